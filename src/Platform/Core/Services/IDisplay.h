@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/Core/Geometry.h"
+
+#include <vector>
+
+namespace Platform {
+
+enum class ScreenOrientation { LandscapeLeft, LandscapeRight };
+
+/// The screen as the app sees it: landscape, and of a logical size that only the app changes.
+class IDisplay {
+public:
+    virtual ~IDisplay() = default;
+
+    virtual PixelSize screenSize() const = 0;
+
+    /// The part of the screen that no cut-out covers, in pixels.
+    virtual Rect safeArea() const = 0;
+    virtual ScreenOrientation orientation() const = 0;
+
+    /// The display's modes, smallest first. A size appears once for each refresh rate.
+    virtual std::vector<PixelSize> resolutions() const = 0;
+
+    /// Takes effect in the next frame.
+    virtual void SetResolution(PixelSize size) = 0;
+
+    virtual bool isFullScreen() const = 0;
+    virtual void SetFullScreen(bool isFullScreen) = 0;
+
+    /// Off keeps the display awake; on leaves it to the system's own setting.
+    virtual void SetSleepAllowed(bool isAllowed) = 0;
+};
+
+} // namespace Platform
