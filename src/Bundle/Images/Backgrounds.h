@@ -18,7 +18,8 @@ inline constexpr auto blue_white_border = Picture(Folder::backgrounds + "Blue_bo
 inline constexpr auto blue_cornerRadius_15_tl_bl_white_border = Picture(Folder::backgrounds + "Blue_bordered_left");
 inline constexpr auto blue_cornerRadius_15_tr_br_white_border = Picture(Folder::backgrounds + "Blue_bordered_right");
 inline constexpr auto orange_cornerRadius_15_tl_bl_white_border = Picture(Folder::backgrounds + "Orange_bordered_left");
-inline constexpr auto orange_cornerRadius_15_tr_br_white_border = Picture(Folder::backgrounds + "Orange_bordered_right");
+inline constexpr auto orange_cornerRadius_15_tr_br_white_border =
+    Picture(Folder::backgrounds + "Orange_bordered_right");
 inline constexpr auto orange_white_border = Picture(Folder::backgrounds + "Orange_bordered");
 inline constexpr auto purple_big = Picture(Folder::backgrounds + "Purple_big_bg", {1295, 630}, {0, -32, 0, 26});
 
@@ -28,7 +29,8 @@ namespace BundleAssets::Image::Popup {
 
 inline constexpr auto yourTurnBackground = Picture(Folder::backgrounds + "YourTurnBackground");
 inline constexpr const BundleImage& background = Background::purple_big;
-inline constexpr auto menuOptionsViewBackground = Picture(Folder::backgrounds + "Purple_small_bg", {605, 612}, {0, 32, 0, 26});
+inline constexpr auto menuOptionsViewBackground =
+    Picture(Folder::backgrounds + "Purple_small_bg", {605, 612}, {0, 32, 0, 26});
 inline constexpr auto mainMenuBackground = Picture(Folder::backgrounds + "MainMenuLightBackground");
 inline constexpr auto titleBackground = Picture(Folder::backgrounds + "WhiteTitleBackground");
 inline constexpr auto contentBackground = Picture(Folder::backgrounds + "PopupContentBackground");

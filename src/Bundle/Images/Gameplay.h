@@ -3,6 +3,10 @@
 #include "Bundle/ControlStyles.h"
 #include "Bundle/Images/Backgrounds.h"
 #include "Bundle/Images/Picture.h"
+#include "GameModel/Domain/ArtCard/ArtCardIcon.h"
+#include "GameModel/Domain/CardId.h"
+#include "GameModel/Domain/PointsBadgeType.h"
+
 #include <array>
 #include <optional>
 
@@ -18,7 +22,8 @@ inline constexpr auto blueInspirationToken = Picture(Folder::gameplay + "Inspira
 inline constexpr auto inspirationTokenPrimer = Picture(Folder::gameplay + "InspirationToken_primer");
 inline constexpr auto inspirationTokenScoreBg = Picture(Folder::gameplay + "InspirationToken_count_bg");
 inline constexpr auto playerScoringInfoBg = Picture(Folder::backgrounds + "PlayerInfoBackground", {}, shadowInsets);
-inline constexpr auto playerScoringInfoBgAbandoned = Picture(Folder::backgrounds + "PlayerInfoBackgroundAbandoned", {}, shadowInsets);
+inline constexpr auto playerScoringInfoBgAbandoned =
+    Picture(Folder::backgrounds + "PlayerInfoBackgroundAbandoned", {}, shadowInsets);
 inline constexpr auto playerScoringInfoAddonBg = Picture(Folder::backgrounds + "PlayerInfoAddonBackground");
 inline constexpr auto timeLeftBackground = Picture(Folder::controls + "Pink_bg");
 inline constexpr auto autoEndTurnBackground = Picture(Folder::backgrounds + "AutoEndTurnBackground");
@@ -36,7 +41,7 @@ BundleImage ScoreBackgroundForBadgeType(std::optional<PointsBadgeType> badgeType
 
 std::optional<BundleImage> ImageForSign(InspirationTokenSign sign);
 
-/// Throws for an id that is not in the card library, as every lookup by id does.
+/// Like every lookup by card id, throws std::out_of_range for one that is not in the library.
 BundleImage ArtCardForId(const ArtCardId& artCardId);
 
 /// Backgrounds count from 1, and the first is the default.

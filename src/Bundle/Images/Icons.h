@@ -3,6 +3,9 @@
 #include "Bundle/ControlStyles.h"
 #include "Bundle/Images/Picture.h"
 
+enum class ArtCardIconElement;
+enum class PaintingOrder;
+
 namespace BundleAssets::Image::Icons {
 
 inline constexpr auto playerIcon = Picture(Folder::icons + "Player");

@@ -3,7 +3,9 @@
 #include "Bundle/ControlStyles.h"
 #include "Bundle/Images/Backgrounds.h"
 #include "Bundle/Images/Picture.h"
+#include "GameModel/Domain/CardId.h"
 #include "KorvelUtilities/UIKit/UIControls/UISelectionState.h"
+
 #include <string_view>
 
 namespace BundleAssets::Image::MainMenu {
@@ -53,7 +55,8 @@ inline constexpr const BundleImage& profileBackground = Background::white_corner
 inline constexpr const BundleImage& actionButtonPrimer = Background::white_cornerRadius_15;
 inline constexpr const BundleImage& profileContentBackground = Background::white_cornerRadius_12_light_green_border;
 
-BundleImage BundleImageForButtonPositionAndSelectionState(MiscButtonPosition position, KorvelUtilities::UIKit::UISelectionState state);
+BundleImage BundleImageForButtonPositionAndSelectionState(MiscButtonPosition position,
+                                                          KorvelUtilities::UIKit::UISelectionState state);
 
 /// Throws std::invalid_argument for an id that is not of the achievements' form, "ACH_" and capitals.
 BundleImage AchievementImage(std::string_view achievementId, bool isUnlocked);

@@ -33,7 +33,8 @@ inline constexpr BundlePath mainMenuArt = mainMenu + "Art/";
 inline constexpr KorvelUtilities::UIKit::UIEdgeInsets shadowInsets{0, 16, 0, 16};
 
 /// Every picture of the catalogue counts two pixels to a UI unit.
-constexpr BundleImage Picture(BundlePath path, Platform::Vec2 rawSize = {}, KorvelUtilities::UIKit::UIEdgeInsets rawContentInsets = {}) {
+constexpr BundleImage Picture(BundlePath path, Platform::Vec2 rawSize = {},
+                              KorvelUtilities::UIKit::UIEdgeInsets rawContentInsets = {}) {
     return {path, 2, rawSize, rawContentInsets};
 }
 

@@ -2,7 +2,7 @@
 
 #include "KorvelUtilities/Bundle/BundlePath.h"
 #include "KorvelUtilities/UIKit/Layout/UIEdgeInsets.h"
-#include "Platform/Core/Vec2.h"
+#include "Platform/Core/Geometry.h"
 
 namespace KorvelUtilities::Bundle {
 
@@ -42,7 +42,8 @@ struct BundleImage : BundleAsset {
     /// The pixels between the picture's edges and its visible body, such as the room for a shadow.
     UIKit::UIEdgeInsets rawContentInsets;
 
-    constexpr BundleImage(BundlePath resourcePath, float scale, Platform::Vec2 size = {}, UIKit::UIEdgeInsets insets = {})
+    constexpr BundleImage(BundlePath resourcePath, float scale, Platform::Vec2 size = {},
+                          UIKit::UIEdgeInsets insets = {})
         : BundleAsset(resourcePath), textureScale(scale), rawSize(size), rawContentInsets(insets) {}
 
     /// In UI units.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Core/Vec2.h"
+#include "Platform/Core/Geometry.h"
 
 namespace KorvelUtilities::UIKit {
 
