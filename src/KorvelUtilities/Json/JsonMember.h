@@ -1,0 +1,26 @@
+#pragma once
+
+namespace KorvelUtilities::Json {
+
+/// A record takes part in JSON by listing its members once, in written order. That needs no include:
+///
+///     static void JsonMembers(auto& self, auto& member) {
+///         member("game_id", self.gameId, JsonMember::Required);
+///         member("score", self.score);
+///     }
+///
+/// On reading, unknown members are ignored and absent ones keep their initial values. A record may also have
+/// `void OnJsonRead()`, called once its members are read, to complete it or to refuse it by throwing.
+enum class JsonMember {
+    Plain,
+    /// Reading fails when the member is absent or null.
+    Required,
+    /// Null reads as absent, both as the member and as an entry of its list or map.
+    SkipNulls,
+    /// An empty list or map is written as null.
+    NullWhenEmpty,
+    /// An enumeration is written as its number, not its name.
+    AsNumber,
+};
+
+} // namespace KorvelUtilities::Json

@@ -1,0 +1,160 @@
+#include "KorvelUtilities/Json/JsonReader.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+namespace KorvelUtilities::Json {
+
+namespace {
+
+bool EqualIgnoringCase(std::string_view left, std::string_view right) {
+    return std::ranges::equal(left, right,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+} // namespace
+
+void JsonReader::ReadInto(bool& value) const {
+    if (!node_->is_boolean()) {
+        Fail("is not true or false");
+    }
+    value = node_->get<bool>();
+}
+
+void JsonReader::ReadInto(int& value) const {
+    const auto number = Read<double>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        Fail("is out of range");
+    }
+    if (number != std::trunc(number)) {
+        Fail("is not a whole number");
+    }
+    value = static_cast<int>(number);
+}
+
+void JsonReader::ReadInto(float& value) const {
+    const auto number = Read<double>();
+    if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+        Fail("is out of range");
+    }
+    value = static_cast<float>(number);
+}
+
+void JsonReader::ReadInto(double& value) const {
+    if (!node_->is_number()) {
+        Fail("is not a number");
+    }
+    value = node_->get<double>();
+}
+
+void JsonReader::ReadInto(std::string& value) const {
+    if (!isNull() && !node_->is_string()) {
+        Fail("is not a text");
+    }
+    value = isNull() ? std::string() : node_->get<std::string>();
+}
+
+void JsonReader::ReadInto(Base::DateTime& value) const {
+    const auto time = Base::ParseIso8601(Read<std::string>());
+    if (!time) {
+        Fail("is not a date and time");
+    }
+    value = *time;
+}
+
+void JsonReader::ReadInto(JsonTree& value) const {
+    value = JsonTree(*node_);
+}
+
+bool JsonReader::isNull() const {
+    return node_->is_null();
+}
+
+std::vector<JsonReader> JsonReader::Elements() const {
+    if (!isNull() && !node_->is_array()) {
+        Fail("is not a list");
+    }
+    std::vector<JsonReader> elements;
+    elements.reserve(node_->size());
+    for (const auto& element : *node_) {
+        if (!skipsNulls_ || !element.is_null()) {
+            elements.push_back({element, *settings_, name_});
+        }
+    }
+    return elements;
+}
+
+std::vector<JsonReader> JsonReader::Members() const {
+    if (isNull()) {
+        return {};
+    }
+    ExpectObject();
+    std::vector<JsonReader> members;
+    for (const auto& [key, value] : node_->get_ref<const JsonNode::object_t&>()) {
+        if (!skipsNulls_ || !value.is_null()) {
+            members.push_back({value, *settings_, name_});
+            members.back().key_ = key;
+        }
+    }
+    return members;
+}
+
+std::optional<JsonReader> JsonReader::FindMember(std::string_view name, JsonMember form) const {
+    ExpectObject();
+    const auto member = node_->find(name);
+    const bool takesNull = form != JsonMember::Required && form != JsonMember::SkipNulls;
+    if (member != node_->end() && (takesNull || !member->is_null())) {
+        JsonReader reader(*member, *settings_, name);
+        reader.skipsNulls_ = form == JsonMember::SkipNulls;
+        return reader;
+    }
+    if (form == JsonMember::Required && settings_->checksContent()) {
+        Fail(fmt::format("lacks \"{}\"", name));
+    }
+    return std::nullopt;
+}
+
+void JsonReader::Fail(std::string_view problem) const {
+    throw JsonException(name_.empty() ? fmt::format("The JSON {}", problem)
+                                      : fmt::format("The JSON at \"{}\" {}", name_, problem));
+}
+
+void JsonReader::ExpectObject() const {
+    if (!node_->is_object()) {
+        Fail("is not an object");
+    }
+}
+
+std::vector<JsonReader> JsonReader::ExactlyElements(std::size_t count) const {
+    auto elements = Elements();
+    if (elements.size() != count) {
+        Fail(fmt::format("does not have {} elements", count));
+    }
+    return elements;
+}
+
+int JsonReader::EnumIndex(std::span<const char* const> names) const {
+    if (node_->is_string()) {
+        return IndexOfName(node_->get_ref<const std::string&>(), names);
+    }
+    const int index = Read<int>();
+    if (index < 0 || index >= std::ssize(names)) {
+        Fail("is out of range");
+    }
+    return index;
+}
+
+int JsonReader::IndexOfName(std::string_view name, std::span<const char* const> names) const {
+    const auto found = std::ranges::find_if(names, [&](const char* known) { return EqualIgnoringCase(known, name); });
+    if (found == names.end()) {
+        Fail("names no member of its enumeration");
+    }
+    return static_cast<int>(found - names.begin());
+}
+
+} // namespace KorvelUtilities::Json

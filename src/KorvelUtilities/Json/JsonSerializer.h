@@ -1,0 +1,21 @@
+#pragma once
+
+#include "KorvelUtilities/Json/JsonReader.h"
+#include "KorvelUtilities/Json/JsonWriter.h"
+
+namespace KorvelUtilities::Json {
+
+/// Any value as JSON, without an envelope. `JsonMember` tells how a record takes part, and `Base::NamedEnum` how an
+/// enumeration does.
+template <class T>
+JsonTree ToJson(const T& value, const JsonSettings& settings = {}) {
+    return JsonWriter::Build(settings, [&](const JsonWriter& writer) { writer.Write(value); });
+}
+
+/// Throws `JsonException` when the JSON does not fit `T`.
+template <class T>
+T FromJson(const JsonTree& tree, const JsonSettings& settings = {}) {
+    return JsonReader(tree, settings).Read<T>();
+}
+
+} // namespace KorvelUtilities::Json

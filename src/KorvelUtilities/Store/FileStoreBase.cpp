@@ -1,0 +1,81 @@
+#include "KorvelUtilities/Store/FileStoreBase.h"
+
+#include "KorvelUtilities/Base/IO/File.h"
+#include "KorvelUtilities/Logging/KVLog.h"
+#include "KorvelUtilities/Threading/MainThread.h"
+
+#include <system_error>
+
+namespace KorvelUtilities::Store {
+
+using Threading::MainThread;
+
+FileStoreBase::FileStoreBase(std::filesystem::path dataPath, std::unique_ptr<Security::IEncryptor> encryptor)
+    : dataPath_(std::move(dataPath)), encryptor_(std::move(encryptor)) {}
+
+void FileStoreBase::Load() {
+    FinishPendingSave();
+    std::string bytes;
+    try {
+        bytes = Base::File::ReadAllBytes(dataPath_);
+    } catch (const std::system_error& error) {
+        ResetData();
+        if (error.code() == std::errc::no_such_file_or_directory) {
+            Save();
+        } else {
+            Logging::KVLog::LogException(error);
+        }
+        return;
+    }
+    LoadFrom(bytes);
+}
+
+void FileStoreBase::Save() {
+    FinishPendingSave();
+    if (const auto bytes = BytesToSave()) {
+        Base::File::WriteAllBytes(dataPath_, *bytes);
+    }
+}
+
+void FileStoreBase::SaveAsync(std::function<void()> onComplete) {
+    FinishPendingSave();
+    pendingSave_ =
+        std::jthread([path = dataPath_, bytes = BytesToSave(), onComplete = std::move(onComplete)]() mutable {
+            try {
+                if (bytes) {
+                    Base::File::WriteAllBytes(path, *bytes);
+                }
+            } catch (const std::exception&) {
+                onComplete = [error = std::current_exception()] { std::rethrow_exception(error); };
+            }
+            if (onComplete) {
+                MainThread::Run(std::move(onComplete));
+            }
+        });
+}
+
+void FileStoreBase::Delete() {
+    FinishPendingSave();
+    std::filesystem::remove(dataPath_);
+}
+
+void FileStoreBase::LoadFrom(const std::string& bytes) {
+    try {
+        DeserializeData(encryptor_ ? encryptor_->Decrypt(bytes) : bytes);
+    } catch (const std::exception&) {
+        HandleDataDeserializationFailedDuringLoad();
+    }
+}
+
+std::optional<std::string> FileStoreBase::BytesToSave() const {
+    auto text = enableSave_ ? SerializeData() : std::nullopt;
+    return text && encryptor_ ? encryptor_->Encrypt(*text) : text;
+}
+
+void FileStoreBase::FinishPendingSave() {
+    if (pendingSave_.joinable()) {
+        pendingSave_.join();
+    }
+}
+
+} // namespace KorvelUtilities::Store

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "KorvelUtilities/Security/Encryption/IEncryptor.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace KorvelUtilities::Store {
+
+/// The part of `FileStore` that does not depend on the stored type. For the main thread only.
+class FileStoreBase {
+public:
+    FileStoreBase(const FileStoreBase&) = delete;
+    FileStoreBase& operator=(const FileStoreBase&) = delete;
+    virtual ~FileStoreBase() = default;
+
+    /// Reads the file, or creates it from fresh data when it is missing. A file that the system cannot read is
+    /// logged and left in place, and the store goes on with fresh data.
+    void Load();
+
+    /// Replaces the file in one step, and throws when the disk refuses. A store that holds nothing writes nothing.
+    void Save();
+
+    /// Writes the data as it is now on a worker. `onComplete`, or the error, comes back on the main thread.
+    void SaveAsync(std::function<void()> onComplete = {});
+
+    /// Leaves the data in memory. A missing file is no error.
+    void Delete();
+
+    const std::filesystem::path& dataPath() const { return dataPath_; }
+    bool enableSave() const { return enableSave_; }
+    void SetEnableSave(bool enableSave) { enableSave_ = enableSave; }
+
+protected:
+    FileStoreBase(std::filesystem::path dataPath, std::unique_ptr<Security::IEncryptor> encryptor);
+
+    /// The file was read, but cannot be decrypted, is not understood, or holds no object.
+    virtual void HandleDataDeserializationFailedDuringLoad() = 0;
+
+    /// Replaces the data by fresh data, without saving.
+    virtual void ResetData() = 0;
+
+private:
+    virtual std::optional<std::string> SerializeData() const = 0;
+
+    /// Throws, leaving the data as it was, unless `text` holds an object.
+    virtual void DeserializeData(std::string_view text) = 0;
+
+    void LoadFrom(const std::string& bytes);
+    std::optional<std::string> BytesToSave() const;
+    void FinishPendingSave();
+
+    std::filesystem::path dataPath_;
+    std::unique_ptr<Security::IEncryptor> encryptor_;
+    bool enableSave_ = true;
+    std::jthread pendingSave_;
+};
+
+} // namespace KorvelUtilities::Store
