@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Scene/Control.h"
+#include "Platform/Streams/Subject.h"
+
+namespace Platform {
+
+/// A left-to-right slider from 0 to 1. It only writes the anchors of its fill and its handle, each of which moves
+/// within its own parent.
+class Slider : public Control {
+public:
+    float value() const { return value_; }
+
+    /// Clamps. Every change is reported, also from code.
+    void SetValue(float value);
+    Observable<float> valueChanged() const { return valueChanged_; }
+
+    void SetFill(AnyNode fill);
+    void SetHandle(AnyNode handle);
+
+    bool Handles(PointerAction action) const override;
+    void OnPointer(PointerAction action, const PointerEventPtr& event) override;
+
+private:
+    void Grab(Vec2 pointer);
+    void FollowPointer(Vec2 pointer);
+    void WriteAnchors();
+
+    float value_ = 0;
+    float grabOffset_ = 0;
+    Ref<Node> fill_;
+    Ref<Node> handle_;
+    Subject<float> valueChanged_;
+};
+
+} // namespace Platform
