@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/Core/Services/IWebSocket.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace Platform {
+
+struct WebSocketTiming {
+    using Duration = std::chrono::milliseconds;
+
+    Duration connectWait{10'000};
+    Duration pongWait{5'000};
+    /// How long closing, and so destroying a client, waits for unsent messages and the peer's goodbye.
+    Duration closeWait{500};
+    Duration firstRetryDelay{1'000};
+    Duration longestRetryDelay{5'000};
+};
+
+/// Makes clients for "wss://" URLs, each with a thread of its own. They verify the server's chain and host name against
+/// the system's store plus the certificates in `trustFile`, and close the connection on a message over 4 MiB.
+std::unique_ptr<IWebSocketFactory> CreateTlsWebSocketFactory(std::optional<std::filesystem::path> trustFile,
+                                                             WebSocketTiming timing = {});
+
+} // namespace Platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Platform/Core/Services/ICrashReports.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string_view>
+
+namespace Platform {
+
+/// Keeps log lines and records in one file of the data folder. At its size limit the older half goes.
+class CrashReportFile final : public ICrashReports {
+public:
+    static constexpr std::string_view fileName = "crash-reports.log";
+
+    explicit CrashReportFile(const std::filesystem::path& dataFolder, std::size_t maxSize = 1 << 20);
+    ~CrashReportFile() override;
+
+    void CheckDependencies(std::function<void(const Availability&)> onAnswer) override;
+    void ReportUncaughtExceptionsAsFatal() override;
+    void Log(const std::string& line) override;
+    void Record(const std::string& type, const std::string& message) override;
+
+private:
+    [[noreturn]] static void RecordTermination();
+
+    void Open();
+    void DropOlderHalf();
+
+    std::filesystem::path path_;
+    std::size_t maxSize_;
+    /// Recursive, because the app may be terminated in the middle of a write.
+    std::recursive_mutex mutex_;
+    std::ofstream file_;
+    std::size_t size_ = 0;
+};
+
+} // namespace Platform
