@@ -1,0 +1,34 @@
+#pragma once
+
+#include "LocalServer/IMessageHandler.h"
+#include "LocalServer/Net/Certificate.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace LocalServer {
+
+class PortTaken : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Serves a handler over secure WebSockets on loopback, from a thread of its own, for as long as it
+/// lives. Nothing else may use the handler meanwhile.
+class TlsListener {
+public:
+    /// Port 0 picks a free one. Throws PortTaken when something else listens there.
+    TlsListener(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port);
+    /// Cuts every connection.
+    ~TlsListener();
+
+    std::uint16_t port() const;
+
+private:
+    class Acceptor;
+
+    std::unique_ptr<Acceptor> acceptor_;
+};
+
+} // namespace LocalServer

@@ -1,0 +1,207 @@
+#include "LocalServer/Users/Accounts.h"
+
+#include "LocalServer/Storage/Database.h"
+#include "LocalServer/Wire/Nullable.h"
+#include "LocalServer/Wire/Protocol.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace LocalServer {
+namespace {
+
+using Purpose = VerificationCodes::Purpose;
+
+constexpr std::size_t tokenLength = 52;
+constexpr std::size_t mailedPasswordLength = 12;
+constexpr std::size_t maxEmailSize = 254;
+/// Room for the app's twenty characters in any script.
+constexpr std::size_t maxNameSize = 80;
+
+/// Addresses compare without case. One goes into a mail's header, so it may not hold a line break.
+std::string EmailOf(const Request& request) {
+    std::string email = request.data.Text("email");
+    const std::size_t at = email.find('@');
+    RefuseUnless(at != std::string::npos && at > 0 && at + 1 < email.size() && email.size() <= maxEmailSize &&
+                     std::ranges::all_of(email, [](unsigned char c) { return c > ' '; }),
+                 "that is no e-mail address");
+    std::ranges::transform(email, email.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return email;
+}
+
+std::string NameOf(const Request& request, const char* member) {
+    std::string name = request.data.Text(member);
+    RefuseUnless(name.size() <= maxNameSize, "the name is too long");
+    return name;
+}
+
+std::string NewPasswordOf(const Request& request, const char* member) {
+    std::string password = request.data.Text(member);
+    RefuseUnless(!password.empty(), "the password is empty");
+    return password;
+}
+
+} // namespace
+
+void RequireSignedIn(const Request& request) {
+    RefuseUnless(request.caller.tokenDigest.has_value(), "the caller is not signed in");
+}
+
+Accounts::Accounts(Database& database, Outbox outbox, PasswordCost passwordCost)
+    : database_(database), codes_(database), outbox_(std::move(outbox)), passwordCost_(passwordCost) {}
+
+std::optional<Caller> Accounts::HolderOfToken(const std::string& token) {
+    const std::string digest = Digest(token);
+    const auto userId = database_.Find("SELECT user_id FROM tokens WHERE digest = ?", {digest});
+    return userId ? std::optional(Caller{*userId, digest}) : std::nullopt;
+}
+
+Caller Accounts::OwnerOfDevice(const std::string& deviceId) {
+    const std::string digest = Digest(deviceId);
+    auto userId = database_.Find("SELECT id FROM users WHERE device_digest = ?", {digest});
+    if (!userId) {
+        userId = database_.Find("INSERT INTO users (device_digest) VALUES (?) RETURNING id", {digest});
+    }
+    return {userId.value(), std::nullopt};
+}
+
+Json Accounts::UserInfo(const std::string& userId) {
+    const auto row = database_.Rows("SELECT language, username, email FROM users WHERE id = ?", {userId}).at(0);
+    return {{"user_id", userId},
+            {"language", OrNull(row[0])},
+            {"username", OrNull(row[1])},
+            {"email", OrNull(row[2])},
+            {"rating", nullptr}};
+}
+
+Json Accounts::AcceptPushToken(const Request& request) {
+    // There is no notification service to hand it to, so it is checked and not kept.
+    request.data.Text("token");
+    return nullptr;
+}
+
+Json Accounts::GetUserInfo(const Request& request) {
+    RefuseUnless(request.data.Text("user_id") == request.caller.userId, "that is somebody else's account");
+    return {{"user_info", UserInfo(request.caller.userId)}};
+}
+
+Json Accounts::GetUsernames(const Request& request) {
+    Json usernames = Json::object();
+    for (const std::string& userId : request.data.Texts("user_ids")) {
+        if (const auto username = database_.Find("SELECT username FROM users WHERE id = ?", {userId})) {
+            usernames[userId] = *username;
+        }
+    }
+    return {{"usernames", std::move(usernames)}};
+}
+
+Json Accounts::SetUsername(const Request& request) {
+    database_.Execute("UPDATE users SET username = ? WHERE id = ?",
+                      {NameOf(request, "username"), request.caller.userId});
+    return {{"user_info", UserInfo(request.caller.userId)}};
+}
+
+Json Accounts::SetLanguage(const Request& request) {
+    database_.Execute("UPDATE users SET language = ? WHERE id = ?",
+                      {NameOf(request, "language"), request.caller.userId});
+    return {{"user_info", UserInfo(request.caller.userId)}};
+}
+
+Json Accounts::SendSignUpCode(const Request& request) {
+    const std::string email = EmailOf(request);
+    RefuseUnless(!UserWithEmail(email), "the address has an account");
+    outbox_.Send(email, "Welcome to Varnel",
+                 "Your verification code: " + codes_.Issue(email, Purpose::SignUp, request.now));
+    return nullptr;
+}
+
+Json Accounts::SignUp(const Request& request) {
+    const std::string& userId = request.caller.userId;
+    const std::string code = request.data.Text("verification_code");
+    const std::string password = NewPasswordOf(request, "password");
+    const std::string email = EmailOf(request);
+    RefuseUnless(UserInfo(userId).at("email").is_null(), "the caller has signed up already");
+    RefuseUnless(!UserWithEmail(email), "the address has an account");
+    RefuseUnless(codes_.Redeem(email, Purpose::SignUp, code, request.now), "the code is wrong");
+
+    database_.Execute("UPDATE users SET email = ?, device_digest = NULL WHERE id = ?", {email, userId});
+    SetPassword(userId, password);
+    return IssueToken(userId);
+}
+
+Json Accounts::SignIn(const Request& request) {
+    const std::string password = request.data.Text("password");
+    const auto userId = UserWithEmail(EmailOf(request));
+    RefuseUnless(userId && HasPassword(*userId, password), "the address or the password is wrong");
+    RevokeTokens(*userId, request.aftermath);
+    return IssueToken(*userId);
+}
+
+Json Accounts::SignOut(const Request& request) {
+    RequireSignedIn(request);
+    RevokeTokens(request.caller.userId, request.aftermath);
+    return nullptr;
+}
+
+Json Accounts::ChangePassword(const Request& request) {
+    const std::string oldPassword = request.data.Text("old_password");
+    const std::string newPassword = NewPasswordOf(request, "new_password");
+    RequireSignedIn(request);
+    RefuseUnless(HasPassword(request.caller.userId, oldPassword), "the password is wrong");
+    SetPassword(request.caller.userId, newPassword);
+    return nullptr;
+}
+
+Json Accounts::SendPasswordResetCode(const Request& request) {
+    const std::string email = EmailOf(request);
+    RefuseUnless(UserWithEmail(email).has_value(), "the address has no account");
+    outbox_.Send(email, "Reset your Varnel password",
+                 "Your verification code: " + codes_.Issue(email, Purpose::PasswordReset, request.now));
+    return nullptr;
+}
+
+Json Accounts::ResetPassword(const Request& request) {
+    const std::string code = request.data.Text("verification_code");
+    const std::string email = EmailOf(request);
+    const auto userId = UserWithEmail(email);
+    RefuseUnless(userId && codes_.Redeem(email, Purpose::PasswordReset, code, request.now), "the code is wrong");
+
+    const std::string password = RandomText(mailedPasswordLength, legibleCharacters);
+    SetPassword(*userId, password);
+    outbox_.Send(email, "Your new Varnel password", "Your new password: " + password);
+    return nullptr;
+}
+
+Json Accounts::Delete(const Request& request) {
+    const std::string& userId = request.caller.userId;
+    RevokeTokens(userId, request.aftermath);
+    database_.Execute("DELETE FROM verification_codes WHERE email = (SELECT email FROM users WHERE id = ?)", {userId});
+    database_.Execute("DELETE FROM users WHERE id = ?", {userId});
+    return nullptr;
+}
+
+std::optional<std::string> Accounts::UserWithEmail(const std::string& email) {
+    return database_.Find("SELECT id FROM users WHERE email = ?", {email});
+}
+
+bool Accounts::HasPassword(const std::string& userId, const std::string& password) {
+    const auto hash = database_.Find("SELECT password_hash FROM users WHERE id = ?", {userId});
+    return hash && PasswordMatches(password, *hash);
+}
+
+void Accounts::SetPassword(const std::string& userId, const std::string& password) {
+    database_.Execute("UPDATE users SET password_hash = ? WHERE id = ?",
+                      {HashPassword(password, passwordCost_), userId});
+}
+
+Json Accounts::IssueToken(const std::string& userId) {
+    const std::string token = RandomText(tokenLength, legibleCharacters);
+    database_.Execute("INSERT INTO tokens VALUES (?, ?)", {Digest(token), userId});
+    return {{"login_token", token}};
+}
+
+void Accounts::RevokeTokens(const std::string& userId, Aftermath& aftermath) {
+    aftermath.revokedTokens = database_.Column("DELETE FROM tokens WHERE user_id = ? RETURNING digest", {userId});
+}
+
+} // namespace LocalServer

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "LocalServer/Request.h"
+#include "LocalServer/Storage/Secrets.h"
+#include "LocalServer/Users/Outbox.h"
+#include "LocalServer/Users/VerificationCodes.h"
+
+namespace LocalServer {
+
+/// Who is who: device accounts, e-mail accounts, their tokens and their names.
+class Accounts {
+public:
+    Accounts(Database& database, Outbox outbox, PasswordCost passwordCost);
+
+    /// None for a token that is unknown or revoked.
+    std::optional<Caller> HolderOfToken(const std::string& token);
+    /// The account of a device, made on first sight.
+    Caller OwnerOfDevice(const std::string& deviceId);
+    Json UserInfo(const std::string& userId);
+
+    Json AcceptPushToken(const Request& request);
+    Json GetUserInfo(const Request& request);
+    Json GetUsernames(const Request& request);
+    Json SetUsername(const Request& request);
+    Json SetLanguage(const Request& request);
+
+    Json SendSignUpCode(const Request& request);
+    Json SignUp(const Request& request);
+    Json SignIn(const Request& request);
+    Json SignOut(const Request& request);
+    Json ChangePassword(const Request& request);
+    Json SendPasswordResetCode(const Request& request);
+    Json ResetPassword(const Request& request);
+    /// The caller must have left their games.
+    Json Delete(const Request& request);
+
+private:
+    std::optional<std::string> UserWithEmail(const std::string& email);
+    bool HasPassword(const std::string& userId, const std::string& password);
+    void SetPassword(const std::string& userId, const std::string& password);
+    Json IssueToken(const std::string& userId);
+    void RevokeTokens(const std::string& userId, Aftermath& aftermath);
+
+    Database& database_;
+    VerificationCodes codes_;
+    Outbox outbox_;
+    PasswordCost passwordCost_;
+};
+
+/// Refuses a request that came without a token.
+void RequireSignedIn(const Request& request);
+
+} // namespace LocalServer
