@@ -7,7 +7,8 @@ namespace KorvelUtilities::Threading {
 /// Hands work from any thread to the main thread, where all app state lives.
 class MainThread {
 public:
-    /// Called first thing at start-up, on the main thread, before any worker exists.
+    /// Start-up's first step. The main thread's context is the engine's queue of posted work, so all there is to do
+    /// is to throw if there is no engine yet, here rather than later on some worker.
     static void AssignCurrentContextAsMain();
 
     /// Posts `action` for the next frame. It never runs inside this call, and actions run in the order posted.
