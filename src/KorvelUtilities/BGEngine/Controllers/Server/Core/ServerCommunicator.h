@@ -1,0 +1,87 @@
+#pragma once
+
+#include "KorvelUtilities/BGEngine/Controllers/Server/API/Codes.h"
+#include "KorvelUtilities/BGEngine/Controllers/Server/API/Message.h"
+#include "KorvelUtilities/Base/IO/DataCompressor.h"
+#include "Platform/Streams/Subject.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace KorvelUtilities::Server {
+
+class ObservableWebSocket;
+
+/// Carries requests to the server and its objects back. A request stays queued until it is answered at the head of
+/// the queue; every send writes the whole queue, and a timer repeats it while anything waits.
+class ServerCommunicator {
+public:
+    struct Configuration {
+        DebugType debugType = DebugType::Production;
+        /// In seconds.
+        double resendInterval = 5;
+
+        static const Configuration production;
+        static const Configuration test;
+        static const Configuration development;
+    };
+
+    using LoginTokenGetter = std::function<std::optional<std::string>()>;
+
+    /// `getLoginToken` is asked each time a message is written.
+    ServerCommunicator(ObservableWebSocket& socket, Base::DataCompressor dataCompressor, LoginTokenGetter getLoginToken,
+                       Configuration configuration, std::optional<std::string> deviceId);
+
+    /// Called once, before the first connect.
+    void StartReceivingMessagesAndManagingResends();
+
+    void SendRequest(Request request);
+    void SendRequests(std::vector<Request> requests);
+
+    /// From now on nothing is sent, and new requests are dropped.
+    void BlockCommunicationPermanently();
+
+    /// The next message carries a new session id. The queue stays as it is.
+    void StartNewSession();
+    static std::string CreateNewSessionId();
+
+    /// Every answer and push.
+    Platform::Observable<Response> messageReceived() const { return messageReceived_; }
+
+    /// The status of each rejection of a whole message.
+    Platform::Observable<std::string> generalMessageErrorReceived() const { return generalMessageErrorReceived_; }
+
+    Platform::DisposeBag& disposables() { return disposables_; }
+
+private:
+    void SendQueue();
+    Header CreateHeader() const;
+    void RestartResendTimer();
+
+    void Receive(const std::string& payload);
+    std::optional<Json::JsonTree> TryParseResponse(const std::string& payload) const;
+    bool TryDequeue(const std::string& requestId);
+    void LogUnexpectedOrder(const std::string& requestId) const;
+
+    ObservableWebSocket& socket_;
+    Base::DataCompressor dataCompressor_;
+    LoginTokenGetter getLoginToken_;
+    Configuration configuration_;
+    std::optional<std::string> deviceId_;
+    std::string sessionId_ = CreateNewSessionId();
+    std::vector<Request> requestQueue_;
+    bool blockSendingRequests_ = false;
+    Platform::Subject<Response> messageReceived_;
+    Platform::Subject<std::string> generalMessageErrorReceived_;
+    Platform::Subscription resendTimer_;
+    Platform::DisposeBag disposables_;
+};
+
+inline constexpr ServerCommunicator::Configuration ServerCommunicator::Configuration::production{DebugType::Production};
+inline constexpr ServerCommunicator::Configuration ServerCommunicator::Configuration::test{DebugType::Test};
+inline constexpr ServerCommunicator::Configuration ServerCommunicator::Configuration::development{
+    DebugType::Development};
+
+} // namespace KorvelUtilities::Server
