@@ -1,0 +1,148 @@
+#include "Texts/Texts.h"
+
+#include "KorvelUtilities/Json/JsonSerializer.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Resources.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+
+namespace Texts {
+
+namespace {
+
+using Overrides = std::map<std::string, std::string>;
+
+#define VARNEL_TEXT(group, name, english) group::name,
+constexpr TextKey allKeys[] = {
+#include "Texts/Tables/AllTexts.inc"
+};
+constexpr TextKey painterKeys[] = {
+#include "Texts/Tables/PainterNames.inc"
+};
+#undef VARNEL_TEXT
+
+/// The texts of the language loaded last, by key.
+Overrides& allTexts() {
+    static Overrides overrides;
+    return overrides;
+}
+
+std::string ResourcePath(std::string_view language) {
+    std::string code(language);
+    std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return "Languages/" + code;
+}
+
+/// The index of the value whose slot `text` begins with.
+std::optional<std::size_t> LeadingSlot(std::string_view text, std::size_t numberOfValues) {
+    for (std::size_t index = 0; index < numberOfValues; ++index) {
+        if (text.starts_with(fmt::format("{{arg{}}}", index + 1))) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::span<const TextKey> AllKeys() {
+    return allKeys;
+}
+
+std::string Key(const TextKey& text) {
+    std::string key = fmt::format("{}.{}", text.group, text.name);
+    for (auto separator = key.find("::"); separator != std::string::npos; separator = key.find("::", separator)) {
+        key.replace(separator, 2, ".");
+    }
+    return key;
+}
+
+std::string Value(const TextKey& text, bool localized) {
+    if (localized) {
+        if (const auto translation = allTexts().find(Key(text)); translation != allTexts().end()) {
+            return translation->second;
+        }
+    }
+    return std::string(text.english);
+}
+
+void LoadTexts(std::string_view language) {
+    namespace Json = KorvelUtilities::Json;
+    const std::string path = ResourcePath(language);
+    try {
+        const std::optional<std::string> resource = Platform::Engine::Current().resources().LoadText(path);
+        if (!resource) {
+            Platform::Log(Platform::LogKind::Error, "Language file not found: " + path);
+        } else if (auto overrides = Json::FromJson<std::optional<Overrides>>(Json::JsonTree::Parse(*resource))) {
+            allTexts() = std::move(*overrides);
+        }
+    } catch (const std::exception& error) {
+        Platform::Log(Platform::LogKind::Error,
+                      fmt::format("Error loading language file '{}': {}", language, error.what()));
+    }
+}
+
+std::string InsertValuesIntoText(std::string_view text, std::span<const std::string> values) {
+    std::string result;
+    while (!text.empty()) {
+        if (const auto slot = text.front() == '{' ? LeadingSlot(text, values.size()) : std::nullopt) {
+            result += values[*slot];
+            text.remove_prefix(text.find('}') + 1);
+        } else {
+            result += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return result;
+}
+
+std::string InsertValuesIntoText(std::string_view text, const std::string& value) {
+    return InsertValuesIntoText(text, std::span(&value, 1));
+}
+
+std::string UI::Popup::PlayersTurnText(const std::string& playerName) {
+    return InsertValuesIntoText(Value(playersTurn), playerName);
+}
+
+const std::vector<std::string>& UI::MainMenu::painters() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> localized;
+        for (const TextKey& painter : painterKeys) {
+            localized.push_back(Value(painter));
+        }
+        return localized;
+    }();
+    return names;
+}
+
+std::string UI::MainMenu::PlayerNumber(int index) {
+    return fmt::format("#{}", index + 1);
+}
+
+std::string UI::Gameplay::WaitingForPlayer(const std::string& playerName) {
+    return InsertValuesIntoText(Value(waitingFor), playerName);
+}
+
+std::string UI::Gameplay::PlayerWinsText(const std::string& winnerName) {
+    return InsertValuesIntoText(Value(wins), winnerName);
+}
+
+std::string UI::Gameplay::WinnerTextForPlacement(int placement) {
+    constexpr std::array fromSecondPlace{second, third, fourth, fifth, sixth};
+    if (placement < 2 || placement - 2 >= std::ssize(fromSecondPlace)) {
+        return {};
+    }
+    return Value(fromSecondPlace[static_cast<std::size_t>(placement - 2)]);
+}
+
+std::string UI::Profile::NumberOfUnlockedAchievements(int unlocked, int total) {
+    return fmt::format("{} / {}", unlocked, total);
+}
+
+} // namespace Texts

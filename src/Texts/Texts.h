@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Texts/TextKey.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Every visible text: `Texts::Value(Texts::UI::Button::endTurn)`. English is compiled in, and one
+/// language at a time overrides it from a resource. Main thread only.
+namespace Texts {
+
+#define VARNEL_TEXT(group, name, english)                                                                              \
+    namespace group {                                                                                                  \
+    inline constexpr TextKey name{#group, #name, english};                                                             \
+    }
+#include "Texts/Tables/AllTexts.inc"
+#undef VARNEL_TEXT
+
+/// The languages that have a resource, in the order of the options menu.
+inline constexpr std::array<std::string_view, 11> languageCodes{"zh", "de", "en-us", "fr", "it", "ja",
+                                                                "ko", "pl", "pt",    "ru", "es"};
+
+std::span<const TextKey> AllKeys();
+
+/// The name of a text in the language resources: "UI.Button.endTurn".
+std::string Key(const TextKey& text);
+
+/// The wording in the loaded language, or in English where that has none or `localized` is false.
+std::string Value(const TextKey& text, bool localized = true);
+
+/// Switches language. A missing or unreadable resource is logged and changes nothing.
+void LoadTexts(std::string_view language);
+
+/// Fills the slots "{arg1}", "{arg2}"... The values themselves are never searched for slots.
+std::string InsertValuesIntoText(std::string_view text, std::span<const std::string> values);
+std::string InsertValuesIntoText(std::string_view text, const std::string& value);
+
+namespace UI::Popup {
+std::string PlayersTurnText(const std::string& playerName);
+}
+
+namespace UI::MainMenu {
+/// The default player names, in the language in force at the first call.
+const std::vector<std::string>& painters();
+std::string PlayerNumber(int index);
+} // namespace UI::MainMenu
+
+namespace UI::Gameplay {
+std::string WaitingForPlayer(const std::string& playerName);
+std::string PlayerWinsText(const std::string& winnerName);
+/// "2nd place" to "6th place"; empty for any other placement.
+std::string WinnerTextForPlacement(int placement);
+} // namespace UI::Gameplay
+
+namespace UI::Profile {
+std::string NumberOfUnlockedAchievements(int unlocked, int total);
+}
+
+} // namespace Texts
