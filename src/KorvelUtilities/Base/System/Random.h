@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace KorvelUtilities::Base {
+
+/// A pseudo-random generator for play, not for secrets. Not thread-safe.
+class Random {
+public:
+    /// Seeded by the system.
+    Random();
+    explicit Random(std::uint64_t seed);
+    Random(Random&&) noexcept;
+    ~Random();
+
+    /// Uniform in [from, toExclusive), which must not be empty.
+    int Next(int from, int toExclusive);
+
+    /// Uniform in [0, 1).
+    double NextDouble();
+
+private:
+    /// Hidden, because <random> is slow to compile.
+    struct Engine;
+    std::unique_ptr<Engine> engine_;
+};
+
+} // namespace KorvelUtilities::Base
