@@ -1,4 +1,4 @@
-#include "KorvelUtilities/Base/IO/File.h"
+#include "Platform/Core/File.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace KorvelUtilities::Base::File {
+namespace Platform::File {
 
 namespace fs = std::filesystem;
 
@@ -108,4 +108,4 @@ std::vector<fs::path> List(const fs::path& folder) {
     return paths;
 }
 
-} // namespace KorvelUtilities::Base::File
+} // namespace Platform::File
