@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+/// Finds a host's addresses in the background. The system's resolver cannot be interrupted and may take many seconds,
+/// so nobody waits for it: destroying the lookup only makes sure that its answer is not delivered.
+class HostLookup {
+public:
+    /// Gets the addresses in numeric form, or none at all, on the lookup's own thread.
+    using Callback = std::function<void(std::vector<std::string> addresses)>;
+
+    HostLookup(std::string host, Callback onFound);
+    HostLookup(const HostLookup&) = delete;
+    HostLookup& operator=(const HostLookup&) = delete;
+    ~HostLookup();
+
+private:
+    struct Receiver;
+
+    std::shared_ptr<Receiver> receiver_;
+};
+
+} // namespace Platform
