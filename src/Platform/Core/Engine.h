@@ -54,10 +54,13 @@ public:
     void SetTargetFrameRate(int framesPerSecond) { frameInterval_ = 1.0 / framesPerSecond; }
 
     /// Everything that a frame does short of drawing.
-    void RunFrame(double now);
+    void RunFrame(double frameTime);
 
     /// Whether something moves or waits for the very next frame. Timers do not count.
     bool isBusy() const;
+
+    /// Whether nothing is busy but endless animations.
+    bool isSettled() const;
 
     /// When the next frame is needed if no event comes first; none when the app can sleep for good.
     std::optional<double> nextFrameTime() const;
@@ -68,7 +71,8 @@ public:
 private:
     struct State;
 
-    void RunPostedWork();
+    bool hasPendingWork() const;
+    std::vector<std::function<void()>> TakePostedWork();
 
     Services services_;
     double frameInterval_ = 1.0 / 60;

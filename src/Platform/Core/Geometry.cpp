@@ -1,8 +1,19 @@
 #include "Platform/Core/Geometry.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace Platform {
+
+Rect Rect::Intersection(const Rect& other) const {
+    return Between({std::max(origin.x, other.origin.x), std::max(origin.y, other.origin.y)},
+                   {std::min(max().x, other.max().x), std::min(max().y, other.max().y)});
+}
+
+Rect Rect::Union(const Rect& other) const {
+    return Between({std::min(origin.x, other.origin.x), std::min(origin.y, other.origin.y)},
+                   {std::max(max().x, other.max().x), std::max(max().y, other.max().y)});
+}
 
 Affine Affine::From(Vec2 translation, float degrees, Vec2 scale) {
     if (degrees == 0) {

@@ -59,6 +59,11 @@ struct Rect {
         return point.x >= origin.x && point.y >= origin.y && point.x <= max().x && point.y <= max().y;
     }
 
+    /// Has no positive size when the two do not overlap.
+    Rect Intersection(const Rect& other) const;
+    Rect Union(const Rect& other) const;
+    constexpr bool hasArea() const { return size.x > 0 && size.y > 0; }
+
     constexpr bool operator==(const Rect&) const = default;
 };
 

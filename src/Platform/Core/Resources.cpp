@@ -49,7 +49,11 @@ Resources::Resources(std::string folder) : folder_(std::move(folder)) {}
 Resources::~Resources() = default;
 
 const Sprite* Resources::LoadSprite(std::string_view path) {
-    return FindOrRead(sprites_, path, [&] { return ReadSprite(path); });
+    const Sprite* sprite = FindOrRead(sprites_, path, [&] { return ReadSprite(path); });
+    if (sprite && onSpriteRequested) {
+        onSpriteRequested(*sprite);
+    }
+    return sprite;
 }
 
 const SpriteAtlas* Resources::LoadSpriteAtlas(std::string_view path) {

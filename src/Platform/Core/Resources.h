@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Geometry.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,9 @@ public:
 
     const std::string& folder() const { return folder_; }
     FontLibrary& fonts();
+
+    /// Hears of each picture that is asked for, so that decoding can start before it is drawn.
+    std::function<void(const Sprite&)> onSpriteRequested;
 
 private:
     template <class T>

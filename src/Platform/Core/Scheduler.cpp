@@ -38,6 +38,10 @@ private:
 };
 
 Scheduler::~Scheduler() {
+    CancelAll();
+}
+
+void Scheduler::CancelAll() {
     while (!timers_.empty()) {
         timers_.begin()->second->Dispose();
     }

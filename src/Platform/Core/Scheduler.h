@@ -22,6 +22,7 @@ public:
 
     void BeginFrame(double now);
     void RunDueTimers();
+    void CancelAll();
     std::optional<double> nextDueTime() const;
 
 private:

@@ -77,6 +77,17 @@ public:
     }
 
     template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> matches;
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                matches.push_back(match);
+            }
+        }
+        return matches;
+    }
+
+    template <class T>
     T* GetOrAddComponent() {
         T* existing = GetComponent<T>();
         return existing ? existing : AddComponent<T>();

@@ -5,7 +5,8 @@
 
 namespace Platform {
 
-enum class PointerAction { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll };
+/// `PotentialDrag` tells the drag target of the press, before anything has moved.
+enum class PointerAction { Enter, Exit, Down, Up, Click, PotentialDrag, BeginDrag, Drag, EndDrag, Scroll };
 
 /// One object lives through a whole press. Positions are in screen pixels, which is world space.
 struct PointerEvent {

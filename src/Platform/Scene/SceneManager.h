@@ -47,7 +47,7 @@ public:
     /// Loads beside the scenes already there. Throws for a path that was not registered.
     std::shared_ptr<SceneLoad> Load(const std::string& path);
 
-    /// The scene goes at the end of the frame; the stream then emits and completes at the start of the next.
+    /// The scene goes at the end of the frame; the stream emits and completes one frame after it is subscribed.
     Observable<Unit> Unload(Scene& scene);
 
     /// The name of each scene when it has been built.

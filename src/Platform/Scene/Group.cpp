@@ -1,0 +1,15 @@
+#include "Platform/Scene/Group.h"
+
+namespace Platform {
+
+bool Group::AllowsInteraction(const Node& node) {
+    for (const Node* current = &node; current; current = current->parent()) {
+        const Group* group = current->drawn().group;
+        if (group && (!group->interactable || group->ignoresParentGroups)) {
+            return group->interactable;
+        }
+    }
+    return true;
+}
+
+} // namespace Platform
