@@ -22,7 +22,8 @@ void AIDecisionMaker::Options::Add(const AIMoveDecision& decision, float value) 
 
 AIDecisionMaker::AIDecisionMaker(const PlayerId& controlledPlayerId, AIDifficulty aiDifficulty)
     : playerId_(controlledPlayerId), difficulty_(aiDifficulty), tryoutDependencies_(GameDependencies::Create()),
-      moveEvaluator_(*tryoutDependencies_, controlledPlayerId), randomDecisionMaker_(KorvelUtilities::Base::Random()) {}
+      moveEvaluator_(*tryoutDependencies_, controlledPlayerId),
+      randomDecisionMaker_(KorvelUtilities::Base::Random::FromDevice()) {}
 
 std::vector<AIMoveDecision> AIDecisionMaker::MakeDecisions(std::shared_ptr<const GameState> gameState) {
     tryoutDependencies_->InfuseState(std::move(gameState));

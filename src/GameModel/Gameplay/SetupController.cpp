@@ -8,20 +8,16 @@
 #include <numeric>
 #include <utility>
 
+using KorvelUtilities::Base::Random;
+using KorvelUtilities::Base::Shuffle;
+
 namespace {
 
-template <class Item>
-std::vector<Item> Shuffled(std::vector<Item> items) {
-    static KorvelUtilities::Base::Random random;
-    KorvelUtilities::Base::ListExtensions::Shuffle(items, random);
-    return items;
-}
-
-PlayerState CreateInitialPlayerState() {
+PlayerState CreateInitialPlayerState(Random& random) {
     // The last background is never dealt; it can only be picked.
     std::vector<int> backgrounds(GameConstants::numberOfPaintingBackgrounds - 1);
     std::iota(backgrounds.begin(), backgrounds.end(), 1);
-    backgrounds = Shuffled(std::move(backgrounds));
+    Shuffle(backgrounds, random);
 
     PlayerState player;
     player.inspirationTokens = GameConstants::startingNumberOfInspirationTokens;
@@ -31,23 +27,24 @@ PlayerState CreateInitialPlayerState() {
     return player;
 }
 
-std::vector<const ArtCardEntity*> CreateDeck(const GameEntities& entities) {
+std::vector<const ArtCardEntity*> CreateDeck(const GameEntities& entities, Random& random) {
     std::vector<const ArtCardEntity*> deck;
     for (const ArtCardEntity& card : entities.artCards()) {
         deck.push_back(&card);
     }
-    return Shuffled(std::move(deck));
+    Shuffle(deck, random);
+    return deck;
 }
 
 ActiveScoringCards ChooseScoringCards(const ScoringCardPicks& picks, const GameEntities& entities,
-                                      bool chooseRandomScoringCardIfNull) {
+                                      bool chooseRandomScoringCardIfNull, Random& random) {
     std::vector<const ScoringCardEntity*> available;
     for (const ScoringCardEntity& card : entities.scoringCards()) {
         if (std::ranges::find(picks, std::optional(card.model.id)) == picks.end()) {
             available.push_back(&card);
         }
     }
-    available = Shuffled(std::move(available));
+    Shuffle(available, random);
 
     ActiveScoringCards chosen;
     for (std::size_t index = 0; index < picks.size(); ++index) {
@@ -75,14 +72,19 @@ GameState SetupController::CreateGameState(const std::vector<PlayerId>& playerId
                                            const ScoringCardPicks& selectedScoringCards,
                                            std::shared_ptr<const GameEntities> gameEntities,
                                            bool chooseRandomScoringCardIfNull, bool isTutorial) {
+    Random random = Random::FromDevice();
     GameState state;
     for (const PlayerId& playerId : playerIds) {
-        state.playerStates[playerId] = CreateInitialPlayerState();
+        state.playerStates[playerId] = CreateInitialPlayerState(random);
     }
-    state.tableOrder = isTutorial ? playerIds : Shuffled(playerIds);
+    state.tableOrder = playerIds;
+    if (!isTutorial) {
+        Shuffle(state.tableOrder, random);
+    }
     state.playerOnTurn = state.tableOrder.at(0);
-    state.cardsInDeck = CreateDeck(*gameEntities);
-    state.activeScoringCards = ChooseScoringCards(selectedScoringCards, *gameEntities, chooseRandomScoringCardIfNull);
+    state.cardsInDeck = CreateDeck(*gameEntities, random);
+    state.activeScoringCards =
+        ChooseScoringCards(selectedScoringCards, *gameEntities, chooseRandomScoringCardIfNull, random);
     state.marketState = CreateMarketState(state.cardsInDeck);
     if (playerIds.size() == 1) {
         state.inspirationTokensForOdrell = GameConstants::startingNumberOfInspirationTokens;

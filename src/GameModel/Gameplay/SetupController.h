@@ -11,7 +11,7 @@
 /// The Scoring Cards asked for on Red, Green, Blue and Purple; an absent one is left to chance.
 using ScoringCardPicks = std::array<std::optional<ScoringCardId>, GameConstants::numberOfScoringCards>;
 
-/// Deals new games. Main thread only: all deals share one random generator.
+/// Deals new games. Main thread only.
 namespace SetupController {
 
 /// The table order is shuffled, except in the tutorial. Without `chooseRandomScoringCardIfNull` an

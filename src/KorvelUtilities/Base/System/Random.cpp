@@ -1,5 +1,8 @@
 #include "KorvelUtilities/Base/System/Random.h"
 
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Services/ISystem.h"
+
 #include <random>
 #include <stdexcept>
 
@@ -17,6 +20,11 @@ std::uint64_t SystemSeed() {
 struct Random::Engine {
     std::mt19937_64 bits;
 };
+
+Random Random::FromDevice() {
+    return Platform::Engine::Exists() ? Random(Platform::Engine::Current().services().system.NewRandomSeed())
+                                      : Random();
+}
 
 Random::Random() : Random(SystemSeed()) {}
 

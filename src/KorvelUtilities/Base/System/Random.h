@@ -8,7 +8,10 @@ namespace KorvelUtilities::Base {
 /// A pseudo-random generator for play, not for secrets. Not thread-safe.
 class Random {
 public:
-    /// Seeded by the system.
+    /// Takes its seed from the running engine's device, so that a test device repeats its games. Main thread only.
+    static Random FromDevice();
+
+    /// Seeded unpredictably, on any thread.
     Random();
     explicit Random(std::uint64_t seed);
     Random(Random&&) noexcept;
