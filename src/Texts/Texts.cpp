@@ -73,10 +73,14 @@ std::string Value(const TextKey& text, bool localized) {
 }
 
 void LoadTexts(std::string_view language) {
+    LoadTexts(language, Platform::Engine::Current().resources());
+}
+
+void LoadTexts(std::string_view language, const Platform::Resources& resources) {
     namespace Json = KorvelUtilities::Json;
     const std::string path = ResourcePath(language);
     try {
-        const std::optional<std::string> resource = Platform::Engine::Current().resources().LoadText(path);
+        const std::optional<std::string> resource = resources.LoadText(path);
         if (!resource) {
             Platform::Log(Platform::LogKind::Error, "Language file not found: " + path);
         } else if (auto overrides = Json::FromJson<std::optional<Overrides>>(Json::JsonTree::Parse(*resource))) {

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Platform {
+class Resources;
+}
+
 /// Every visible text: `Texts::Value(Texts::UI::Button::endTurn)`. English is compiled in, and one
 /// language at a time overrides it from a resource. Main thread only.
 namespace Texts {
@@ -33,6 +37,7 @@ std::string Value(const TextKey& text, bool localized = true);
 
 /// Switches language. A missing or unreadable resource is logged and changes nothing.
 void LoadTexts(std::string_view language);
+void LoadTexts(std::string_view language, const Platform::Resources& resources);
 
 /// Fills the slots "{arg1}", "{arg2}"... The values themselves are never searched for slots.
 std::string InsertValuesIntoText(std::string_view text, std::span<const std::string> values);

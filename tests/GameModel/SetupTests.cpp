@@ -69,3 +69,11 @@ TEST(Dealing, ShufflesTheTableAndFillsEmptyPicksWithOtherCards) {
     }
     EXPECT_EQ(starters.size(), 3U);
 }
+
+TEST(Dealing, TheSandboxKeepsItsEmptyPicksEmpty) {
+    const GameState state =
+        SetupController::CreateGameState({p0}, {Library::ScoringCard::space().id}, GameEntities::Create(),
+                                         /*chooseRandomScoringCardIfNull=*/false, /*isTutorial=*/false);
+
+    EXPECT_THAT(state.activeScoringCards.values(), ElementsAre(NotNull(), IsNull(), IsNull(), IsNull()));
+}

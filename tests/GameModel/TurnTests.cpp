@@ -1,4 +1,6 @@
 #include "GameModel/TestGame.h"
+#include "KorvelUtilities/Logging/CrashReportingLogger.h"
+#include "Support/Engine/TestEngine.h"
 
 #include <gmock/gmock.h>
 
@@ -96,6 +98,18 @@ TEST(Turn, AllowsOneAffordableActionAndThenOnlyItsEnd) {
     EXPECT_FALSE(game.permissions.CanFinishPainting(p0));
     EXPECT_TRUE(game.permissions.CanEndTurn(p0));
     EXPECT_TRUE(game.permissions.CanResetTurn(p0));
+}
+
+TEST(Turn, OverspendingIsReportedAndPlayGoesOn) {
+    TestEngine device;
+    KorvelUtilities::Logging::CrashReportingLogger::Initialize();
+    device.ExpectError("ForbiddenAmountOfInspirationTokens");
+    TestGame game(2);
+    game.state.UpdateInspirationTokens(1, p0);
+
+    game.actions.TakeArtCard(Column(2), p0);
+
+    EXPECT_EQ(game.state.InspirationTokensForPlayer(p0), -1);
 }
 
 TEST(Turn, AnEmptyDeckLeavesTheLastColumnEmpty) {
