@@ -31,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 using PingCallback = std::function<void(bool)>;
 
 constexpr std::size_t maxMessageSize = 4 << 20;
+constexpr std::size_t maxReadSize = 64 << 10;
 
 struct Settings {
     WebSocketUrl url;
@@ -56,7 +57,7 @@ public:
     Link(asio::io_context& io, asio::ssl::context& tls, const Settings& settings, Events events)
         : io_(io), settings_(settings), events_(std::move(events)), socket_(io, tls), deadline_(io), pongDeadline_(io) {
         socket_.binary(true);
-        socket_.read_message_max(maxMessageSize);
+        socket_.read_message_max(0);
         socket_.control_callback([this](websocket::frame_type frame, boost::beast::string_view) { Hear(frame); });
     }
 
@@ -187,13 +188,21 @@ private:
         Read();
     }
 
-    void Read() { socket_.async_read(incoming_, Then(&Link::Deliver)); }
+    /// Piece by piece, so that a long message shows signs of life, and one that is too long is cut off at once. Beast's
+    /// own limit would first wait for the goodbye of the very peer that misbehaves.
+    void Read() { socket_.async_read_some(incoming_, maxReadSize, Then(&Link::FinishRead)); }
 
-    void Deliver() {
+    void FinishRead() {
         wasHeardFrom_ = true;
-        const auto* const bytes = static_cast<const std::uint8_t*>(incoming_.data().data());
-        events_.received(Bytes(bytes, bytes + incoming_.size()));
-        incoming_.clear();
+        if (incoming_.size() > maxMessageSize) {
+            EndWith("A message from the server is over the size limit");
+            return;
+        }
+        if (socket_.is_message_done()) {
+            const auto* const bytes = static_cast<const std::uint8_t*>(incoming_.data().data());
+            events_.received(Bytes(bytes, bytes + incoming_.size()));
+            incoming_.clear();
+        }
         Read();
     }
 

@@ -1,0 +1,168 @@
+#include "Platform/Core/File.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Services/CrashReportFile.h"
+#include "Platform/Services/DataFolder.h"
+#include "Platform/Services/KeyStorage.h"
+#include "Platform/Services/Links.h"
+#include "Platform/Services/NetworkInterfaces.h"
+#include "Support/Engine/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <thread>
+
+using namespace Platform;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Vault {
+    bool answers = true;
+    std::map<std::string, std::string> entries;
+};
+
+class VaultKeyring final : public IKeyring {
+public:
+    explicit VaultKeyring(Vault& vault) : vault_(vault) {}
+
+    std::optional<std::string> Find(const std::string& entry) override {
+        return vault_.answers && vault_.entries.contains(entry) ? std::optional(vault_.entries[entry]) : std::nullopt;
+    }
+
+    bool Store(const std::string& entry, const std::string& secret) override {
+        if (vault_.answers) {
+            vault_.entries[entry] = secret;
+        }
+        return vault_.answers;
+    }
+
+private:
+    Vault& vault_;
+};
+
+class DesktopServices : public testing::Test {
+protected:
+    auto KeyIn(const fs::path& dataFolder) {
+        return KeyStorage(dataFolder, std::make_unique<VaultKeyring>(vault)).LoadOrCreateKey("token", 32);
+    }
+
+    std::string Reports() const { return File::ReadAllBytes(folder / CrashReportFile::fileName); }
+
+    static bool IsOwnersAlone(const fs::path& path) {
+        return (fs::status(path).permissions() & ~fs::perms::owner_all) == fs::perms::none;
+    }
+
+    TemporaryFolder temporary;
+    fs::path folder = temporary.path();
+    Vault vault;
+};
+
+} // namespace
+
+TEST_F(DesktopServices, ADataFolderIsPrivateServesOneAppAtATimeAndKeepsItsDeviceId) {
+    const fs::path path = folder / "new/player";
+    std::optional<DataFolder> first(path);
+    const std::string deviceId = first->deviceId();
+    EXPECT_TRUE(IsOwnersAlone(path));
+    EXPECT_THAT([&] { DataFolder{path}; }, ThrowsMessage<std::runtime_error>(HasSubstr("another window")));
+    EXPECT_NE(DataFolder(folder / "other").deviceId(), deviceId);
+
+    first.reset();
+    EXPECT_EQ(DataFolder(path).deviceId(), deviceId);
+
+    File::WriteAllBytes(path / "device-id", "");
+    EXPECT_EQ(DataFolder(path).deviceId().size(), deviceId.size());
+}
+
+TEST_F(DesktopServices, AFileOrASharedFolderIsNoDataFolder) {
+    File::WriteAllBytes(folder / "file", "");
+    EXPECT_THAT([&] { DataFolder{folder / "file"}; }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot use")));
+
+    fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+    EXPECT_THROW(DataFolder{folder}, std::runtime_error);
+    EXPECT_FALSE(IsOwnersAlone(folder));
+}
+
+TEST_F(DesktopServices, TheDefaultDataFolderFollowsXdg) {
+    const auto printDefault = [](const char* dataHome) {
+        setenv("HOME", "/home/ann", 1);
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        std::cerr << DataFolder::DefaultPath().string();
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(printDefault("/data"), testing::ExitedWithCode(0), "^/data/varnel$");
+    EXPECT_EXIT(printDefault("relative"), testing::ExitedWithCode(0), "^/home/ann/.local/share/varnel$");
+}
+
+TEST_F(DesktopServices, AKeyStaysInTheKeyringWhenOneAnswers) {
+    const auto key = KeyIn(folder);
+    EXPECT_EQ(key.value().size(), 32u);
+    EXPECT_EQ(KeyIn(folder), key);
+    EXPECT_NE(KeyIn(folder / "other"), key);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(DesktopServices, WithNoKeyringAKeyGoesIntoAPrivateFileForGood) {
+    vault.answers = false;
+    const auto key = KeyIn(folder);
+    ASSERT_TRUE(key);
+    EXPECT_TRUE(IsOwnersAlone(folder / "token.key"));
+    EXPECT_EQ(KeyIn(folder / "missing"), std::nullopt);
+
+    vault.answers = true;
+    EXPECT_EQ(KeyIn(folder), key);
+    EXPECT_TRUE(vault.entries.empty());
+}
+
+TEST_F(DesktopServices, CrashReportsKeepTheNewestLinesWithinTheirLimit) {
+    constexpr std::size_t limit = 2000;
+    for (int run = 0; run < 3; ++run) {
+        CrashReportFile reports(folder, limit);
+        const std::jthread other([&] { reports.Log(std::string(2 * limit, 'x')); });
+        for (int line = 0; line < 50; ++line) {
+            reports.Log("line " + std::to_string(line));
+            ASSERT_LE(fs::file_size(folder / CrashReportFile::fileName), limit);
+        }
+    }
+    CrashReportFile(folder, limit).Record("GameLost", "no such game");
+
+    EXPECT_THAT(Reports(), AllOf(HasSubstr("line 49\n"), EndsWith("GameLost: no such game\n")));
+    EXPECT_TRUE(IsOwnersAlone(folder / CrashReportFile::fileName));
+}
+
+TEST_F(DesktopServices, CrashReportsSayWhetherTheyCanBeKept) {
+    std::vector<bool> answers;
+    for (const fs::path& place : {folder, folder / "missing"}) {
+        CrashReportFile reports(place);
+        reports.CheckDependencies([&](const auto& answer) { answers.push_back(answer.isAvailable); });
+        reports.Log("either way, this does not throw");
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(true, false));
+}
+
+TEST_F(DesktopServices, AnUncaughtExceptionIsRecordedAsFatal) {
+    const auto crash = [this] {
+        CrashReportFile reports(folder);
+        reports.ReportUncaughtExceptionsAsFatal();
+        std::thread([] { throw std::logic_error("out of paint"); }).join();
+    };
+    EXPECT_DEATH(crash(), "");
+    EXPECT_THAT(Reports(), AllOf(HasSubstr("[FATAL]"), HasSubstr("out of paint")));
+}
+
+TEST_F(DesktopServices, AnUnsetLinkOnlyWarns) {
+    std::vector<LogKind> logged;
+    DisposeBag listening;
+    ListenToLog(listening, [&](const LogMessage& message) { logged.push_back(message.kind); });
+    OpenLink("");
+    EXPECT_THAT(logged, testing::ElementsAre(LogKind::Warning));
+}
+
+TEST_F(DesktopServices, LoopbackMakesTheNetworkReachable) {
+    EXPECT_TRUE(IsNetworkReachable());
+}
