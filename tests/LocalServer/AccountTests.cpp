@@ -1,0 +1,178 @@
+#include "ServerFixture.h"
+#include "Support/Mailbox.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class ServerAccounts : public ServerFixture {
+protected:
+    static Json Credentials(const std::string& password) { return {{"email", email}, {"password", password}}; }
+
+    std::string SignUpWith(Peer& peer, const std::string& code) {
+        return StatusOf(peer, "1091", {{"email", email}, {"password", "easel"}, {"verification_code", code}});
+    }
+
+    std::string MailedSecret() const { return SecretInLastMailOf(folder.path()); }
+
+    static constexpr const char* email = "ann@example.com";
+};
+
+} // namespace
+
+TEST_F(ServerAccounts, SigningUpKeepsTheDeviceAccountAndFreesTheDevice) {
+    Ask(ann, "1037", {{"achievement_ids", {"first"}}});
+    SignUp(ann, "Ann@Example.com", "easel");
+
+    const Json user = Ask(ann, "1000");
+    EXPECT_EQ(user["user_id"], ann.userId);
+    EXPECT_EQ(user["user_logged_in"], true);
+    EXPECT_EQ(user["email"], email);
+    EXPECT_EQ(user["unlocked_achievements"], Json({"first"}));
+    EXPECT_EQ(StatusOf(bob, "1090", {{"email", email}}), "105");
+
+    Ask(ann, "1093");
+    EXPECT_THAT(ann.inbox, IsEmpty());
+    EXPECT_EQ(StatusOf(ann, "1000"), "101");
+    ann.token = nullptr;
+    EXPECT_NE(Ask(ann, "1000")["user_id"], ann.userId);
+    EXPECT_EQ(StatusOf(ann, "1093"), "105");
+    EXPECT_EQ(StatusOf(ann, "1097"), "105");
+}
+
+TEST_F(ServerAccounts, ACodeIsShortLivedAndAllowsFewGuesses) {
+    EXPECT_EQ(StatusOf(ann, "1090", {{"email", "ann@example.com\nBcc: eve"}}), "105");
+    EXPECT_EQ(StatusOf(ann, "1095", {{"email", email}}), "105");
+    EXPECT_THAT(MailsOf(folder.path()), IsEmpty());
+
+    Ask(ann, "1090", {{"email", email}});
+    now += 16 * 60;
+    EXPECT_EQ(SignUpWith(ann, MailedSecret()), "105");
+
+    Ask(ann, "1090", {{"email", email}});
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(SignUpWith(eve, "wrong"), "105");
+    }
+    EXPECT_EQ(SignUpWith(ann, MailedSecret()), "105");
+
+    Ask(ann, "1090", {{"email", email}});
+    EXPECT_EQ(MailedSecret().size(), 6u);
+    EXPECT_EQ(SignUpWith(ann, "wrong"), "105");
+    EXPECT_EQ(SignUpWith(ann, MailedSecret()), "0");
+}
+
+TEST_F(ServerAccounts, SigningInElsewhereThrowsTheFirstDeviceOut) {
+    SignUp(ann, email, "easel");
+    Ask(ann, "1011", NewGame("g"));
+    EXPECT_EQ(StatusOf(bob, "1092", Credentials("palette")), "105");
+    EXPECT_THAT(ann.inbox, IsEmpty());
+
+    bob.token = Ask(bob, "1092", Credentials("easel"))["login_token"];
+    EXPECT_EQ(ann.inbox.at(0)["status"], "101");
+    EXPECT_EQ(Ask(bob, "1000")["user_id"], ann.userId);
+
+    Ask(eve, "1012", {{"game_id", "g"}});
+    EXPECT_THAT(TakePushes(ann), ElementsAre("9999"));
+    EXPECT_THAT(TakePushes(bob), ElementsAre("1010"));
+}
+
+TEST_F(ServerAccounts, APasswordIsChangedOrResetByMail) {
+    SignUp(ann, email, "easel");
+    EXPECT_EQ(StatusOf(ann, "1094", {{"old_password", "wrong"}, {"new_password", "palette"}}), "105");
+    Ask(ann, "1094", {{"old_password", "easel"}, {"new_password", "palette"}});
+    EXPECT_EQ(StatusOf(ann, "1000"), "0");
+    EXPECT_EQ(StatusOf(bob, "1092", Credentials("easel")), "105");
+    EXPECT_EQ(StatusOf(bob, "1092", Credentials("palette")), "0");
+
+    Ask(bob, "1095", {{"email", email}});
+    const Json reset = {{"email", email}, {"verification_code", MailedSecret()}};
+    Ask(bob, "1096", reset);
+    EXPECT_EQ(StatusOf(bob, "1096", reset), "105");
+    EXPECT_EQ(StatusOf(bob, "1092", Credentials("palette")), "105");
+    EXPECT_EQ(StatusOf(bob, "1092", Credentials(MailedSecret())), "0");
+}
+
+TEST_F(ServerAccounts, DeletingAnAccountLeavesItsGamesAndEndsItsMessage) {
+    StartGameOfThree();
+    SignUp(ann, email, "easel");
+    Ask(ann, "1032", {{"username", "Ann"}});
+    Ask(ann, "1011", NewGame("alone"));
+
+    EXPECT_EQ(Exchange(ann, ann.Message({ann.Request("1097"), ann.Request("1000")}))["status"], "105");
+
+    EXPECT_EQ(ann.inbox.at(0)["status"], "0");
+    EXPECT_EQ(bob.inbox.at(0)["data"]["game_state"]["players_left_game"], Json({ann.userId}));
+    EXPECT_THAT(Ask(bob, "1016")["joinable_games"], IsEmpty());
+    EXPECT_EQ(Ask(bob, "1031", {{"user_ids", {ann.userId}}})["usernames"], Json::object());
+    EXPECT_EQ(StatusOf(bob, "1092", Credentials("easel")), "105");
+    EXPECT_EQ(StatusOf(bob, "1090", {{"email", email}}), "0");
+}
+
+TEST_F(ServerAccounts, OthersSeeANameAndNothingElse) {
+    Ask(ann, "1032", {{"username", "Änn"}});
+    EXPECT_EQ(Ask(ann, "1033", {{"language", "de"}})["user_info"]["language"], "de");
+    EXPECT_EQ(Ask(ann, "1030", {{"user_id", ann.userId}})["user_info"]["username"], "Änn");
+
+    EXPECT_EQ(StatusOf(bob, "1030", {{"user_id", ann.userId}}), "105");
+    EXPECT_EQ(Ask(bob, "1031", {{"user_ids", {ann.userId, "nobody"}}})["usernames"], Json({{ann.userId, "Änn"}}));
+}
+
+TEST_F(ServerAccounts, NeitherDatabaseNorLogHoldsASecret) {
+    SignUp(ann, email, "first-password");
+    Ask(ann, "1001", {{"token", "the-push-token"}});
+    Ask(ann, "1094", {{"old_password", "first-password"}, {"new_password", "second-password"}});
+    EXPECT_EQ(StatusOf(bob, "1092", {{"email", 1}, {"password", "second-password"}}), "104");
+    Ask(bob, "1095", {{"email", email}});
+    Ask(bob, "1096", {{"email", email}, {"verification_code", MailedSecret()}});
+
+    std::string written = testing::PrintToString(log);
+    for (const auto& file : Platform::File::List(folder.path())) {
+        written += Platform::File::ReadAllBytes(file);
+    }
+    ASSERT_THAT(written, HasSubstr(email));
+    for (const std::string& secret : std::vector<std::string>{"first-password", "second-password", "the-push-token",
+                                                              MailedSecret(), ann.token, bob.deviceId}) {
+        EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(ServerAccounts, LocalGamesAddUpOnceEachAndKeepTheTenBestAndLatest) {
+    const auto record = [&](const std::string& id, std::optional<int> points) {
+        return Json{{"game_id", id},
+                    {"game_data", {{"z", id}, {"a", 1.25}}},
+                    {"local_progress_increment", Increment(points, points > 25)},
+                    {"profile_id", "0"}};
+    };
+    for (const int points : {20, 30, 10, 21, 22, 23, 24, 25, 26, 27, 11, 30}) {
+        Ask(ann, "1025", record("g" + std::to_string(points), points));
+    }
+    EXPECT_EQ(StatusOf(ann, "1025", record("../x", 99)), "105");
+    const Json totals = Ask(ann, "1025", record("left", std::nullopt))["new_local_progress"];
+
+    EXPECT_EQ(totals["number_of_finished_games"], 11);
+    EXPECT_EQ(totals["number_of_abandoned_games"], 1);
+    EXPECT_EQ(totals["number_of_games_won"], 3);
+    EXPECT_EQ(totals["total_points"], 239);
+    EXPECT_EQ(totals["best_result"], 30);
+    EXPECT_EQ(totals["top_games_info"].front(), Json({{"game_id", "g30"}, {"score", 30}}));
+    EXPECT_EQ(totals["top_games_info"].back()["score"], 11);
+    EXPECT_EQ(totals["recent_game_ids"], Json({"left", "g11", "g27", "g26", "g25", "g24", "g23", "g22", "g21", "g10"}));
+    EXPECT_EQ(Ask(ann, "1000")["local_profiles"][0]["progress"], totals);
+
+    const Json wanted = {{"local_game_ids", {"g30", "unknown"}}, {"online_game_ids", Json::array()}};
+    EXPECT_EQ(Ask(ann, "1036", wanted)["local_game_states"].dump(), R"({"g30":{"z":"g30","a":1.25}})");
+    EXPECT_EQ(Ask(bob, "1036", wanted)["local_game_states"], Json::object());
+    EXPECT_EQ(StatusOf(ann, "1036",
+                       {{"local_game_ids", std::vector<std::string>(11, "g30")}, {"online_game_ids", Json::array()}}),
+              "105");
+
+    Ask(ann, "1034", {{"profile_id", "0"}});
+    EXPECT_EQ(Ask(ann, "1000")["local_profiles"], Ask(bob, "1000")["local_profiles"]);
+}
+
+TEST_F(ServerAccounts, AchievementsOnlyGrow) {
+    Ask(ann, "1037", {{"achievement_ids", {"b", "a"}}});
+    EXPECT_EQ(Ask(ann, "1037", {{"achievement_ids", {"a", "c"}}})["unlocked_achievements"], Json({"b", "a", "c"}));
+}

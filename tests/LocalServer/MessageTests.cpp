@@ -1,0 +1,111 @@
+#include "ServerFixture.h"
+
+using LocalServer::Bytes;
+using LocalServer::Gzip;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+using ServerMessages = ServerFixture;
+
+TEST_F(ServerMessages, ANewDeviceGetsThisFirstAnswer) {
+    const std::string totals = R"({"number_of_finished_games": 0, "number_of_abandoned_games": 0,
+        "number_of_games_won": 0, "total_points": 0, "best_result": 0, "top_games_info": [], "recent_game_ids": [],
+        "custom_progress": null})";
+    const auto expected = nlohmann::json::parse(R"({"status": "0", "response_type": "5000", "request_id": "1-2",
+        "data": {"server_time": 1700000000, "latest_version": null, "required_version": null, "user_logged_in": false,
+            "user_id": "Painter1001", "username": null, "email": null, "language": null, "rating": null,
+            "unlocked_achievements": [], "active_tournament": null, "active_online_games": [],
+            "online_progress": )" + totals + R"(,
+            "local_profiles": [{"profile_id": "0", "profile_name": null, "progress": )" +
+                                                totals + "}]}}");
+
+    EXPECT_EQ(nlohmann::json::parse(Exchange(ann, ann.Message({ann.Request("1000")})).dump()), expected);
+}
+
+TEST_F(ServerMessages, UnreadablePayloadsAreLoggedUnquotedAndDropped) {
+    const Bytes good = LocalServer::Pack(ann.Message({ann.Request("1000")}));
+    Bytes twoMembers = good;
+    twoMembers.insert(twoMembers.end(), good.begin(), good.end());
+    const std::pair<Bytes, std::string> cases[] = {
+        {{}, "not gzip"},
+        {{'{', '}'}, "not gzip"},
+        {Bytes(good.begin(), good.end() - 6), "not gzip"},
+        {twoMembers, "follows"},
+        {Gzip(std::string(LocalServer::maxUnpackedSize + 1, ' ')), "too much"},
+        {Gzip(R"({"a\"":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"), "too deeply"},
+        {Gzip(R"(["hunter2"])"), "not a JSON object"},
+        {Gzip(R"({"password": "hunter2)"), "not a JSON object"},
+        {Gzip("{\"password\": \"hunter2\xff\"}"), "not a JSON object"},
+    };
+    for (const auto& [payload, reason] : cases) {
+        log.clear();
+        Deliver(ann, payload);
+        EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr(reason), Not(HasSubstr("hunter2")))));
+        EXPECT_TRUE(ann.inbox.empty()) << reason;
+        EXPECT_EQ(StatusOf(ann, "1000"), "0") << reason;
+    }
+    // Brackets inside a text are no nesting.
+    EXPECT_EQ(StatusOf(ann, "1032", {{"username", "\\\"" + std::string(60, '[')}}), "0");
+}
+
+TEST_F(ServerMessages, EveryRequestIsAnsweredInOrderAndFailsAlone) {
+    Json hugeIndex = State(1, ann);
+    hugeIndex["move_index"] = 1LL << 40;
+    const std::pair<Json, std::string> cases[] = {
+        {ann.Request("1040"), "102"},
+        {ann.Request("01000"), "102"},
+        {ann.Request("1032", {{"username", 7}}), "104"},
+        {ann.Request("1032"), "104"},
+        {ann.Request("1032", nullptr), "104"},
+        {ann.Request("1031", {{"user_ids", {"a", 1}}}), "104"},
+        {ann.Request("1021", {{"game_id", "g"}, {"private_state", hugeIndex}}), "104"},
+        {{{"request_type", 1000}, {"request_id", "typed"}, {"data", Json::object()}}, "104"},
+        {ann.Request("1012", {{"game_id", "'; DROP TABLE games; --"}}), "105"},
+        {ann.Request("1001", {{"token", "push"}}), "0"},
+    };
+    std::vector<Json> requests;
+    std::deque<Json> expected;
+    for (const auto& [request, status] : cases) {
+        requests.push_back(request);
+        expected.push_back(
+            {{"status", status}, {"response_type", "5000"}, {"request_id", request["request_id"]}, {"data", nullptr}});
+    }
+
+    Deliver(ann, LocalServer::Pack(ann.Message(requests)));
+
+    EXPECT_EQ(ann.inbox, expected);
+}
+
+TEST_F(ServerMessages, AFaultyHeaderRejectsTheWholeMessageAndRunsNothing) {
+    server->SetVersionPolicy({.oldestAccepted = "0.10", .requiredSoon = "2.0"});
+    const Json message = ann.Message({ann.Request("1000")});
+    const std::tuple<const char*, Json, const char*> cases[] = {{"version", "0.9.5", "103"},
+                                                                {"login_token", "made up", "101"},
+                                                                {"udid", nullptr, "104"},
+                                                                {"version", 1, "104"}};
+    for (const auto& [member, value, status] : cases) {
+        Json faulty = message;
+        faulty["header"][member] = value;
+        EXPECT_EQ(Exchange(ann, faulty),
+                  Json({{"status", status}, {"response_type", "9999"}, {"request_id", ""}, {"data", nullptr}}));
+    }
+    EXPECT_EQ(Exchange(ann, message)["data"]["required_version"], "2.0");
+}
+
+TEST_F(ServerMessages, ARequestRunsOnceEvenIfItWasRefusedOrTheServerRestarted) {
+    const Json rename = bob.Message({bob.Request("1032", {{"username", "Robert"}})});
+    const Json earlyJoin = bob.Message({bob.Request("1012", {{"game_id", "g"}})});
+    EXPECT_EQ(Exchange(bob, rename)["status"], "0");
+    EXPECT_EQ(Exchange(bob, earlyJoin)["status"], "105");
+    Ask(bob, "1032", {{"username", "Bob"}});
+    Ask(ann, "1011", NewGame("g"));
+
+    Restart();
+
+    EXPECT_EQ(Exchange(bob, rename)["status"], "100");
+    EXPECT_EQ(Exchange(bob, earlyJoin)["status"], "100");
+    const Json user = Ask(bob, "1000");
+    EXPECT_EQ(user["username"], "Bob");
+    EXPECT_TRUE(user["active_online_games"].empty());
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "LocalServer/GameServer.h"
+#include "Support/Engine/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <deque>
+
+using LocalServer::Json;
+
+/// A device that speaks the protocol by hand.
+struct Peer {
+    /// The next request, under an id of its own.
+    Json Request(const std::string& type, Json data = Json::object());
+    Json Message(const std::vector<Json>& requests) const;
+
+    std::string deviceId;
+    LocalServer::ConnectionId connection = 0;
+    std::string version = "1.0.0";
+    Json token;
+    std::string userId;
+    /// What has arrived and has not been taken as an answer.
+    std::deque<Json> inbox;
+    int requestCount = 0;
+};
+
+/// The server's logic on a hand-driven clock, with three devices that have sent their first request.
+class ServerFixture : public testing::Test {
+protected:
+    ServerFixture();
+
+    void Restart();
+    void Deliver(Peer& peer, const LocalServer::Bytes& payload);
+    /// Takes the last thing that the peer got in return.
+    Json Exchange(Peer& peer, const Json& message);
+
+    std::string StatusOf(Peer& peer, const std::string& type, Json data = Json::object());
+    /// The data of an answer that must be a success.
+    Json Ask(Peer& peer, const std::string& type, Json data = Json::object());
+    /// Empties the inbox, and gives the response type of each thing in it.
+    static std::vector<std::string> TakePushes(Peer& peer);
+
+    void SignUp(Peer& peer, const std::string& email, const std::string& password);
+
+    static Json Increment(std::optional<int> points, bool hasWon = false);
+    static Json NewGame(const std::string& gameId, int seats = 2, bool isPrivate = false);
+    static Json State(int move, const Peer& onTurn, const std::string& stage = "Playing", int action = 0);
+    /// Game "g", with 60 seconds a move and a reserve of 100, and Ann on turn.
+    void StartGameOfThree();
+
+    TemporaryFolder folder;
+    double now = 1'700'000'000;
+    std::vector<std::string> log;
+    std::optional<LocalServer::GameServer> server;
+    Peer ann{"device-of-ann", 1};
+    Peer bob{"device-of-bob", 2};
+    Peer eve{"device-of-eve", 3};
+};
