@@ -12,12 +12,22 @@ std::string Dump(const JsonNode& node, int indent) {
     return node.dump(indent, ' ', /*ensure_ascii=*/false, JsonNode::error_handler_t::replace);
 }
 
-bool RefuseDeepNesting(int depth, JsonNode::parse_event_t event, JsonNode& /*parsed*/) {
-    const bool opens = event == JsonNode::parse_event_t::object_start || event == JsonNode::parse_event_t::array_start;
-    if (opens && depth >= JsonTree::maxDepth) {
-        throw JsonException("The JSON is nested too deeply");
+/// A pass of its own, because parsing with a callback that could watch the depth takes quadratic time on long lists.
+void RefuseDeepNesting(std::string_view text) {
+    int depth = 0;
+    bool isInString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char character = text[i];
+        if (character == '"') {
+            isInString = !isInString;
+        } else if (isInString) {
+            i += character == '\\' ? 1 : 0;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        } else if ((character == '[' || character == '{') && ++depth > JsonTree::maxDepth) {
+            throw JsonException("The JSON is nested too deeply");
+        }
     }
-    return true;
 }
 
 } // namespace
@@ -25,9 +35,11 @@ bool RefuseDeepNesting(int depth, JsonNode::parse_event_t event, JsonNode& /*par
 JsonTree::JsonTree(JsonNode node) : node_(std::make_shared<const JsonNode>(std::move(node))) {}
 
 JsonTree JsonTree::Parse(std::string_view text) {
+    RefuseDeepNesting(text);
+
     // The library's own messages quote the input.
     try {
-        return JsonTree(JsonNode::parse(text, RefuseDeepNesting));
+        return JsonTree(JsonNode::parse(text));
     } catch (const JsonNode::parse_error& error) {
         throw JsonException("Malformed JSON at byte " + std::to_string(error.byte));
     } catch (const JsonNode::exception&) {
