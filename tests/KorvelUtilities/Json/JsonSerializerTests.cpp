@@ -70,6 +70,7 @@ TEST(Json, BoundsNesting) {
     EXPECT_NO_THROW(JsonTree::Parse(nested(JsonTree::maxDepth)));
     EXPECT_THROW(JsonTree::Parse(nested(JsonTree::maxDepth + 1)), JsonException);
     EXPECT_THROW(JsonTree::Parse(nested(1'000'000)), JsonException);
+    EXPECT_NO_THROW(JsonTree::Parse(R"(["\")" + nested(100) + R"("])"));
 }
 
 TEST(Json, WritesInvalidUtf8AsTheReplacementCharacter) {

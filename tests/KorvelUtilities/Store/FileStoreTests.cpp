@@ -1,0 +1,143 @@
+#include "KorvelUtilities/BGEngine/Controllers/Server/Store/ServerStore.h"
+#include "KorvelUtilities/Base/IO/File.h"
+#include "KorvelUtilities/Logging/CrashReportingLogger.h"
+#include "Support/Engine/TestEngine.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace KorvelUtilities::Store {
+namespace {
+
+namespace File = Base::File;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Keeps a list of names, and has nothing to start with.
+class NameStore : public FileStore<std::vector<std::string>> {
+public:
+    explicit NameStore(std::filesystem::path path)
+        : FileStore(std::move(path), std::make_shared<Serializer>("Names")) {}
+
+private:
+    std::optional<std::vector<std::string>> InitializeData() const override { return std::nullopt; }
+    void HandleDataDeserializationFailedDuringLoad() override { Delete(); }
+};
+
+/// While it lives no file grows beyond a few bytes. The process is killed for trying, or sees a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(sighandler_t onOverflow) : previousHandler_(std::signal(SIGXFSZ, onOverflow)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        const rlimit limit{.rlim_cur = 8, .rlim_max = previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    sighandler_t previousHandler_;
+    rlimit previous_{};
+};
+
+struct Stores : testing::Test {
+    Stores() { Logging::CrashReportingLogger::Initialize(); }
+
+    void SaveToken(const std::string& token) {
+        Server::ServerStore store(path, test.keyStorage);
+        store.Load();
+        store.SetLoginToken(token);
+        store.Save();
+    }
+
+    std::optional<std::string> LoadToken() {
+        Server::ServerStore store(path, test.keyStorage);
+        store.Load();
+        return store.loginToken();
+    }
+
+    TestEngine test;
+    std::filesystem::path path = test.dataFolder() / "store.dat";
+};
+
+TEST_F(Stores, AMissingFileIsCreatedUnlessFreshDataIsNothing) {
+    NameStore(path).Load();
+    EXPECT_FALSE(exists(path));
+    EXPECT_EQ(LoadToken(), std::nullopt);
+    EXPECT_TRUE(exists(path));
+}
+
+TEST_F(Stores, AFullDiskOrAKillLeavesTheOldFileWhole) {
+    SaveToken("old");
+    const auto saveWithoutRoom = [&](sighandler_t onOverflow) {
+        const FileSizeLimit limit(onOverflow);
+        SaveToken("new");
+    };
+
+    EXPECT_THROW(saveWithoutRoom(SIG_IGN), std::system_error);
+    EXPECT_EQ(LoadToken(), "old");
+
+    EXPECT_EXIT(saveWithoutRoom([](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(LoadToken(), "old");
+    EXPECT_THAT(File::List(test.dataFolder()), ElementsAre(path));
+}
+
+TEST_F(Stores, AFileThatTheSystemCannotReadIsLoggedAndLeftInPlace) {
+    create_directory(path);
+    test.ExpectError("store.dat");
+    EXPECT_EQ(LoadToken(), std::nullopt);
+    EXPECT_TRUE(is_directory(path));
+}
+
+TEST_F(Stores, SavingOnAWorkerWritesTheDataAsItWasAndReportsOnTheMainThread) {
+    NameStore store(path);
+    store.data() = {"Ada"};
+    std::optional<std::thread::id> completedOn;
+    store.SaveAsync([&] { completedOn = std::this_thread::get_id(); });
+    store.data() = {"Bob"};
+
+    store.Load();
+    EXPECT_THAT(store.data().value(), ElementsAre("Ada"));
+    EXPECT_FALSE(completedOn);
+    test.RunFrame();
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
+}
+
+TEST_F(Stores, APlainTokenFileIsReadAndThenSavedProtected) {
+    std::ofstream(path) << R"({"version":0,"data":{"loginToken":"secret"}})";
+    EXPECT_EQ(LoadToken(), "secret");
+    SaveToken("secret");
+    EXPECT_THAT(File::ReadAllBytes(path), Not(HasSubstr("secret")));
+    EXPECT_EQ(LoadToken(), "secret");
+}
+
+TEST_F(Stores, AnUnreadableTokenFileIsDeletedAndSignsTheUserOut) {
+    SaveToken("secret");
+    const auto sealed = File::ReadAllBytes(path);
+    auto tampered = sealed;
+    tampered.back() ^= 1;
+
+    for (const auto& bytes : std::vector<std::string>{tampered, sealed.substr(0, 10), "", "not JSON",
+                                                      R"({"version":0})", R"({"version":0,"data":null})"}) {
+        File::WriteAllBytes(path, bytes);
+        EXPECT_EQ(LoadToken(), std::nullopt) << bytes;
+        EXPECT_FALSE(exists(path)) << bytes;
+    }
+}
+
+TEST_F(Stores, WithoutKeyStorageTheTokenIsLostRatherThanExposed) {
+    test.keyStorage.isAvailable = false;
+    SaveToken("secret");
+    EXPECT_THAT(File::ReadAllBytes(path), Not(HasSubstr("secret")));
+    EXPECT_EQ(LoadToken(), std::nullopt);
+}
+
+} // namespace
+} // namespace KorvelUtilities::Store
