@@ -1,0 +1,140 @@
+#include "ClientStack.h"
+#include "KorvelUtilities/Logging/CrashReportingLogger.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/Net/TlsListener.h"
+#include "Platform/Net/TlsWebSocket.h"
+#include "Support/Engine/TestEngine.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace KorvelUtilities::Server {
+namespace {
+
+using namespace std::chrono_literals;
+using RealClock = std::chrono::steady_clock;
+using testing::HasSubstr;
+
+/// Reconnects are paced in real time, here this much faster than in the app.
+constexpr int speedUp = 50;
+
+/// Clients and the local server, over TLS on loopback.
+struct RealSocket : testing::Test {
+    RealSocket() {
+        Logging::CrashReportingLogger::Initialize();
+        StartServer();
+
+        Platform::WebSocketTiming timing;
+        timing.firstRetryDelay /= speedUp;
+        timing.longestRetryDelay /= speedUp;
+        sockets = Platform::CreateTlsWebSocketFactory(serverFolder.path() / "certificate.pem", timing);
+    }
+
+    void StartServer() {
+        server.emplace(LocalServer::GameServer::Options{.dataFolder = serverFolder.path()});
+        listener.emplace(*server, LocalServer::EnsureLocalhostCertificate(serverFolder.path()), port);
+        port = listener->port();
+    }
+
+    void StopServer() {
+        listener.reset();
+        server.reset();
+    }
+
+    ClientStack Client(const std::string& deviceId) const {
+        return {*sockets, fmt::format("wss://localhost:{}/varnel/1.0/server", port), deviceId};
+    }
+
+    /// Runs frames while the sockets' threads work. Returns whether the condition came true in that much real time.
+    bool RunUntil(const std::function<bool()>& condition, RealClock::duration limit = 30s) {
+        for (const auto deadline = RealClock::now() + limit; !condition() && RealClock::now() < deadline;) {
+            std::this_thread::sleep_for(1ms);
+            test.RunFrame();
+        }
+        return condition();
+    }
+
+    /// Throws unless the request succeeds.
+    template <class T>
+    T Await(const Platform::Observable<T>& request) {
+        Recording answer(request);
+        if (!RunUntil([&] { return answer.hasEnded(); }) || answer.values.empty()) {
+            throw std::runtime_error("No answer. " + answer.error);
+        }
+        return answer.values.front();
+    }
+
+    TestEngine test;
+    TemporaryFolder serverFolder;
+    std::uint16_t port = 0;
+    std::optional<LocalServer::GameServer> server;
+    std::optional<LocalServer::TlsListener> listener;
+    std::unique_ptr<Platform::IWebSocketFactory> sockets;
+};
+
+TEST_F(RealSocket, ARequestIsAnsweredAndAPushArrives) {
+    auto host = Client("host-device");
+    auto guest = Client("guest-device");
+    const auto hostId = Await(host.api.SendInitRequest()).userId;
+    const auto guestId = Await(guest.api.SendInitRequest()).userId;
+
+    const APITimerConfiguration timer{APITimerType::PerMove, Json::ToJson(APIPerMoveTimerConfigurationData{180, 300})};
+    Await(host.api.SendCreateGameRequest(
+        "g1", {.timer = timer, .maxNumberOfPlayers = 2, .minNumberOfPlayers = 2, .gameMode = "base"}));
+    Recording joins(host.api.OtherPlayerJoinedGame("g1"));
+    Await(guest.api.SendJoinGameRequest("g1"));
+
+    ASSERT_TRUE(RunUntil([&] { return !joins.values.empty(); }));
+    EXPECT_THAT(joins.values[0].gameState.playersIds, testing::ElementsAre(hostId, guestId));
+}
+
+TEST_F(RealSocket, ARequestWaitsOutARestartAndIsAnsweredOnce) {
+    auto client = Client("device");
+    Await(client.api.SendInitRequest());
+    StopServer();
+    ASSERT_TRUE(RunUntil([&] { return !client.isOpen(); }));
+
+    const auto increment = Json::ToJson(APIProgressIncrementData{.wasFinished = true, .points = 31});
+    Recording waiting(client.api.SendRecordPlayedLocalGameRequest("g1", Json::JsonTree::Parse("{}"), increment, "0"));
+    test.RunFor(12);
+    EXPECT_FALSE(waiting.hasEnded());
+
+    StartServer();
+    const auto progress = Await(client.api.SendInitRequest()).localProfiles.at(0).progress;
+    EXPECT_EQ(waiting.values.size(), 1U) << waiting.error;
+    EXPECT_EQ(progress.numberOfFinishedGames, 1);
+    EXPECT_EQ(progress.totalPoints, 31);
+}
+
+TEST_F(RealSocket, TheServerOutlivesGarbageAndRefusesWrongTypes) {
+    auto client = Client("device");
+    Await(client.api.SendInitRequest());
+
+    const Base::DataCompressor gzip;
+    client.socket.SendAsync("not gzip");
+    for (const auto& text :
+         {std::string(gzip.maxInflatedSize + 1, ' '), std::string(100'000, '['), std::string("[]")}) {
+        client.socket.SendAsync(gzip.Compress(text));
+    }
+    Recording malformed(client.sender.SendRequest<JoinGameResponseData>(RequestTypes::joinGame,
+                                                                        Json::JsonTree::Parse(R"({"game_id":7})")));
+
+    EXPECT_EQ(Await(client.api.SendUpdateUsernameRequest("Ada")).userInfo.username, "Ada");
+    EXPECT_THAT(malformed.error, HasSubstr("status code: 104 "));
+}
+
+TEST_F(RealSocket, WithoutAServerAttemptsStayUnderTwentyAMinute) {
+    StopServer();
+    const auto attempts = [&] { return std::ranges::count(test.crashReports.lines(), "Connection establishing"); };
+    const auto client = Client("device");
+
+    // A busy machine only makes for fewer attempts.
+    EXPECT_FALSE(RunUntil([&] { return attempts() > 20; }, 60'000ms / speedUp));
+    const auto attemptsSoFar = attempts();
+    EXPECT_TRUE(RunUntil([&] { return attempts() > attemptsSoFar; }));
+}
+
+} // namespace
+} // namespace KorvelUtilities::Server
