@@ -23,6 +23,11 @@ if(VARNEL_SANITIZERS)
     add_link_options(-fsanitize=${VARNEL_SANITIZERS})
 endif()
 
+# Boost.Asio uses memory fences, which GCC warns that the thread sanitizer does not follow.
+if(VARNEL_SANITIZERS STREQUAL "thread")
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings precompiled headers are cached, and checkouts in different folders share the cache.
