@@ -6,10 +6,10 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from fnmatch import fnmatchcase
 
-from . import pictures, sheets
+from . import pictures, sheets, sounds
 
 # One function for each kind of source. Each returns works: objects with a `name`, `is_current()` and `render()`.
-FINDERS = [pictures.find_all]
+FINDERS = [pictures.find_all, sounds.find_all]
 
 
 def main():
