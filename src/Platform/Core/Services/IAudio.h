@@ -25,7 +25,11 @@ class IAudio {
 public:
     virtual ~IAudio() = default;
 
+    /// The source must not outlive this service.
     virtual std::unique_ptr<IAudioSource> CreateSource() = 0;
+
+    /// Holds every sound where it is, or lets it go on.
+    virtual void SetPaused(bool /*isPaused*/) {}
 };
 
 } // namespace Platform
