@@ -19,6 +19,11 @@ float Painter::pixelsPerUnit() const {
     return std::max(setting_.toWorld.xAxis.length(), setting_.toWorld.yAxis.length()) * setting_.pixelRatio;
 }
 
+bool Painter::MayShow(const Rect& rect, float margin) const {
+    const Rect grown{rect.origin - Vec2::Uniform(margin), rect.size + Vec2::Uniform(2 * margin)};
+    return grown.hasArea() && setting_.toWorld.BoundsOf(grown).Intersection(setting_.visibleArea).hasArea();
+}
+
 void Painter::DrawPicture(const Rect& rect, const Sprite* sprite, const Rect& source, Color color) {
     if (Quad* quad = Add(rect, source, color); quad && sprite) {
         quad->fill = Quad::Fill::Picture;
@@ -44,7 +49,7 @@ void Painter::DrawGlyph(const Rect& rect, float slant, const Rect& source, Color
 
 Quad* Painter::Add(const Rect& rect, const Rect& source, Color color) {
     const Affine& toWorld = setting_.toWorld;
-    if (!rect.hasArea() || !toWorld.BoundsOf(rect).Intersection(setting_.visibleArea).hasArea()) {
+    if (!MayShow(rect)) {
         return nullptr;
     }
     const auto packed = Pack(color * setting_.color);

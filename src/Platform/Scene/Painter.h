@@ -26,6 +26,9 @@ public:
     /// Window pixels to a unit, for choosing a glyph's bitmap.
     float pixelsPerUnit() const;
 
+    /// False when nothing within `margin` of the rectangle can be seen.
+    bool MayShow(const Rect& rect, float margin = 0) const;
+
     /// Leaves only the alpha of the graphic's colour, for a graphic that passes full colours.
     void IgnoreHue() { setting_.color = Color::white.WithAlpha(setting_.color.a); }
 

@@ -1,0 +1,119 @@
+#include "Platform/Render/TextureCache.h"
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Resources.h"
+#include "Platform/Core/Workers.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace Platform {
+
+namespace {
+
+constexpr std::size_t mebibyte = 1024 * 1024;
+constexpr std::size_t budget = 72 * mebibyte;
+constexpr std::size_t waitingBudget = 40 * mebibyte;
+
+/// Four bytes a pixel, and a third more for the mipmaps.
+std::size_t ByteCountOf(const Sprite& sprite) {
+    return static_cast<std::size_t>(sprite.size.x * sprite.size.y) * 16 / 3;
+}
+
+} // namespace
+
+TextureCache::~TextureCache() {
+    for (const auto& [sprite, entry] : entries_) {
+        glDeleteTextures(1, &entry.texture.id);
+    }
+}
+
+void TextureCache::Prefetch(const Sprite& sprite) {
+    if (entries_.contains(&sprite) || waitingByteCount_ + ByteCountOf(sprite) <= waitingBudget) {
+        Touch(sprite);
+    }
+}
+
+void TextureCache::Request(const Sprite& sprite) {
+    Touch(sprite);
+}
+
+TextureCache::Texture TextureCache::Get(const Sprite& sprite) {
+    Entry& entry = Touch(sprite);
+    if (entry.decoding.valid()) {
+        entry.texture = Upload(entry.decoding.get());
+        waitingByteCount_ -= entry.byteCount;
+    }
+    return entry.texture;
+}
+
+void TextureCache::EndFrame() {
+    while (byteCount_ > budget) {
+        const auto oldest =
+            std::ranges::min_element(entries_, {}, [](const auto& pair) { return pair.second.lastFrame; });
+        const Entry& entry = oldest->second;
+        if (entry.lastFrame == frame_) {
+            break;
+        }
+        byteCount_ -= entry.byteCount;
+        waitingByteCount_ -= entry.decoding.valid() ? entry.byteCount : 0;
+        glDeleteTextures(1, &entry.texture.id);
+        entries_.erase(oldest);
+    }
+    ++frame_;
+}
+
+TextureCache::Entry& TextureCache::Touch(const Sprite& sprite) {
+    const auto [position, isNew] = entries_.try_emplace(&sprite);
+    Entry& entry = position->second;
+    entry.lastFrame = frame_;
+    if (isNew) {
+        const auto task =
+            std::make_shared<std::packaged_task<Mipmaps()>>([file = sprite.file] { return Decode(file); });
+        entry.decoding = task->get_future();
+        entry.byteCount = ByteCountOf(sprite);
+        byteCount_ += entry.byteCount;
+        waitingByteCount_ += entry.byteCount;
+        Engine::Current().workers().Run([task] { (*task)(); });
+    }
+    return entry;
+}
+
+TextureCache::Mipmaps TextureCache::Decode(const std::string& file) {
+    auto picture = DecodedPicture::Load(file);
+    if (!picture) {
+        Log(LogKind::Error, "Cannot decode the picture " + file);
+        picture = DecodedPicture{{1, 1}, {0, 0, 0, 0}};
+    }
+    Mipmaps mipmaps{.isOpaque = picture->isOpaque()};
+    if (!mipmaps.isOpaque) {
+        picture->PremultiplyAlpha();
+    }
+    mipmaps.levels.push_back(std::move(*picture));
+    while (mipmaps.levels.back().size != PixelSize{1, 1}) {
+        mipmaps.levels.push_back(mipmaps.levels.back().Halved());
+    }
+    return mipmaps;
+}
+
+TextureCache::Texture TextureCache::Upload(const Mipmaps& mipmaps) {
+    Texture texture{.isOpaque = mipmaps.isOpaque};
+    glGenTextures(1, &texture.id);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+
+    const PixelSize fullSize = mipmaps.levels.front().size;
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(mipmaps.levels.size()), GL_RGBA8, fullSize.width,
+                   fullSize.height);
+    for (GLint level = 0; const auto& [size, pixels] : mipmaps.levels) {
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+} // namespace Platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Text/Font.h"
+#include "Platform/Text/GlyphAtlas.h"
+
+namespace Platform {
+
+class Resources;
+struct SpriteAtlas;
+
+/// Makes fonts from their descriptions among the resources and the font files installed on the system.
+class FontLibrary {
+public:
+    explicit FontLibrary(Resources& resources) : resources_(resources) {}
+
+    /// Null when there is no such description, or none of its faces is installed.
+    const Font* Load(std::string_view path);
+
+    /// What a label uses unless told otherwise; either may be null.
+    const Font* defaultFont();
+    const SpriteAtlas* defaultSpriteAtlas();
+
+    GlyphAtlas& atlas() { return atlas_; }
+
+private:
+    std::optional<Font> Read(std::string_view path);
+    const Face* OpenFace(const std::string& fileName);
+    std::string DefaultPath(const std::string& kind);
+
+    Resources& resources_;
+    std::map<std::string, std::string> defaultPaths_;
+    std::map<std::string, std::unique_ptr<Face>> faces_;
+    std::map<std::string, std::optional<Font>, std::less<>> fonts_;
+    GlyphAtlas atlas_;
+};
+
+} // namespace Platform

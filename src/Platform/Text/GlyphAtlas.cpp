@@ -1,0 +1,76 @@
+#include "Platform/Text/GlyphAtlas.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+namespace {
+
+/// Sizes come in steps, so that a label which grows does not rasterise anew in every frame.
+constexpr float stepsPerDoubling = 4;
+
+/// Glyphs land between pixels. Small ones stay sharp there only when drawn from a larger bitmap.
+constexpr float oversampling = 1.65f;
+constexpr float largestOversampledSize = 64;
+constexpr float largestSize = 400;
+
+/// Blank pixels around each glyph, into which filtering fades.
+constexpr int margin = 2;
+
+int SizeStepFor(float pixelsPerEm) {
+    const float wanted = std::max(pixelsPerEm, std::min(pixelsPerEm * oversampling, largestOversampledSize));
+    return static_cast<int>(std::ceil(std::log2(std::clamp(wanted, 4.f, largestSize)) * stepsPerDoubling));
+}
+
+} // namespace
+
+GlyphAtlas::Entry GlyphAtlas::Find(const Face& face, unsigned glyph, float pixelsPerEm, bool embolden) {
+    const int step = SizeStepFor(pixelsPerEm);
+    const Key key{&face, glyph, step, embolden};
+    if (const auto cached = entries_.find(key); cached != entries_.end()) {
+        return cached->second;
+    }
+    const float size = std::exp2(static_cast<float>(step) / stepsPerDoubling);
+    const Entry entry = Insert(face.Rasterise(glyph, size, embolden), size);
+    return entries_[key] = entry;
+}
+
+int GlyphAtlas::TakeFirstChangedRow() {
+    return std::exchange(firstChangedRow_, static_cast<int>(pixels_.size() / side));
+}
+
+GlyphAtlas::Entry GlyphAtlas::Insert(const Face::Bitmap& bitmap, float pixelsPerEm) {
+    const PixelSize cell{bitmap.size.width + 2 * margin, bitmap.size.height + 2 * margin};
+    if (bitmap.coverage.empty() || std::max(cell.width, cell.height) > side) {
+        return {};
+    }
+    MakeRoomFor(cell);
+    for (int row = 0; row < bitmap.size.height; ++row) {
+        std::copy_n(bitmap.coverage.begin() + row * bitmap.size.width, bitmap.size.width,
+                    pixels_.begin() + (shelfTop_ + margin + row) * side + shelfEnd_ + margin);
+    }
+    firstChangedRow_ = std::min(firstChangedRow_, shelfTop_);
+
+    // The quad takes in half of the margin; the other half keeps the neighbours out of reach.
+    const Vec2 fringe = Vec2::Uniform(margin / 2.f);
+    const Vec2 size = cell.ToVec2() - fringe * 2;
+    const Vec2 corner = Vec2(shelfEnd_, side - shelfTop_ - cell.height) + fringe;
+    shelfEnd_ += cell.width;
+    return {{(bitmap.origin - fringe) / pixelsPerEm, size / pixelsPerEm}, {corner / side, size / side}};
+}
+
+void GlyphAtlas::MakeRoomFor(PixelSize size) {
+    if (shelfEnd_ + size.width > side) {
+        shelfTop_ = static_cast<int>(pixels_.size() / side);
+        shelfEnd_ = 0;
+    }
+    if (shelfTop_ + size.height > side) {
+        entries_.clear();
+        pixels_.clear();
+        shelfTop_ = shelfEnd_ = firstChangedRow_ = 0;
+        ++generation_;
+    }
+    pixels_.resize(std::max(pixels_.size(), static_cast<std::size_t>(shelfTop_ + size.height) * side));
+}
+
+} // namespace Platform

@@ -1,0 +1,93 @@
+#include "Platform/Text/Label.h"
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Resources.h"
+#include "Platform/Core/Utf8.h"
+#include "Platform/Scene/Painter.h"
+#include "Platform/Text/FontLibrary.h"
+#include "Platform/Text/TextLayout.h"
+
+namespace Platform {
+
+namespace {
+constexpr float italicSlant = 0.2f;
+}
+
+/// What was worked out for one text in one style. The label's fields are plain data, so changes are found by comparing.
+struct Label::Cache {
+    std::string text;
+    TextStyle style;
+    ShapedText shaped;
+    Vec2 boxSize;
+    std::optional<TextLayout> layout;
+
+    static Cache& For(const Label& label) {
+        const TextStyle& style = label;
+        auto& cache = label.cache_;
+        if (!cache || cache->text != label.text || cache->style != style) {
+            cache = std::make_shared<Cache>(Cache{label.text, style, ShapedText::Shape(label.text, style)});
+        }
+        return *cache;
+    }
+};
+
+std::string Label::Literal(std::string_view text) {
+    return EscapeMarkup(text);
+}
+
+float Label::preferredWidth() const {
+    return PreferredSize(INFINITY).x;
+}
+
+Vec2 Label::PreferredSize(float wrapWidth) const {
+    return TextLayout::Measure(Cache::For(*this).shaped, *this, wrapWidth);
+}
+
+std::string Label::visibleText() const {
+    std::u32string visible;
+    for (const auto& character : ParseMarkup(text, *this)) {
+        if (!character.sprite) {
+            visible += character.value;
+        }
+    }
+    return Utf8::Encode(visible);
+}
+
+const TextLayout& Label::LayoutFor(Vec2 boxSize) const {
+    Cache& cache = Cache::For(*this);
+    if (!cache.layout || cache.boxSize != boxSize) {
+        cache.boxSize = boxSize;
+        cache.layout = TextLayout::Arrange(cache.shaped, *this, boxSize);
+    }
+    return *cache.layout;
+}
+
+void Label::Paint(Painter& painter, const Rect& rect) const {
+    const TextLayout& placed = LayoutFor(rect.size);
+    const auto inBox = [&rect](const Rect& part) { return Rect{rect.origin + part.origin, part.size}; };
+    if (!painter.MayShow(inBox(placed.bounds), placed.fontSize)) {
+        return;
+    }
+
+    GlyphAtlas& atlas = Engine::Current().resources().fonts().atlas();
+    const float pixelsPerUnit = painter.pixelsPerUnit();
+    const float slant = HasStyle(fontStyle, FontStyles::Italic) ? italicSlant : 0;
+    const Color ownColor = (color * tint).WithAlpha(1);
+    painter.IgnoreHue();
+
+    for (const auto& glyph : placed.glyphs) {
+        const auto [bounds, source] = atlas.Find(*glyph.face, glyph.id, glyph.size.y * pixelsPerUnit, glyph.embolden);
+        Vec2 corner = bounds.origin * glyph.size;
+        corner.x += slant * corner.y;
+        painter.DrawGlyph(inBox({glyph.pen + corner, bounds.size * glyph.size}), slant, source,
+                          glyph.color.value_or(ownColor));
+    }
+    for (const auto& underline : placed.underlines) {
+        painter.DrawPicture(inBox(underline.rect), nullptr, Painter::wholePicture, underline.color.value_or(ownColor));
+    }
+    for (const auto& picture : placed.pictures) {
+        painter.DrawPicture(inBox(picture.rect), picture.sprite);
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,258 @@
+#include "Platform/Text/TextInput.h"
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Services/ISystem.h"
+#include "Platform/Core/Utf8.h"
+#include "Platform/Scene/Image.h"
+#include "Platform/Streams/Timers.h"
+#include "Platform/Text/TextLayout.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+namespace {
+
+constexpr double blinkSeconds = 0.55;
+constexpr float caretWidth = 1.5f;
+constexpr float selectionAlpha = 0.25f;
+constexpr char32_t maskCharacter = U'\u2022';
+
+/// The place between two characters that is nearest to a point of the screen.
+std::size_t CaretIndexAt(const Label& label, Vec2 point) {
+    const float x = label.node().WorldToLocal(point).x - label.node().rect().origin.x;
+    const auto& positions = label.layout().caretPositions;
+    const auto nearest =
+        std::ranges::min_element(positions, {}, [x](float position) { return std::abs(position - x); });
+    return static_cast<std::size_t>(nearest - positions.begin());
+}
+
+} // namespace
+
+void TextInput::SetLabels(Label* textLabel, Label* placeholder) {
+    textLabel_ = textLabel;
+    placeholder_ = placeholder;
+    textLabel->richText = false;
+    textLabel->wraps = false;
+
+    Node& caret = Node::Create("Caret");
+    caret.SetParent(textLabel);
+    caret.anchorMin = caret.anchorMax = caret.pivot = {};
+    caret.SetActive(false);
+    caret_ = caret.AddComponent<Image>();
+    caret_->isHitTarget = false;
+    ShowText();
+}
+
+std::string TextInput::text() const {
+    return Utf8::Encode(text_);
+}
+
+void TextInput::SetText(std::string_view text) {
+    text_ = Utf8::Decode(text);
+    caretIndex_ = anchorIndex_ = text_.size();
+    ShowText();
+}
+
+void TextInput::SetContentType(ContentType contentType) {
+    contentType_ = contentType;
+    ShowText();
+}
+
+void TextInput::Activate() {
+    if (isEditing_ || !IsInteractable()) {
+        return;
+    }
+    Engine::Current().input().TakeKeyboard(node(), *this);
+    isEditing_ = true;
+    textBeforeEdit_ = text_;
+
+    // All is selected, so that typing replaces it.
+    MoveCaret(text_.size());
+    anchorIndex_ = 0;
+    selected_.OnNext();
+}
+
+void TextInput::Deactivate() {
+    if (isEditing_) {
+        EndEdit();
+        editEnded_.OnNext(text());
+        deselected_.OnNext(text());
+    }
+}
+
+bool TextInput::Handles(PointerAction action) const {
+    return action == PointerAction::Click || (action == PointerAction::Drag && isEditing_) || Control::Handles(action);
+}
+
+void TextInput::OnPointer(PointerAction action, const PointerEventPtr& event) {
+    Control::OnPointer(action, event);
+    if (!isEditing_ || !textLabel_) {
+        if (action == PointerAction::Click) {
+            Activate();
+        }
+    } else if (action == PointerAction::Down) {
+        MoveCaret(CaretIndexAt(*textLabel_, event->position));
+    } else if (action == PointerAction::Drag) {
+        caretIndex_ = std::min(CaretIndexAt(*textLabel_, event->position), text_.size());
+    }
+}
+
+void TextInput::Awake() {
+    Control::Awake();
+
+    // The whole field takes taps, however little text it holds.
+    if (!node().drawn().graphic) {
+        node().AddComponent<Graphic>();
+    }
+}
+
+bool TextInput::LateUpdate(float seconds) {
+    if (isEditing_ && !IsInteractable()) {
+        Deactivate();
+    }
+    if (isEditing_ && caret_) {
+        PlaceCaret();
+    }
+    return Control::LateUpdate(seconds);
+}
+
+void TextInput::OnKey(Key key) {
+    const auto [selectionBegin, selectionEnd] = std::minmax({anchorIndex_, caretIndex_});
+    const bool hasSelection = selectionBegin != selectionEnd;
+    switch (key) {
+    case Key::Escape:
+    case Key::Enter:
+        return Submit(key == Key::Escape);
+    case Key::Tab:
+        return Deactivate();
+    case Key::Backspace:
+    case Key::Delete:
+        return Erase(key == Key::Delete);
+    case Key::Left:
+        return MoveCaret(hasSelection || caretIndex_ == 0 ? selectionBegin : caretIndex_ - 1);
+    case Key::Right:
+        return MoveCaret(hasSelection ? selectionEnd : caretIndex_ + 1);
+    case Key::Home:
+        return MoveCaret(0);
+    case Key::End:
+        return MoveCaret(text_.size());
+    case Key::SelectAll:
+        MoveCaret(text_.size());
+        anchorIndex_ = 0;
+        return;
+    case Key::Copy:
+        return CopySelection();
+    case Key::Cut:
+        CopySelection();
+        return ReplaceRange(selectionBegin, selectionEnd, {});
+    case Key::Paste:
+        return OnText(Engine::Current().services().system.clipboardText());
+    }
+}
+
+void TextInput::OnText(const std::string& text) {
+    std::u32string accepted = Utf8::Decode(text);
+    std::erase_if(accepted, [this](char32_t character) { return !Accepts(character); });
+
+    const auto [begin, end] = std::minmax({anchorIndex_, caretIndex_});
+    if (characterLimit > 0) {
+        const int room = characterLimit - static_cast<int>(text_.size() - (end - begin));
+        accepted = accepted.substr(0, static_cast<std::size_t>(std::max(room, 0)));
+    }
+    if (!accepted.empty()) {
+        ReplaceRange(begin, end, accepted);
+    }
+}
+
+bool TextInput::Accepts(char32_t character) const {
+    const bool isControl = character < U' ' || (character >= 0x7F && character < 0xA0);
+    return !isControl && !(contentType_ == ContentType::EmailAddress && character == U' ');
+}
+
+void TextInput::ReplaceRange(std::size_t begin, std::size_t end, const std::u32string& replacement) {
+    if (begin == end && replacement.empty()) {
+        return;
+    }
+    text_.replace(begin, end - begin, replacement);
+    MoveCaret(begin + replacement.size());
+    ShowText();
+    textChanged_.OnNext(text());
+}
+
+void TextInput::Erase(bool isForward) {
+    auto [begin, end] = std::minmax({anchorIndex_, caretIndex_});
+    if (begin == end && isForward) {
+        end = std::min(end + 1, text_.size());
+    } else if (begin == end && begin > 0) {
+        --begin;
+    }
+    ReplaceRange(begin, end, {});
+}
+
+void TextInput::MoveCaret(std::size_t index) {
+    caretIndex_ = anchorIndex_ = std::min(index, text_.size());
+    RestartBlink();
+}
+
+void TextInput::CopySelection() const {
+    const auto [begin, end] = std::minmax({anchorIndex_, caretIndex_});
+    if (begin != end && contentType_ != ContentType::Password) {
+        Engine::Current().services().system.SetClipboardText(Utf8::Encode(text_.substr(begin, end - begin)));
+    }
+}
+
+void TextInput::Submit(bool wasCancelled) {
+    if (wasCancelled) {
+        SetText(Utf8::Encode(textBeforeEdit_));
+    }
+    EndEdit();
+    submitted_.OnNext({text(), wasCancelled});
+    editEnded_.OnNext(text());
+}
+
+void TextInput::EndEdit() {
+    isEditing_ = false;
+    Engine::Current().input().ReleaseKeyboard(*this);
+    RestartBlink();
+}
+
+void TextInput::ShowText() {
+    if (textLabel_) {
+        const bool isMasked = contentType_ == ContentType::Password;
+        textLabel_->text = Utf8::Encode(isMasked ? std::u32string(text_.size(), maskCharacter) : text_);
+    }
+    if (placeholder_) {
+        placeholder_->isEnabled = text_.empty();
+    }
+}
+
+void TextInput::RestartBlink() {
+    blink_.Dispose();
+    if (!caret_) {
+        return;
+    }
+    caret_->SetActive(isEditing_);
+    caret_->isEnabled = true;
+    if (isEditing_) {
+        blink_ =
+            Interval(blinkSeconds).Subscribe(caret_.get(), [caret = caret_] { caret->isEnabled = !caret->isEnabled; });
+    }
+}
+
+/// One image serves as the caret and, widened, as the selection.
+void TextInput::PlaceCaret() {
+    const TextLayout& layout = textLabel_->layout();
+    const auto xOf = [&](std::size_t index) {
+        return layout.caretPositions[std::min(index, layout.caretPositions.size() - 1)];
+    };
+    const auto [left, right] = std::minmax({xOf(anchorIndex_), xOf(caretIndex_)});
+    const bool hasSelection = anchorIndex_ != caretIndex_;
+
+    caret_->node().anchoredPosition = {left - caretWidth / 2, layout.bounds.origin.y};
+    caret_->node().sizeDelta = {right - left + caretWidth, layout.bounds.size.y};
+    caret_->color = textLabel_->color.WithAlpha(hasSelection ? selectionAlpha : 1);
+    caret_->isEnabled |= hasSelection;
+}
+
+} // namespace Platform

@@ -1,0 +1,251 @@
+#include "Platform/Text/TextLayout.h"
+
+#include "Platform/Core/Resources.h"
+#include "Platform/Text/Font.h"
+
+#include <algorithm>
+
+namespace Platform {
+namespace {
+
+using Character = ShapedText::Character;
+
+/// A box that was given the text's own width must not wrap it over a rounding error.
+constexpr float tolerance = 0.01f;
+
+/// The height above the baseline, in ems, on which inline pictures are centred.
+constexpr float pictureAxis = 0.34f;
+constexpr float underlineDepth = 0.16f;
+constexpr float underlineThickness = 0.06f;
+constexpr int bisectionSteps = 8;
+
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+
+    /// Without the blanks at its end.
+    float width = 0;
+
+    /// Below the top of the first line.
+    float baseline = 0;
+};
+
+struct Paragraph {
+    std::vector<Line> lines;
+    Vec2 size;
+};
+
+/// Sets a text at one size.
+class Typesetter {
+public:
+    Typesetter(const ShapedText& text, const TextStyle& style, float fontSize, float narrowing = 1)
+        : text_(text), style_(style), fontSize_(fontSize), narrowing_(narrowing) {}
+
+    Paragraph Break(float width) const {
+        Paragraph paragraph;
+        std::size_t begin = 0;
+        do {
+            Line line = TakeLine(begin, style_.wraps ? width : INFINITY);
+            begin = line.end;
+            Stack(line, paragraph);
+        } while (begin < text_.characters.size());
+        return paragraph;
+    }
+
+    bool Fits(Vec2 box) const {
+        const Vec2 size = Break(box.x).size;
+        return size.x <= box.x + tolerance && size.y <= box.y + tolerance;
+    }
+
+    /// With the first line's top at y = 0.
+    TextLayout Place(float width) const {
+        const Paragraph paragraph = Break(width);
+        const float share = static_cast<float>(static_cast<int>(style_.alignment) % 3) / 2;
+        TextLayout layout{.bounds = {{(width - paragraph.size.x) * share, -paragraph.size.y}, paragraph.size},
+                          .lineCount = static_cast<int>(paragraph.lines.size()),
+                          .fontSize = fontSize_};
+        Vec2 pen;
+        for (const Line& line : paragraph.lines) {
+            pen = {(width - line.width) * share, -line.baseline};
+            for (std::size_t index = line.begin; index < line.end; ++index) {
+                layout.caretPositions.push_back(pen.x);
+                PlaceCharacter(text_.characters[index], pen, layout);
+                pen.x += Advance(text_.characters[index]) + spacing();
+            }
+        }
+        layout.caretPositions.push_back(pen.x);
+        return layout;
+    }
+
+private:
+    float spacing() const { return style_.characterSpacing / 100 * fontSize_ * narrowing_; }
+
+    /// A size from a tag shrinks along with an auto-sized text.
+    float SizeOf(const Character& character) const {
+        const float shrink = style_.autoSize && style_.fontSize > fontSize_ ? fontSize_ / style_.fontSize : 1;
+        return character.size ? *character.size * shrink : fontSize_;
+    }
+
+    Vec2 EmOf(const Character& character) const {
+        return Vec2(character.sprite ? 1 : narrowing_, 1) * (SizeOf(character) * character.sizeFactor);
+    }
+
+    float Advance(const Character& character) const { return character.advance * EmOf(character).x; }
+
+    Line TakeLine(std::size_t begin, float width) const {
+        std::optional<Line> lastFitting;
+        Line line{begin, begin};
+        for (float pen = 0; line.end < text_.characters.size();) {
+            const Character& character = text_.characters[line.end++];
+            if (!character.isBlank()) {
+                line.width = pen + Advance(character);
+            }
+            pen += Advance(character) + spacing();
+
+            if (line.width > width + tolerance && lastFitting) {
+                return *lastFitting;
+            }
+            if (character.breakAfter == ShapedText::Break::Required) {
+                break;
+            }
+            if (character.breakAfter == ShapedText::Break::Allowed) {
+                lastFitting = line;
+            }
+        }
+        return line;
+    }
+
+    /// Puts the line below the paragraph's others.
+    void Stack(Line line, Paragraph& paragraph) const {
+        const Font& font = *text_.font;
+        float ascent = font.ascent * fontSize_;
+        float descent = font.descent * fontSize_;
+        std::optional<float> fixedHeight;
+        for (std::size_t index = line.begin; index < line.end; ++index) {
+            const Character& character = text_.characters[index];
+            const float size = SizeOf(character);
+            const float axis = character.verticalOffset + (character.sprite ? pictureAxis * fontSize_ : 0);
+            ascent = std::max(ascent, size * (character.sprite ? 0.5f : font.ascent) + axis);
+            descent = std::max(descent, size * (character.sprite ? 0.5f : font.descent) - axis);
+            fixedHeight = character.lineHeight;
+        }
+
+        const float gap = style_.lineSpacing / 100 * fontSize_;
+        if (paragraph.lines.empty()) {
+            line.baseline = ascent;
+        } else if (fixedHeight) {
+            line.baseline =
+                paragraph.lines.back().baseline + *fixedHeight * (font.ascent + font.descent) * fontSize_ + gap;
+        } else {
+            line.baseline = paragraph.size.y + ascent + gap;
+        }
+        paragraph.size = {std::max(paragraph.size.x, line.width), line.baseline + descent};
+        paragraph.lines.push_back(line);
+    }
+
+    void PlaceCharacter(const Character& character, Vec2 pen, TextLayout& layout) const {
+        const Vec2 em = EmOf(character);
+        pen.y += character.verticalOffset;
+        for (const auto& glyph : character.glyphs) {
+            const Vec2 position = pen + glyph.offset * em;
+            if (const Sprite* sprite = character.sprite) {
+                const Vec2 corner = position + Vec2(0, pictureAxis * fontSize_ - em.y / 2);
+                layout.pictures.push_back({sprite, {corner, sprite->size * (em.y / sprite->size.y)}});
+            } else if (!character.isBlank()) {
+                layout.glyphs.push_back({character.face, glyph.id, character.embolden, position, em, character.color});
+            }
+        }
+        if (character.isUnderlined) {
+            const Vec2 size(Advance(character) + spacing(), underlineThickness * fontSize_);
+            layout.underlines.push_back({{pen - Vec2(0, underlineDepth * fontSize_), size}, character.color});
+        }
+    }
+
+    const ShapedText& text_;
+    const TextStyle& style_;
+    float fontSize_;
+    float narrowing_;
+};
+
+/// The largest value from `low` to `high` that fits, or `low` when none does.
+template <class Fits>
+float LargestThatFits(float low, float high, Fits fits) {
+    if (fits(high)) {
+        return high;
+    }
+    for (int step = 0; step < bisectionSteps; ++step) {
+        const float middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+Typesetter ChooseSize(const ShapedText& text, const TextStyle& style, Vec2 box) {
+    if (!style.autoSize) {
+        return {text, style, style.fontSize};
+    }
+    const float narrowest = 1 - style.maxNarrowingPercent / 100;
+    const float size =
+        LargestThatFits(std::min(style.fontSizeMin, style.fontSizeMax), style.fontSizeMax,
+                        [&](float value) { return Typesetter(text, style, value, narrowest).Fits(box); });
+
+    // Narrowing is no cure for a box that is lower than one line.
+    const Vec2 reached = Typesetter(text, style, size, narrowest).Break(box.x).size;
+    const Vec2 room(box.x, std::max(box.y, reached.y));
+    const float narrowing =
+        LargestThatFits(narrowest, 1.f, [&](float value) { return Typesetter(text, style, size, value).Fits(room); });
+    return {text, style, size, narrowing};
+}
+
+/// The y halfway between the lowest and the highest ink.
+float MiddleOfInk(const TextLayout& layout) {
+    std::optional<Rect> ink;
+    const auto include = [&ink](const Rect& rect) { ink = ink ? ink->Union(rect) : rect; };
+    for (const auto& glyph : layout.glyphs) {
+        const Rect bounds = glyph.face->GlyphBounds(glyph.id);
+        include({glyph.pen + bounds.origin * glyph.size, bounds.size * glyph.size});
+    }
+    for (const auto& picture : layout.pictures) {
+        include(picture.rect);
+    }
+    return ink.value_or(layout.bounds).center().y;
+}
+
+void MoveUp(TextLayout& layout, float distance) {
+    layout.bounds.origin.y += distance;
+    for (auto& glyph : layout.glyphs) {
+        glyph.pen.y += distance;
+    }
+    for (auto& picture : layout.pictures) {
+        picture.rect.origin.y += distance;
+    }
+    for (auto& underline : layout.underlines) {
+        underline.rect.origin.y += distance;
+    }
+}
+
+} // namespace
+
+TextLayout TextLayout::Arrange(const ShapedText& text, const TextStyle& style, Vec2 boxSize) {
+    if (!text.font) {
+        return {.caretPositions = {0}};
+    }
+    TextLayout layout = ChooseSize(text, style, boxSize).Place(boxSize.x);
+    if (style.alignment <= TextAlignment::TopRight) {
+        MoveUp(layout, boxSize.y);
+    } else if (style.alignment <= TextAlignment::Right) {
+        MoveUp(layout, boxSize.y / 2 - layout.bounds.center().y);
+    } else {
+        MoveUp(layout, boxSize.y / 2 - MiddleOfInk(layout));
+    }
+    return layout;
+}
+
+Vec2 TextLayout::Measure(const ShapedText& text, const TextStyle& style, float wrapWidth) {
+    if (text.characters.empty()) {
+        return {};
+    }
+    return Typesetter(text, style, style.autoSize ? style.fontSizeMax : style.fontSize).Break(wrapWidth).size;
+}
+
+} // namespace Platform
