@@ -1,0 +1,72 @@
+#include "Bundle/BundleAssets.h"
+#include "Bundle/CatalogueListing.h"
+#include "KorvelUtilities/Bundle/BundleLoader.h"
+#include "KorvelUtilities/Bundle/BundleTextSprite.h"
+#include "KorvelUtilities/Logging/CrashReportingLogger.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Resources.h"
+#include "Support/Engine/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+using namespace KorvelUtilities::Bundle;
+
+namespace {
+
+std::vector<BundleImage> AllImages() {
+    auto images = BundleAssets::NamedImages();
+    const auto lookedUp = BundleAssets::LookedUpImages();
+    images.insert(images.end(), lookedUp.begin(), lookedUp.end());
+    return images;
+}
+
+class Catalogue : public testing::Test {
+protected:
+    TestEngine engine;
+};
+
+} // namespace
+
+TEST_F(Catalogue, InlinePicturesAreInTheOrderOfTheirTags) {
+    const auto* atlas = BundleLoader::Load(BundleAssets::TextSpriteAtlas::textAtlas);
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(atlas->sprites.size(), 23u);
+
+    using namespace BundleAssets::Image;
+    const std::pair<BundleTextSprite, BundleImage> pieces[] = {
+        {BundleTextSprite::hue_icon, Icons::hueIcon},
+        {BundleTextSprite::shape_icon, Icons::shapeIcon},
+        {BundleTextSprite::texture_icon, Icons::textureIcon},
+        {BundleTextSprite::tone_icon, Icons::toneIcon},
+        {BundleTextSprite::blue_ribbon, Gameplay::RibbonImageForBadgeType(PointsBadgeType::Blue)},
+        {BundleTextSprite::green_ribbon, Gameplay::RibbonImageForBadgeType(PointsBadgeType::Green)},
+        {BundleTextSprite::inspiration_token, Gameplay::inspirationToken},
+    };
+    for (const auto& [sprite, piece] : pieces) {
+        EXPECT_EQ(atlas->sprites.at(sprite.indexInAsset)->path, piece.path.text()) << sprite.tag();
+    }
+}
+
+/// Also keeps the listing honest: a record that it leaves out shows up here as a stray file.
+TEST_F(Catalogue, NamesEveryShippedPicture) {
+    std::set<std::string> named;
+    for (const auto& record : AllImages()) {
+        named.emplace(record.path.text());
+    }
+    const std::filesystem::path root = Platform::Engine::Current().resources().folder();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Images")) {
+        const auto folder = entry.path().parent_path().filename();
+        if (entry.is_regular_file() && folder != "TextSprites" && folder != "Achievements") {
+            EXPECT_TRUE(named.contains(entry.path().lexically_relative(root).replace_extension())) << entry.path();
+        }
+    }
+}
+
+TEST_F(Catalogue, AMissingResourceIsReportedAndComesBackNull) {
+    KorvelUtilities::Logging::CrashReportingLogger::Initialize();
+    engine.ExpectError("Could not find asset of type: Sprite in bundle path: Images/2x/Nowhere");
+    EXPECT_FALSE(BundleLoader::Load(BundleImage("Images/2x/Nowhere", 2)));
+}
