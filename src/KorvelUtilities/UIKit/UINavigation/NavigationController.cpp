@@ -1,0 +1,165 @@
+#include "KorvelUtilities/UIKit/UINavigation/NavigationController.h"
+
+#include "KorvelUtilities/EngineCore/TypeName.h"
+#include "KorvelUtilities/Logging/KVLog.h"
+#include "KorvelUtilities/UIKit/UINavigation/UIElements/UIWindow.h"
+#include "Platform/Core/Log.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace KorvelUtilities::UIKit {
+
+namespace {
+
+bool Contains(const std::vector<UIScreen*>& screens, const UIScreen* screen) {
+    return std::ranges::find(screens, screen) != screens.end();
+}
+
+std::string NameOf(const UIScreen* screen) {
+    return screen ? EngineCore::TypeName(typeid(*screen)) : "";
+}
+
+void LogStart(const Transition& transition) {
+    Logging::KVLog::Log(fmt::format("Screen transition starting. {}: {}->{} on {}",
+                                    transition.operation == TransitionOperation::Push ? "Push" : "Pop",
+                                    NameOf(transition.fromScreen), NameOf(transition.toScreen),
+                                    transition.toScreen->window->node().name));
+}
+
+void RunHandler(const INavigationController::Completion& completionHandler) {
+    if (completionHandler) {
+        Platform::RunGuarded(completionHandler);
+    }
+}
+
+} // namespace
+
+const std::optional<Transition>& NavigationController::currentTransition() const {
+    return transitionController_.currentTransition();
+}
+
+void NavigationController::SetTransitioningDelegate(std::shared_ptr<IScreenTransitioningDelegate> delegate) {
+    transitionController_.transitioningDelegate = std::move(delegate);
+}
+
+void NavigationController::Submit(Request request) {
+    if (isInTransition() || !transitionQueue_.empty()) {
+        transitionQueue_.push_back(std::move(request));
+    } else {
+        Run(request);
+    }
+}
+
+void NavigationController::RunQueuedRequests() {
+    if (!isInTransition() && !transitionQueue_.empty()) {
+        const Request request = std::move(transitionQueue_.front());
+        transitionQueue_.pop_front();
+        Run(request);
+    }
+}
+
+void NavigationController::Run(const Request& request) {
+    const Stack finalStack = StackAfter(request);
+    if (finalStack.empty()) {
+        RunHandler(request.completionHandler);
+        RunQueuedRequests();
+        return;
+    }
+
+    UIScreen* from = topScreen();
+    UIScreen* to = finalStack.back();
+    const bool isStacked = Contains(stack_, to);
+    const bool isPop = request.kind == Request::Kind::Set ? isStacked && to != from : isStacked;
+    const Transition transition{from, to, isPop ? TransitionOperation::Pop : TransitionOperation::Push};
+    if (!isStacked) {
+        AddToWindow(*to);
+        stack_.push_back(to);
+    }
+
+    LogStart(transition);
+    if (from) {
+        from->ViewWillResignFront();
+    }
+    to->ViewWillBecomeFront();
+
+    auto finish = [=, this, handler = request.completionHandler] { Finish(transition, finalStack, handler); };
+    if (request.animated && from && from != to) {
+        transitionController_.Animate(transition, stack_, request.animator, std::move(finish));
+    } else {
+        finish();
+    }
+}
+
+NavigationController::Stack NavigationController::StackAfter(const Request& request) const {
+    Stack named;
+    for (const auto& screen : request.screens) {
+        if (screen && !screen->view->node().isBeingDestroyed()) {
+            named.push_back(screen.get());
+        }
+    }
+    Stack result = stack_;
+    switch (request.kind) {
+    case Request::Kind::Push:
+        if (named.empty() || Contains(stack_, named.front())) {
+            return {};
+        }
+        result.push_back(named.front());
+        return result;
+    case Request::Kind::Pop:
+        result.resize(result.empty() ? 0 : result.size() - 1);
+        return result;
+    case Request::Kind::PopToRoot:
+        result.resize(result.empty() ? 0 : 1);
+        return result;
+    case Request::Kind::PopTo:
+        while (!result.empty() && !Contains(named, result.back())) {
+            result.pop_back();
+        }
+        return result;
+    case Request::Kind::Set:
+        break;
+    }
+    return named;
+}
+
+void NavigationController::Finish(const Transition& transition, const Stack& finalStack,
+                                  const Completion& completionHandler) {
+    ReplaceStack(finalStack);
+    RunHandler(completionHandler);
+    if (transition.fromScreen) {
+        transition.fromScreen->ViewDidResignFront();
+    }
+    transition.toScreen->ViewDidBecomeFront();
+    RunQueuedRequests();
+}
+
+void NavigationController::ReplaceStack(const Stack& screens) {
+    for (UIScreen* screen : stack_) {
+        if (!Contains(screens, screen)) {
+            screen->viewVarnel->isEnabled = false;
+            EngineCore::DeactivateAndDestroy(screen->view);
+        }
+    }
+    int position = 0;
+    for (UIScreen* screen : screens) {
+        if (!Contains(stack_, screen)) {
+            AddToWindow(*screen);
+        }
+        screen->view->node().SetSiblingIndex(position++);
+    }
+    stack_ = screens;
+}
+
+void NavigationController::AddToWindow(UIScreen& screen) const {
+    if (screen.window != &window_) {
+        Logging::KVLog::LogError(
+            "InvalidWindowForScreen",
+            fmt::format("Attempted to add screen to wrong window. Screen: {}, original window: {}, target window: {}",
+                        NameOf(&screen), screen.window->node().name, window_.node().name));
+    }
+    screen.view->SetActive(true);
+}
+
+} // namespace KorvelUtilities::UIKit

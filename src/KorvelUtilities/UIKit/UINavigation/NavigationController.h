@@ -1,0 +1,38 @@
+#pragma once
+
+#include "KorvelUtilities/UIKit/UINavigation/INavigationController.h"
+#include "KorvelUtilities/UIKit/UINavigation/Transitions/TransitionController.h"
+
+#include <deque>
+
+namespace KorvelUtilities::UIKit {
+
+/// Keeps a window's stack and the queue of requests to change it.
+class NavigationController : public INavigationController {
+public:
+    explicit NavigationController(UIWindow& window) : window_(window) {}
+
+    const std::vector<UIScreen*>& navigationStack() const override { return stack_; }
+    const std::optional<Transition>& currentTransition() const override;
+    void SetTransitioningDelegate(std::shared_ptr<IScreenTransitioningDelegate> delegate) override;
+    void Submit(Request request) override;
+
+private:
+    using Stack = std::vector<UIScreen*>;
+
+    void RunQueuedRequests();
+    void Run(const Request& request);
+
+    /// Empty when the request can no longer be met.
+    Stack StackAfter(const Request& request) const;
+    void Finish(const Transition& transition, const Stack& finalStack, const Completion& completionHandler);
+    void ReplaceStack(const Stack& screens);
+    void AddToWindow(UIScreen& screen) const;
+
+    UIWindow& window_;
+    TransitionController transitionController_;
+    std::deque<Request> transitionQueue_;
+    Stack stack_;
+};
+
+} // namespace KorvelUtilities::UIKit

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "KorvelUtilities/EngineCore/NodeExtensions.h"
+#include "KorvelUtilities/UIKit/Layout/UIEdgeInsets.h"
+#include "KorvelUtilities/UIKit/UINavigation/UIElements/UIView.h"
+#include "Platform/Scene/DrawingLayer.h"
+
+namespace KorvelUtilities::UIKit {
+
+class UIWindow;
+
+/// A page of a window; by itself, the empty page at the bottom of a stack. A screen lives exactly as long as its view,
+/// which goes at the end of the frame in which the screen leaves its stack. Remember one with a `Ref`.
+class UIScreen : public Platform::Referable {
+public:
+    /// Constructs a screen and assembles its view, which stays inactive until the window shows it.
+    template <std::derived_from<UIScreen> T = UIScreen, class... Arguments>
+    static T* Create(AnyNode window, Arguments&&... arguments) {
+        UIView* rootView = CreateRootView(window, typeid(T));
+        T* screen = EngineCore::CreateOwnedBy<T>(rootView, std::forward<Arguments>(arguments)...);
+        static_cast<UIScreen*>(screen)->Assemble(rootView);
+        return screen;
+    }
+
+    virtual ~UIScreen() = default;
+
+    /// Constructs a presenter that lives as long as this screen.
+    template <class Presenter, class... Arguments>
+    Presenter* CreatePresenter(Arguments&&... arguments) {
+        return EngineCore::CreateOwnedBy<Presenter>(view, std::forward<Arguments>(arguments)...);
+    }
+
+    bool interactable() const { return view->varnelGroup->interactable; }
+    void SetInteractable(bool isInteractable) { view->varnelGroup->interactable = isInteractable; }
+
+    DisposeBag& lifetime() { return disposables; }
+
+    virtual void ViewWillBecomeFront() {}
+    virtual void ViewDidBecomeFront() {}
+    virtual void ViewWillResignFront() {}
+    virtual void ViewDidResignFront() {}
+
+    UIWindow* window = nullptr;
+    UIView* view = nullptr;
+    Platform::DrawingLayer* viewVarnel = nullptr;
+
+    /// Disposed with the view, and cleared when the app decides to leave the scene.
+    DisposeBag disposables;
+
+protected:
+    /// Creates the children of `view`.
+    virtual void AssembleView() {}
+    virtual void DidAssembleView() {}
+
+    UIEdgeInsets safeAreaInsets() const;
+
+    /// Calls `updateLayout` now and whenever the safe area moves.
+    void FollowSafeArea(std::function<void(UIEdgeInsets)> updateLayout);
+
+private:
+    static UIView* CreateRootView(AnyNode window, const std::type_info& screenType);
+    void Assemble(UIView* rootView);
+};
+
+} // namespace KorvelUtilities::UIKit
