@@ -84,7 +84,7 @@ void NavigationController::Run(const Request& request) {
     }
     to->ViewWillBecomeFront();
 
-    auto finish = [=, this, handler = request.completionHandler] { Finish(transition, finalStack, handler); };
+    auto finish = [=, this] { Finish(transition, finalStack, request); };
     if (request.animated && from && from != to) {
         transitionController_.Animate(transition, stack_, request.animator, std::move(finish));
     } else {
@@ -124,10 +124,15 @@ NavigationController::Stack NavigationController::StackAfter(const Request& requ
     return named;
 }
 
-void NavigationController::Finish(const Transition& transition, const Stack& finalStack,
-                                  const Completion& completionHandler) {
+void NavigationController::Finish(const Transition& transition, const Stack& finalStack, const Request& request) {
     ReplaceStack(finalStack);
-    RunHandler(completionHandler);
+    if (request.kind == Request::Kind::Set) {
+        int position = 0;
+        for (UIScreen* screen : stack_) {
+            screen->view->node().SetSiblingIndex(position++);
+        }
+    }
+    RunHandler(request.completionHandler);
     if (transition.fromScreen) {
         transition.fromScreen->ViewDidResignFront();
     }
@@ -142,12 +147,10 @@ void NavigationController::ReplaceStack(const Stack& screens) {
             EngineCore::DeactivateAndDestroy(screen->view);
         }
     }
-    int position = 0;
     for (UIScreen* screen : screens) {
         if (!Contains(stack_, screen)) {
             AddToWindow(*screen);
         }
-        screen->view->node().SetSiblingIndex(position++);
     }
     stack_ = screens;
 }

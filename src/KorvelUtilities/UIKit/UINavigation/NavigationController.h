@@ -25,7 +25,7 @@ private:
 
     /// Empty when the request can no longer be met.
     Stack StackAfter(const Request& request) const;
-    void Finish(const Transition& transition, const Stack& finalStack, const Completion& completionHandler);
+    void Finish(const Transition& transition, const Stack& finalStack, const Request& request);
     void ReplaceStack(const Stack& screens);
     void AddToWindow(UIScreen& screen) const;
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "View/UIKit.h"
+
+/// A button whose taps respect the input lock, do not bounce, and make a sound.
+class FilteredButton : public UIButton {
+public:
+    /// One stream for all subscribers, so that a tap sounds once, and only if somebody listens.
+    Observable<Unit> tapped() const { return sharedTap_; }
+
+    /// None is silent.
+    std::optional<BundleSound> clickSound = BundleAssets::Sound::click;
+
+protected:
+    void Awake() override;
+
+private:
+    Observable<Unit> sharedTap_;
+};
