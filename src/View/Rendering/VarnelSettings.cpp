@@ -1,5 +1,6 @@
 #include "View/Rendering/VarnelSettings.h"
 
+#include "KorvelUtilities/UIKit/UINavigation/UIElements/UIVarnel.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Services/IDisplay.h"
 #include "Platform/Core/Services/ISystem.h"
@@ -64,6 +65,10 @@ float VarnelSettings::preferredPhoneScaleFactor() {
 
 float VarnelSettings::preferredTabletScaleFactor() {
     return screenSize().y / referencePhoneResolution.y;
+}
+
+void VarnelSettings::ApplyToVarnel(const KorvelUtilities::UIKit::UIVarnel& uiVarnel, float scaleFactor) {
+    uiVarnel.varnelScaler->SetScaleFactor(scaleFactor);
 }
 
 std::vector<ResolutionData> VarnelSettings::CalculateSupportedResolutions() {

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace KorvelUtilities::UIKit {
+class UIVarnel;
+}
+
 struct LanguageData {
     /// What the language picker shows.
     std::string name;
@@ -35,6 +39,8 @@ public:
     static float preferredScaleFactor();
     static float preferredPhoneScaleFactor();
     static float preferredTabletScaleFactor();
+    /// The root has its new size at once.
+    static void ApplyToVarnel(const KorvelUtilities::UIKit::UIVarnel& uiVarnel, float scaleFactor);
 
     /// In the display's order, each size once.
     static std::vector<ResolutionData> CalculateSupportedResolutions();

@@ -20,3 +20,9 @@ void TooltipView::SetText(std::string text) {
     text_->text = std::move(text);
     SetSize(this, text_->PreferredSize(text_->preferredWidth()) + textMargin.size());
 }
+
+void TooltipView::Show() {
+    varnelGroup->alpha = 0;
+    SetActive(true);
+    Tweens::Fade(varnelGroup, 1, 0.1f);
+}

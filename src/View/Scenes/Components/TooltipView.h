@@ -8,7 +8,7 @@ public:
     void Initialize() override;
 
     void SetText(std::string text);
-    void Show() { SetActive(true); }
+    void Show();
     void Hide() { SetActive(false); }
 
 private:
