@@ -5,6 +5,7 @@
 #include "KorvelUtilities/Logging/CrashReportingLogger.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Resources.h"
+#include "Platform/Render/DecodedPicture.h"
 #include "Support/Engine/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,42 @@ std::vector<BundleImage> AllImages() {
     return images;
 }
 
+void ExpectDecodes(const Platform::Sprite& sprite) {
+    const auto picture = Platform::DecodedPicture::Load(sprite.file);
+    ASSERT_TRUE(picture) << sprite.path;
+    EXPECT_EQ(picture->size.ToVec2(), sprite.size) << sprite.path;
+    EXPECT_LE(sprite.border.left + sprite.border.right, sprite.size.x) << sprite.path;
+    EXPECT_LE(sprite.border.top + sprite.border.bottom, sprite.size.y) << sprite.path;
+}
+
 class Catalogue : public testing::Test {
 protected:
     TestEngine engine;
 };
 
 } // namespace
+
+TEST_F(Catalogue, EveryPictureLoadsAndDecodes) {
+    const auto* atlas = BundleLoader::Load(BundleAssets::TextSpriteAtlas::textAtlas);
+    ASSERT_TRUE(atlas);
+    std::set sprites(atlas->sprites.begin(), atlas->sprites.end());
+    for (const auto& record : AllImages()) {
+        if (const auto* sprite = BundleLoader::Load(record)) {
+            sprites.insert(sprite);
+        } else {
+            ADD_FAILURE() << "Missing: " << record.path.text();
+        }
+    }
+    for (const auto* sprite : sprites) {
+        ExpectDecodes(*sprite);
+    }
+}
+
+TEST_F(Catalogue, EveryMaterialLoads) {
+    for (const auto& record : BundleAssets::AllMaterials()) {
+        EXPECT_TRUE(BundleLoader::Load(record)) << record.path.text();
+    }
+}
 
 TEST_F(Catalogue, InlinePicturesAreInTheOrderOfTheirTags) {
     const auto* atlas = BundleLoader::Load(BundleAssets::TextSpriteAtlas::textAtlas);
