@@ -83,7 +83,7 @@ TEST_F(Catalogue, InlinePicturesAreInTheOrderOfTheirTags) {
 
 /// Also keeps the listing honest: a record that it leaves out shows up here as a stray file.
 TEST_F(Catalogue, NamesEveryShippedPicture) {
-    std::set<std::string> named;
+    std::set<std::string> named{"Images/2x/Icons/AppIcon"}; // The window's own, which no view draws.
     for (const auto& record : AllImages()) {
         named.emplace(record.path.text());
     }
