@@ -1,0 +1,29 @@
+#pragma once
+
+#include "GameModel/State/GameState/GameState.h"
+#include "View/Scenes/GameScene/ExpandedScoringCard/ScoringCardClarificationView.h"
+#include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardView.h"
+
+class ActionButton;
+
+/// The game's Scoring Cards, enlarged, with the selected one explained below them.
+class ScoringCardsScreen : public UIScreen {
+public:
+    void SetUp(const ActiveScoringCards& scoringCardPerBadgeType, const ScoringCardId& scoringCardToPreview);
+    void SelectScoringCard(const ScoringCardId& id);
+    Observable<Unit> backTapped() const;
+
+    Image* backgroundImage = nullptr;
+    ActionButton* xButton = nullptr;
+    std::array<ScoringCardView*, GameConstants::numberOfScoringCards> scoringCardViews{};
+    ScoringCardClarificationView* scoringCardClarificationView = nullptr;
+
+private:
+    void AssembleView() override;
+    void CreateCards();
+    void SwitchClarificationView(const ScoringCardId& id);
+    void UpdateScoringCardOverlays();
+
+    std::optional<ScoringCardId> currentSelectedScoringCard_;
+    Tween clarificationSwitch_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+class GameDependencies;
+class GameSceneDirector;
+class MarketView;
+struct PositionData;
+
+/// Fills the market row from the game, and tells the director which card was tapped.
+class MarketPresenter {
+public:
+    MarketPresenter(const GameDependencies& gameDependencies, GameSceneDirector& gameSceneDirector)
+        : game_(gameDependencies), director_(gameSceneDirector) {}
+
+    void BindToView(MarketView* view);
+    void DisplayMarket();
+
+    /// Displays the market, and undoes the hiding and fading of the animations.
+    void RefreshMarket();
+    void SetMarketCardsVisible();
+
+    /// Until the next refresh.
+    void FadeTakenCard(const PositionData& takenCardPositionData);
+
+private:
+    const GameDependencies& game_;
+    GameSceneDirector& director_;
+    MarketView* view_ = nullptr;
+};

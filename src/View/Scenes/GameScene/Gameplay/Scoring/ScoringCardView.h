@@ -1,0 +1,68 @@
+#pragma once
+
+#include "GameModel/Domain/ScoringCard/ScoringCardModel.h"
+#include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardPointsPerBadgeView.h"
+#include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardStyle.h"
+
+class ActionButton;
+class BasicButton;
+struct ScoringCardCondition;
+
+/// A Scoring Card, or the place of one that is still to be chosen. Setting it up lays it out for the size it has then.
+class ScoringCardView : public UIView {
+public:
+    using CardStyle = ScoringCardStyle;
+
+    struct Tap {
+        std::optional<ScoringCardId> cardId;
+        std::optional<PointsBadgeType> pointsBadgeType;
+    };
+
+    static constexpr Vec2 defaultSize{177, 107};
+
+    void Initialize() override;
+
+    /// `numberOfBadges` is how many of the card's ribbons the player has.
+    void SetUp(const ScoringCardModel& scoringCardModel, CardStyle style,
+               std::optional<PointsBadgeType> pointsBadgeType = std::nullopt,
+               std::optional<int> numberOfBadges = std::nullopt);
+    void SetUpAsRandom(CardStyle style);
+    void SetUpAsEmpty(std::optional<PointsBadgeType> pointsBadgeType, CardStyle style);
+
+    const std::optional<ScoringCardId>& cardId() const { return cardId_; }
+    std::optional<PointsBadgeType> pointsBadgeType() const { return pointsBadgeType_; }
+
+    void HighlightCard(bool enabled);
+    void EnableRemoveButton(bool enable);
+
+    /// Dims the card.
+    void SetCardOverlayEnabled(bool enabled);
+    bool isDimmed() const { return overlayImage_->isActive(); }
+
+    void UpdateCollectedRibbons(const std::vector<int>& pointsPerBadge, int numberOfCollectedBadges,
+                                std::optional<PointsBadgeType> pointsBadgeType);
+    void UpdateCollectableRibbons(int numberOfCollectedRibbons, int numberOfRibbonsToCollect);
+
+    Observable<Tap> tapped() const;
+    Observable<std::optional<PointsBadgeType>> removeTapped() const;
+
+    ScoringCardPointsPerBadgeView* pointsPerBadgeView = nullptr;
+    ActionButton* removeButton = nullptr;
+
+private:
+    void CreateFace();
+    void SetUpAsPlaceholder(const Texts::TextKey& text, CardStyle style);
+    void ShowRibbon(std::optional<PointsBadgeType> badgeType);
+    void ShowCondition(const ScoringCardCondition& condition, CardStyle style);
+    void UpdateLayout();
+
+    std::optional<ScoringCardId> cardId_;
+    std::optional<PointsBadgeType> pointsBadgeType_;
+    UIElement* container_ = nullptr;
+    Image* backgroundImage_ = nullptr;
+    Image* scoreCardImage_ = nullptr;
+    BasicButton* button_ = nullptr;
+    Label* conditionText_ = nullptr;
+    Image* overlayImage_ = nullptr;
+    Image* ribbonImage_ = nullptr;
+};
