@@ -1,0 +1,117 @@
+#include "KorvelUtilities/BGEngine/Controllers/Server/Store/ServerCache.h"
+
+#include "KorvelUtilities/BGEngine/Controllers/Server/Core/ServerClock.h"
+#include "KorvelUtilities/BGEngine/Controllers/Store/FileSystem.h"
+#include "KorvelUtilities/Base/IO/File.h"
+#include "KorvelUtilities/Json/JsonSerializer.h"
+#include "KorvelUtilities/Logging/KVLog.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Workers.h"
+
+namespace KorvelUtilities::BGEngine {
+
+using Logging::KVLog;
+using Path = FileSystem::Path;
+
+namespace {
+
+struct CacheFile {
+    Path path;
+    Json::JsonTree content;
+};
+
+void DeleteFile(const Path& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+template <class Game>
+void ReadFilesInto(Base::OrderedMap<std::string, Game>& gamesById, const std::vector<Path>& paths) {
+    std::vector<std::optional<Game>> games(paths.size());
+    Platform::Engine::Current().workers().RunAndWait(paths.size(), [&](std::size_t i) {
+        try {
+            games[i] = Json::FromJson<Game>(Json::JsonTree::ParseObject(Base::File::ReadAllBytes(paths[i])));
+        } catch (const std::exception&) {
+            DeleteFile(paths[i]);
+        }
+    });
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (games[i]) {
+            gamesById.insert_or_assign(FileSystem::GameIdFromPath(paths[i]).value(), std::move(*games[i]));
+        }
+    }
+}
+
+void WriteFiles(const std::vector<CacheFile>& files) {
+    Platform::Engine::Current().workers().RunAndWait(files.size(), [&](std::size_t i) {
+        try {
+            Base::File::WriteAllBytes(files[i].path, files[i].content.ToString());
+        } catch (const std::exception& error) {
+            KVLog::LogError("FinishedGameNotCached", error.what());
+        }
+    });
+}
+
+bool MayBeStored(const std::string& gameId) {
+    const bool isValid = FileSystem::IsValidGameId(gameId);
+    if (!isValid) {
+        KVLog::LogWarning("A finished game is not stored, because its id is not fit for a file name");
+    }
+    return isValid;
+}
+
+} // namespace
+
+ServerCache::ServerCache(const FileSystem& fileSystem, const Server::ServerClock& serverClock)
+    : fileSystem_(fileSystem), serverClock_(serverClock) {}
+
+void ServerCache::CacheUsernames(const Usernames& usernames) {
+    for (const auto& [userId, username] : usernames) {
+        cachedUsernames_.insert_or_assign(userId, username);
+    }
+    usernamesUpdated_.OnNext();
+}
+
+void ServerCache::LoadCachedHistoricalGamesFromDisk() {
+    ReadFilesInto(localGames_, fileSystem_.FindAllCachedLocalGamesPaths());
+    ReadFilesInto(onlineGames_, fileSystem_.FindAllCachedOnlineGamesPaths());
+}
+
+void ServerCache::CacheGameStates(const std::vector<Server::APIGameState>& onlineGameStates,
+                                  const LocalGames& localGameStates) {
+    std::vector<CacheFile> files;
+    for (auto game : onlineGameStates) {
+        // A game that this user left may still be running.
+        game.timeEnded = game.timeEnded.value_or(serverClock_.currentTimestamp());
+        onlineGames_.insert_or_assign(game.gameId, game);
+        if (MayBeStored(game.gameId)) {
+            files.push_back({fileSystem_.OnlineGamePathForCachedGameWithId(game.gameId), Json::ToJson(game)});
+        }
+    }
+    for (const auto& [gameId, gameData] : localGameStates) {
+        localGames_.insert_or_assign(gameId, gameData);
+        if (MayBeStored(gameId)) {
+            files.push_back({fileSystem_.LocalGamePathForCachedGameWithId(gameId), gameData});
+        }
+    }
+    WriteFiles(files);
+    gameStatesSyncedWithServer_.OnNext();
+}
+
+void ServerCache::DeleteGamesFromCache(const std::vector<std::string>& localGameIds,
+                                       const std::vector<std::string>& onlineGameIds) {
+    for (const auto& gameId : localGameIds) {
+        localGames_.erase(gameId);
+        if (FileSystem::IsValidGameId(gameId)) {
+            DeleteFile(fileSystem_.LocalGamePathForCachedGameWithId(gameId));
+        }
+    }
+    for (const auto& gameId : onlineGameIds) {
+        onlineGames_.erase(gameId);
+        if (FileSystem::IsValidGameId(gameId)) {
+            DeleteFile(fileSystem_.OnlineGamePathForCachedGameWithId(gameId));
+        }
+    }
+}
+
+} // namespace KorvelUtilities::BGEngine
