@@ -1,0 +1,15 @@
+#include "Controllers/Achievement/AchievementController.h"
+
+#include "Controllers/Achievement/Achievements.h"
+#include "KorvelUtilities/BGEngine/Controllers/Server/ServerDependencies.h"
+
+void AchievementController::UnlockEndOfGameAchievements(const GameDependencies& game, const PlayerId& playerId) {
+    const auto unlocked = server_.userStateController.unlockedAchievements();
+    std::vector<AchievementId> earned;
+    for (const auto& achievement : Achievements::all()) {
+        if (std::ranges::count(unlocked, achievement.id) == 0 && achievement.isMet(game, playerId)) {
+            earned.push_back(achievement.id);
+        }
+    }
+    server_.userInfoUpdater.UnlockAchievements(earned);
+}

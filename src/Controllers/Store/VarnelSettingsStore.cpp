@@ -1,0 +1,70 @@
+#include "Controllers/Store/VarnelSettingsStore.h"
+
+namespace {
+
+/// Slots that the file lacks are empty.
+template <class Slots>
+Slots ToSlots(const std::vector<typename Slots::value_type>& stored) {
+    Slots slots;
+    std::copy_n(stored.begin(), std::min(stored.size(), slots.size()), slots.begin());
+    return slots;
+}
+
+} // namespace
+
+VarnelSettingsStore::VarnelSettingsStore(std::filesystem::path dataPath)
+    : FileStore(std::move(dataPath), std::make_shared<Serializer>("VarnelSettingsData")) {
+    data().emplace();
+}
+
+VarnelSettingsStore::~VarnelSettingsStore() = default;
+
+ScoringCardPicks VarnelSettingsStore::lastGameScoringCards() const {
+    return ToSlots<ScoringCardPicks>(settingsData().lastGameScoringCards);
+}
+
+ScoringCardPicks VarnelSettingsStore::paintingCreatorScoringCards() const {
+    return ToSlots<ScoringCardPicks>(settingsData().paintingCreatorScoringCards);
+}
+
+VarnelSettingsStore::ArtCardsInSlots VarnelSettingsStore::paintingCreatorArtCardsInSlots() const {
+    return ToSlots<ArtCardsInSlots>(settingsData().paintingCreatorArtCardsInSlots);
+}
+
+void VarnelSettingsStore::SaveLastGameScoringCards(const ScoringCardPicks& selectedScoringCards) {
+    editableSettingsData().lastGameScoringCards.assign(selectedScoringCards.begin(), selectedScoringCards.end());
+    Save();
+}
+
+void VarnelSettingsStore::SavePaintingCreatorScoringCards(const ScoringCardPicks& selectedScoringCards) {
+    editableSettingsData().paintingCreatorScoringCards.assign(selectedScoringCards.begin(), selectedScoringCards.end());
+    Save();
+}
+
+void VarnelSettingsStore::SavePaintingCreatorArtCardsInSlots(const ArtCardsInSlots& artCardsInSlots) {
+    editableSettingsData().paintingCreatorArtCardsInSlots.assign(artCardsInSlots.begin(), artCardsInSlots.end());
+    Save();
+}
+
+void VarnelSettingsStore::SavePaintingCreatorBackgroundIndex(int backgroundIndex) {
+    editableSettingsData().paintingCreatorBackgroundIndex = backgroundIndex;
+    Save();
+}
+
+void VarnelSettingsStore::SaveDidStartFirstGame(bool didStartFirstGame) {
+    editableSettingsData().didStartFirstGame = didStartFirstGame;
+    Save();
+}
+
+void VarnelSettingsStore::SaveAutoEndTurn(bool shouldAutoEndTurn) {
+    editableSettingsData().autoEndTurn = shouldAutoEndTurn;
+    Save();
+}
+
+std::optional<VarnelSettingsData> VarnelSettingsStore::InitializeData() const {
+    return VarnelSettingsData();
+}
+
+void VarnelSettingsStore::HandleDataDeserializationFailedDuringLoad() {
+    ResetData();
+}
