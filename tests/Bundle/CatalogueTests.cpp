@@ -1,5 +1,6 @@
 #include "Bundle/BundleAssets.h"
 #include "Bundle/CatalogueListing.h"
+#include "Controllers/Achievement/Achievements.h"
 #include "KorvelUtilities/Bundle/BundleLoader.h"
 #include "KorvelUtilities/Bundle/BundleTextSprite.h"
 #include "KorvelUtilities/Logging/CrashReportingLogger.h"
@@ -21,6 +22,11 @@ std::vector<BundleImage> AllImages() {
     auto images = BundleAssets::NamedImages();
     const auto lookedUp = BundleAssets::LookedUpImages();
     images.insert(images.end(), lookedUp.begin(), lookedUp.end());
+    for (const auto& achievement : Achievements::all()) {
+        for (const bool isUnlocked : {false, true}) {
+            images.push_back(BundleAssets::Image::MainMenu::AchievementImage(achievement.id, isUnlocked));
+        }
+    }
     return images;
 }
 
@@ -90,7 +96,7 @@ TEST_F(Catalogue, NamesEveryShippedPicture) {
     const std::filesystem::path root = Platform::Engine::Current().resources().folder();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Images")) {
         const auto folder = entry.path().parent_path().filename();
-        if (entry.is_regular_file() && folder != "TextSprites" && folder != "Achievements") {
+        if (entry.is_regular_file() && folder != "TextSprites") {
             EXPECT_TRUE(named.contains(entry.path().lexically_relative(root).replace_extension())) << entry.path();
         }
     }
