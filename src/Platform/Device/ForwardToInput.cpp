@@ -1,0 +1,65 @@
+#include "Platform/Device/ForwardToInput.h"
+
+#include "Platform/Device/Window.h"
+#include "Platform/Scene/Input.h"
+
+#include <SDL.h>
+
+#include <map>
+
+namespace Platform {
+namespace {
+
+void ForwardKey(const SDL_KeyboardEvent& event, Input& input) {
+    static const std::map<SDL_Keycode, Key> commands{
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_TAB, Key::Tab},       {SDLK_HOME, Key::Home},      {SDLK_END, Key::End}};
+    static const std::map<SDL_Keycode, Key> repeating{
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}};
+    static const std::map<SDL_Keycode, Key> withControl{
+        {SDLK_a, Key::SelectAll}, {SDLK_c, Key::Copy}, {SDLK_x, Key::Cut}, {SDLK_v, Key::Paste}};
+
+    const auto forwardFrom = [&](const std::map<SDL_Keycode, Key>& keys) {
+        if (const auto key = keys.find(event.keysym.sym); key != keys.end()) {
+            input.PressKey(key->second);
+        }
+    };
+    forwardFrom(repeating);
+    if (!event.repeat) {
+        forwardFrom(event.keysym.mod & KMOD_CTRL ? withControl : commands);
+    }
+}
+
+void ForwardButton(const SDL_MouseButtonEvent& event, const Window& window, Input& input) {
+    if (event.button == SDL_BUTTON_LEFT) {
+        input.MovePointer(window.ToScreen(Vec2(event.x, event.y)));
+        event.state == SDL_PRESSED ? input.PressPointer() : input.ReleasePointer();
+    }
+}
+
+} // namespace
+
+void ForwardToInput(const SDL_Event& event, const Window& window, Input& input) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        return input.MovePointer(window.ToScreen(Vec2(event.motion.x, event.motion.y)));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return ForwardButton(event.button, window, input);
+    case SDL_MOUSEWHEEL:
+        return input.Scroll({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_KEYDOWN:
+        return ForwardKey(event.key, input);
+    case SDL_TEXTINPUT:
+        return input.TypeText(event.text.text);
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            input.CancelPress();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,147 @@
+#include "Platform/Device/Window.h"
+
+#include "Platform/Render/DecodedPicture.h"
+#include "Platform/Render/PinLoadedLibraries.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+constexpr float comfortableShareOfDesktop = 0.85f;
+
+/// Offered beside the display's own modes, of which a compositor often lists just one.
+constexpr std::array<PixelSize, 6> commonSizes{
+    {{1024, 576}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}}};
+
+PixelSize DefaultScreenSize() {
+    SDL_Rect desktop{0, 0, commonSizes.front().width, commonSizes.front().height};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Vec2 room = Vec2(desktop.w, desktop.h) * comfortableShareOfDesktop;
+    const int multiple = std::max(20, static_cast<int>(std::min(room.x / 16, room.y / 9)));
+    return {16 * multiple, 9 * multiple};
+}
+
+SDL_Window* CreateWindow(const std::string& title, PixelSize size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr attribute : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(attribute, 8);
+    }
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+} // namespace
+
+Window::Video::Video() {
+    const char* noDisplay = "There is no display to open a window on.";
+
+    // Asking SDL would make the libraries of each driver that it tries complain.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error(noDisplay);
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_Quit();
+        throw std::runtime_error(noDisplay);
+    }
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title, std::optional<PixelSize> screenSize)
+    : screenSize_(screenSize.value_or(DefaultScreenSize())),
+      window_(CreateWindow(title, screenSize_), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!context_) {
+        throw std::runtime_error(fmt::format("Cannot open a window with OpenGL ES 3.0: {}", SDL_GetError()));
+    }
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Window::~Window() {
+    PinLoadedLibraries();
+}
+
+std::vector<PixelSize> Window::resolutions() const {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_.get()), 0);
+    std::vector<PixelSize> sizes;
+    for (int index = 0; index < SDL_GetNumDisplayModes(display); ++index) {
+        if (SDL_DisplayMode mode; SDL_GetDisplayMode(display, index, &mode) == 0 && mode.w >= mode.h) {
+            sizes.push_back({mode.w, mode.h});
+        }
+    }
+    SDL_Rect desktop{};
+    SDL_GetDisplayBounds(display, &desktop);
+    std::ranges::copy_if(commonSizes, std::back_inserter(sizes),
+                         [&](PixelSize size) { return size.width <= desktop.w && size.height <= desktop.h; });
+
+    std::ranges::sort(sizes, {}, [](PixelSize size) { return std::pair(size.width, size.height); });
+    return sizes;
+}
+
+void Window::SetFullScreen(bool isFullScreen) {
+    isFullScreen_ = isFullScreen;
+    SDL_SetWindowFullscreen(window_.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetSleepAllowed(bool isAllowed) {
+    isAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+void Window::BeginFrame() {
+    if (const auto size = std::exchange(requestedSize_, std::nullopt)) {
+        screenSize_ = *size;
+        SDL_SetWindowSize(window_.get(), size->width, size->height);
+    }
+}
+
+Rect Window::viewport() const {
+    const Vec2 drawable = drawableSize();
+    const Vec2 screen = screenSize_.ToVec2();
+    const Vec2 size = screen * std::min(drawable.x / screen.x, drawable.y / screen.y);
+    return {(drawable - size) / 2, size};
+}
+
+Vec2 Window::ToScreen(Vec2 windowPoint) const {
+    PixelSize window;
+    SDL_GetWindowSize(window_.get(), &window.width, &window.height);
+    const Vec2 drawable = drawableSize();
+    const Vec2 pixel = windowPoint * (drawable.x / static_cast<float>(std::max(window.width, 1)));
+    const Rect shown = viewport();
+    return (Vec2(pixel.x, drawable.y - pixel.y) - shown.origin) * (screenSize_.ToVec2().x / shown.size.x);
+}
+
+void Window::SetIcon(DecodedPicture icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.width, icon.size.height, 32,
+                                                              4 * icon.size.width, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+Vec2 Window::drawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
+    return Vec2(std::max(size.width, 1), std::max(size.height, 1));
+}
+
+} // namespace Platform
