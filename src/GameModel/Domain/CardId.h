@@ -25,6 +25,8 @@ struct CardId {
     const std::string& ToString() const { return id; }
 
     auto operator<=>(const CardId&) const = default;
+
+    static void JsonMembers(auto& self, auto& member) { member("id", self.id); }
 };
 
 template <class Model>
