@@ -1,0 +1,16 @@
+#pragma once
+
+class GameDependencies;
+
+/// A quick, legal way to play, for tests that need moves but no good ones.
+namespace SimplePlay {
+
+/// The player on turn paints with their first three cards once they hold `handSize`. Otherwise they take the card in
+/// `column`, or the free one if they cannot.
+void Act(GameDependencies& game, int column = 0, int handSize = 3);
+void EndTurn(GameDependencies& game);
+
+/// Every player needs twelve such turns.
+void PlayTurn(GameDependencies& game);
+
+} // namespace SimplePlay
