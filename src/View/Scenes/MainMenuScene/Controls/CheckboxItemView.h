@@ -1,0 +1,19 @@
+#pragma once
+
+#include "View/Scenes/MainMenuScene/Controls/MainMenuCheckboxView.h"
+
+/// A titled row with a checkbox. Size it before `SetUp`, which lays it out.
+class CheckboxItemView : public UIView {
+public:
+    void Initialize() override;
+    void SetUp(std::string title);
+
+    Observable<Unit> checkmarkButtonTapped() const { return checkboxView->tapped(); }
+    void SetCheckboxImage(bool isChecked) { checkboxView->SetChecked(isChecked); }
+
+    MainMenuCheckboxView* checkboxView = nullptr;
+
+private:
+    Label* titleText_ = nullptr;
+    Image* verticalLine_ = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "View/UIKit.h"
+
+class DropdownSelectedValueView;
+class DropdownSelectionView;
+
+/// A titled row with a value, and a list of options that hangs below it. It only shows and reports: its owner opens
+/// and closes it, and tells it what is chosen.
+class DropdownPickerView : public UIView {
+public:
+    void Initialize() override;
+    void SetUp(std::string title);
+
+    /// Shows `selected` in the row, and highlights it in the list if it is among the options.
+    void SetOptions(std::vector<std::string> options, const std::string& selected);
+
+    Observable<Unit> selectedItemTapped() const;
+
+    /// The option's name.
+    Observable<std::string> itemTapped() const;
+
+    bool isDropdownPickerOpen() const { return isOpen_; }
+    Tween SetDropdownPickerOpened(bool isOpen);
+    void ToggleDropdownPicker() { SetDropdownPickerOpened(!isOpen_); }
+
+    /// How far the list is scrolled.
+    Vec2 contentOffset() const;
+    void SetContentOffset(Vec2 offset);
+
+private:
+    Label* title_ = nullptr;
+    DropdownSelectedValueView* selectedView_ = nullptr;
+    DropdownSelectionView* selectionView_ = nullptr;
+    bool isOpen_ = false;
+};
