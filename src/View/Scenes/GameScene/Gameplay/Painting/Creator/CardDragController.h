@@ -1,0 +1,58 @@
+#pragma once
+
+#include "View/Scenes/GameScene/Gameplay/Painting/Creator/PaintingElementsView.h"
+
+/// Moves the cards of a painting creator between their home slots and the painting's, by tap or by drag. A card that
+/// lies in the painting stays in its home slot too, dimmed. What moves is a copy, and one card moves at a time.
+class CardDragController final : public IDragCardDelegate {
+public:
+    static constexpr float dimmedAlpha = 0.2f;
+
+    /// `root` carries the moving cards, and must live as long as the controller. Every card that can lie in the
+    /// painting has a home slot. `homeScrollArea` is the list that those are in, if they are in one: it gets the
+    /// sideways drags on them.
+    CardDragController(AnyNode root, const PaintingSlotViews& paintingSlots, std::vector<CardSlotView*> homeSlots,
+                       Ref<Node> homeScrollArea = nullptr);
+
+    /// The cards take no input until they are captured.
+    void CaptureCardsForDragging(bool enabled);
+
+    /// A card is being dragged, or is flying to its slot.
+    bool isCardMoving() const { return state_ != State::Idle; }
+
+    /// The cards in the painting's slots, each time that a card has come to rest.
+    Observable<PaintingCards> cardSettled() const { return cardSettled_; }
+
+    void DidBeginDraggingCard(DraggableArtCardView* card) override;
+    void DidEndDraggingCard(DraggableArtCardView* card) override;
+    void OnCardDrag(Vec2 targetPosition) override;
+    void OnCardClick(DraggableArtCardView* card) override;
+    bool CanStartInteraction() override { return state_ != State::Snapping; }
+    bool IsClickable(DraggableArtCardView* card) override;
+    void DidBeginDraggingInRestrictedDirection(DraggableArtCardView* card, const PointerEventPtr& event) override;
+
+private:
+    enum class State { Idle, Dragging, Snapping };
+
+    CardSlotView* HomeSlotOf(const ArtCardEntity* card) const;
+    CardSlotView* firstEmptyPaintingSlot() const;
+    bool IsFarAway(AnyNode node, const CardSlotView* slot) const;
+
+    void MoveHeldCard(CardSlotView* origin, CardSlotView* target, float delay);
+    void DisplaceOccupant(CardSlotView* slot, CardSlotView* vacatedSlot);
+    void SnapHeldCard(const CardSlotView* origin, CardSlotView* target, float delay);
+    void Settle(CardSlotView* slot);
+
+    Node& root_;
+    PaintingSlotViews paintingSlots_;
+    std::vector<CardSlotView*> homeSlots_;
+    Ref<Node> homeScrollArea_;
+
+    State state_ = State::Idle;
+    bool isCapturing_ = false;
+    Ref<DraggableArtCardView> heldCard_;
+
+    /// Where the pointer holds the card, which trails behind it.
+    Vec2 heldPosition_;
+    Subject<PaintingCards> cardSettled_;
+};
