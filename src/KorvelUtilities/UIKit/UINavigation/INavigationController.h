@@ -52,6 +52,11 @@ public:
         Submit({Request::Kind::PopTo, {screen}, animated, std::move(animator), std::move(completionHandler)});
     }
 
+    /// Pops `screen` and whatever is above it by then; nothing if it has already left.
+    void PopThroughScreen(const Ref<UIScreen>& screen, Completion completionHandler = nullptr) {
+        Submit({Request::Kind::PopThrough, {screen}, /*animated=*/true, nullptr, std::move(completionHandler)});
+    }
+
     /// Makes `screens` the whole stack. Seeding an empty one is never animated.
     void SetScreens(std::vector<Ref<UIScreen>> screens, bool animated = true, TransitionAnimatorPtr animator = nullptr,
                     Completion completionHandler = nullptr) {
@@ -60,7 +65,7 @@ public:
 
     /// Any of the operations above, in a form that can wait its turn.
     struct Request {
-        enum class Kind { Push, Pop, PopToRoot, PopTo, Set };
+        enum class Kind { Push, Pop, PopToRoot, PopTo, PopThrough, Set };
 
         Kind kind;
         std::vector<Ref<UIScreen>> screens;

@@ -118,6 +118,12 @@ NavigationController::Stack NavigationController::StackAfter(const Request& requ
             result.pop_back();
         }
         return result;
+    case Request::Kind::PopThrough:
+        if (named.empty() || !Contains(stack_, named.front())) {
+            return {};
+        }
+        result.erase(std::ranges::find(result, named.front()), result.end());
+        return result;
     case Request::Kind::Set:
         break;
     }

@@ -8,6 +8,14 @@
 
 namespace KorvelUtilities::UIKit {
 
+void UIScreen::Close(std::function<void()> completionHandler) {
+    if (disposables.isDisposed()) {
+        return;
+    }
+    disposables.Dispose();
+    window->navigationController->PopThroughScreen(this, std::move(completionHandler));
+}
+
 UIEdgeInsets UIScreen::safeAreaInsets() const {
     return UILayout::SafeAreaInsetsInVarnel(window->parentVarnel);
 }

@@ -30,6 +30,10 @@ public:
         return EngineCore::CreateOwnedBy<Presenter>(view, std::forward<Arguments>(arguments)...);
     }
 
+    /// Ends the screen's subscriptions now, its back-key layer and pending answers among them, and pops it with
+    /// whatever stands above it. Only the first call counts.
+    void Close(std::function<void()> completionHandler = nullptr);
+
     bool interactable() const { return view->varnelGroup->interactable; }
     void SetInteractable(bool isInteractable) { view->varnelGroup->interactable = isInteractable; }
 

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "View/Scenes/MainMenuScene/GameStarter.h"
+#include "View/Scenes/MainMenuScene/MainMenuScreens.h"
+#include "View/Scenes/MainMenuScene/Root/MainMenuRootOption.h"
+
+class GameDependencies;
+class OptionsMainMenuTabView;
+struct GamePreviewData;
+enum class GamesPreviewType;
+
+/// Owns the main menu's windows. Presenters never open or close a screen themselves: they call an interaction here.
+/// Each group of interactions has a source file of its own. An Exit interaction closes its screen once, however often
+/// it is called, and ends that screen's subscriptions.
+class MainMenuSceneDirector : public Referable {
+public:
+    using Action = std::function<void()>;
+
+    static inline Ref<MainMenuSceneDirector> active;
+
+    MainMenuSceneDirector(UIVarnel& uiVarnel, AppDependencies& app);
+
+    void DisplayInitialScreen();
+
+    /// Scene navigation opens the first game that this emits.
+    Observable<std::shared_ptr<Game>> enterGameTapped() const { return enterGameTapped_; }
+    void StartGameInteraction(const std::shared_ptr<Game>& game) { enterGameTapped_.OnNext(game); }
+
+    /// A game of one player, never saved, whose painting in progress is the sandbox painting of the settings.
+    std::shared_ptr<GameDependencies> CreateMockGameDependencies() const;
+
+    // The tabs
+
+    void RootOptionSelectedInteraction(MainMenuRootOption option);
+    Sequence TransitionToTab(MainMenuRootOption tab);
+    Sequence MoveBackFromTabsInteraction();
+
+    /// Both rebuild the menu in the next frame, and return to the Options tab with the picker as it was.
+    void ChangeLanguage(const LanguageData& newLanguage, bool shouldOpenLanguagePicker, Vec2 contentOffset);
+    void ChangeScreenResolution(PixelSize newResolution, bool isFullScreen, bool shouldOpenResolutionPicker,
+                                Vec2 contentOffset);
+
+    // Confirmations
+
+    void StartLocalGameWithConfirmationInteraction(Action onGameStartedFromPopup);
+    void EnterDeleteAccountConfirmationInteraction(Action onConfirmDelete);
+    void EnterMaxNumberOfActiveGamesInteraction();
+    void QuitAppWithConfirmationInteraction();
+
+    /// A popup that only informs.
+    void ShowAlert(std::string title, std::string description);
+
+    // The sandbox and the Scoring Card picker
+
+    void EnterPaintingCreatorInteraction();
+    void ExitPaintingCreatorInteraction();
+    void PaintingCreatorActionPerformed();
+    void PushSelectScoringCardScreenInteraction(const std::optional<ScoringCardId>& current,
+                                                std::function<void(const std::optional<ScoringCardId>&)> onPicked);
+    void ExitSelectScoringCardInteraction();
+
+    // The account and the profile
+
+    void EnterCreateAccountInteraction();
+    void ExitCreateAccountInteraction();
+    void EnterSignInInteraction();
+    void ExitSignInInteraction();
+    void EnterForgotPasswordInteraction();
+    void ExitResetPasswordInteraction();
+    void EnterChangePasswordInteraction();
+    void ExitChangePasswordInteraction();
+    void EnterGamesPreviewInteraction(GamesPreviewType type);
+    void EnterAchievementsInteraction();
+    /// Closes the achievements too.
+    void ExitGamesPreviewInteraction();
+    void EnterGamePreviewInteraction(const GamePreviewData& data);
+    void ExitGamePreviewInteraction();
+
+    // Online games
+
+    void EnterCreateOnlineGameInteraction();
+    void ExitCreateOnlineGameInteraction();
+    void EnterJoinPrivateGameInteraction();
+    void ExitJoinPrivateGameInteraction();
+    void OnlineGameCreatedInteraction(const std::string& gameId);
+    void JoinPrivateGameInteraction(const std::string& gameId);
+    void EnterGameWaitingRoomInteraction(const std::string& gameId);
+
+    GameStarter gameStarter;
+
+    // Back to front. A rebuild replaces them.
+
+    /// The root menu, and the screens and forms that open above it.
+    Ref<UIWindow> flowWindow;
+    /// Confirmations and alerts.
+    Ref<UIWindow> popupWindow;
+    Ref<UIWindow> notificationWindow;
+
+private:
+    /// Builds a screen of the flow window with its presenter, which takes the director and then `arguments`.
+    template <class Screen, class Presenter, class... Arguments>
+    Screen* Build(Arguments&&... arguments) {
+        auto* screen = UIScreen::Create<Screen>(flowWindow);
+        screen->template CreatePresenter<Presenter>(*this, std::forward<Arguments>(arguments)...)->BindToScreen(screen);
+        return screen;
+    }
+
+    static void Push(UIScreen* screen) { screen->window->navigationController->PushScreen(screen); }
+
+    template <class Screen>
+    void Close() {
+        if (auto* screen = MainMenuScreens::LastScreen<Screen>(*flowWindow)) {
+            screen->Close();
+        }
+    }
+
+    void CreateWindows();
+    void Rebuild(std::function<void(OptionsMainMenuTabView&)> restoreOptions);
+
+    /// Catches up with the games that came or went while the options were out of sight.
+    void UpdateResumeButtonLater();
+
+    UIVarnel& uiVarnel_;
+    AppDependencies& app_;
+    Subject<std::shared_ptr<Game>> enterGameTapped_;
+};
