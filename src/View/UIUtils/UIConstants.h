@@ -5,6 +5,9 @@ namespace UIConstants {
 inline constexpr float defaultTextureScale = 2;
 inline constexpr float minSecondsBetweenConsecutiveTaps = 0.1f;
 
+/// On any of the cards of one row.
+inline constexpr float minSecondsBetweenCardTaps = 0.2f;
+
 inline constexpr int maxCharactersInPlayerName = 20;
 inline constexpr int maxCharactersInEmail = 50;
 inline constexpr int maxCharactersInPassword = 20;

@@ -12,6 +12,7 @@ public:
     void SetUp(const ActiveScoringCards& scoringCardPerBadgeType, const ScoringCardId& scoringCardToPreview);
     void SelectScoringCard(const ScoringCardId& id);
     Observable<Unit> backTapped() const;
+    void ViewWillResignFront() override;
 
     Image* backgroundImage = nullptr;
     ActionButton* xButton = nullptr;

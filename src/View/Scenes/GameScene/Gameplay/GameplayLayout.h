@@ -4,6 +4,10 @@
 
 /// How large the parts of the board are on a screen of a given size, in UI units.
 struct GameplayLayout {
+    /// How far the inventory reaches below the edge of the screen.
+    static constexpr float inventoryVerticalOffset = 5;
+    static constexpr float scoringCardsBottomOffset = 25;
+
     static GameplayLayout ForScreen(Platform::Vec2 screenSize);
 
     /// On a wide screen the Scoring Cards stand in a column beside the market; otherwise they lie in a row above it.

@@ -29,10 +29,6 @@ public:
     /// At once.
     void Fade(bool fadeIn) { varnelGroup->alpha = fadeIn ? 1 : 0; }
 
-    /// Slides the title and the colour bands from the foot of the card to its head, or back.
-    Tween MoveElements(bool moveUp, float duration);
-
-    void ResetAnimationProperties();
     ArtCardView* TakeDuplicateFromPool() const;
     void Release();
 

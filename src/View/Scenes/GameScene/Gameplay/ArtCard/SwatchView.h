@@ -11,7 +11,7 @@ public:
     void Initialize() override;
     void SetUp(ArtCardColor cardColor, const std::vector<ArtCardIcon>& icons);
 
-    /// Takes the symbols off.
+    /// Leaves the view blank.
     void Release();
 
     /// Call it after resizing the view.

@@ -2,6 +2,7 @@
 
 class GameDependencies;
 class GameSceneDirector;
+class MarketArtCardView;
 class MarketView;
 struct PositionData;
 
@@ -22,6 +23,8 @@ public:
     void FadeTakenCard(const PositionData& takenCardPositionData);
 
 private:
+    MarketArtCardView* ColumnAt(const PositionData& position) const;
+
     const GameDependencies& game_;
     GameSceneDirector& director_;
     MarketView* view_ = nullptr;

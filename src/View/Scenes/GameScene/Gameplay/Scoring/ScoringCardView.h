@@ -4,6 +4,8 @@
 #include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardPointsPerBadgeView.h"
 #include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardStyle.h"
 
+#include <span>
+
 class ActionButton;
 class BasicButton;
 struct ScoringCardCondition;
@@ -43,6 +45,7 @@ public:
                                 std::optional<PointsBadgeType> pointsBadgeType);
     void UpdateCollectableRibbons(int numberOfCollectedRibbons, int numberOfRibbonsToCollect);
 
+    static Observable<Tap> TapsOnAny(std::span<ScoringCardView* const> cardViews);
     Observable<Tap> tapped() const;
     Observable<std::optional<PointsBadgeType>> removeTapped() const;
 

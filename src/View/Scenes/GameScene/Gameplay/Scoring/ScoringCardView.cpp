@@ -1,0 +1,152 @@
+#include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardView.h"
+
+#include "Bundle/Images/Gameplay.h"
+#include "Texts/Texts.h"
+#include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardCondition.h"
+#include "View/Scenes/UIControls/ActionButton.h"
+#include "View/Scenes/UIControls/BasicButton.h"
+
+namespace {
+
+namespace Pictures = BundleAssets::Image::Gameplay::Scoring;
+namespace Colors = ThemeColor::Gameplay::ScoringCard;
+
+/// The card's parts are laid out at this size, and scaled together.
+constexpr Vec2 referentResolution{205.21, 124.11};
+
+} // namespace
+
+void ScoringCardView::Initialize() {
+    UIView::Initialize();
+    CreateFace();
+
+    removeButton = UIObject::Create<ActionButton>(this, "Remove Button", {42, 34});
+    removeButton->SetStyle(ActionButton::Style::Simple, ActionButton::ColorStyle::Burgundy, ActionButton::IconStyle::X,
+                           ActionButton::Size::Small);
+    AnchorTo(removeButton, ReferencePoint::TopRight, {8, 16});
+    EnableRemoveButton(false);
+}
+
+void ScoringCardView::CreateFace() {
+    container_ = UIObject::Create(this, "Container", referentResolution);
+    backgroundImage_ = UIObject::CreateImage(container_, "Background");
+    scoreCardImage_ = UIObject::CreateImage(container_, "Art", Color::white, referentResolution);
+    button_ = scoreCardImage_->node().AddComponent<BasicButton>();
+
+    conditionText_ =
+        UIObject::CreateLabel(container_, "Condition", ThemeTextAttributes::Gameplay::Scoring::scoringCardDescription,
+                              Colors::conditionText, TextAlignment::Midline);
+    conditionText_->isHitTarget = false;
+
+    pointsPerBadgeView = UIObject::Create<ScoringCardPointsPerBadgeView>(container_);
+
+    overlayImage_ = UIObject::CreateImage(container_, "Overlay", Colors::overlay, referentResolution);
+    overlayImage_->isHitTarget = false;
+    overlayImage_->SetActive(false);
+
+    ribbonImage_ = UIObject::CreateImage(container_, "Ribbon");
+    ribbonImage_->isHitTarget = false;
+}
+
+void ScoringCardView::SetUp(const ScoringCardModel& scoringCardModel, CardStyle style,
+                            std::optional<PointsBadgeType> pointsBadgeType, std::optional<int> numberOfBadges) {
+    cardId_ = scoringCardModel.id;
+    pointsBadgeType_ = pointsBadgeType;
+
+    SetPicture(scoreCardImage_, Pictures::ScoringCardForId(scoringCardModel.id));
+    pointsPerBadgeView->SetUp(scoringCardModel.pointsPerBadge, numberOfBadges, pointsBadgeType);
+    pointsPerBadgeView->SetActive(style == CardStyle::Expanded);
+    ShowRibbon(pointsBadgeType);
+    ShowCondition(ScoringCardCondition::ForCard(scoringCardModel.id, style), style);
+    UpdateLayout();
+}
+
+void ScoringCardView::SetUpAsRandom(CardStyle style) {
+    SetUpAsPlaceholder(Texts::UI::MainMenu::randomScoringCardDescription, style);
+}
+
+void ScoringCardView::SetUpAsEmpty(std::optional<PointsBadgeType> pointsBadgeType, CardStyle style) {
+    pointsBadgeType_ = pointsBadgeType;
+    SetUpAsPlaceholder(Texts::UI::MainMenu::selectScoringCardDescription, style);
+}
+
+void ScoringCardView::SetUpAsPlaceholder(const Texts::TextKey& text, CardStyle style) {
+    cardId_.reset();
+    SetPicture(scoreCardImage_, Pictures::randomScoringCardBackground);
+    pointsPerBadgeView->SetUp({}, std::nullopt, std::nullopt);
+    ShowRibbon(std::nullopt);
+    ShowCondition({.markup = Texts::Value(text)}, style);
+    UpdateLayout();
+}
+
+void ScoringCardView::ShowRibbon(std::optional<PointsBadgeType> badgeType) {
+    backgroundImage_->SetActive(badgeType.has_value());
+    ribbonImage_->SetActive(badgeType.has_value());
+    if (badgeType) {
+        SetPicture(backgroundImage_, Pictures::BackgroundForBadgeType(*badgeType));
+        SetPicture(ribbonImage_, BundleAssets::Image::Gameplay::RibbonImageForBadgeType(*badgeType));
+    }
+}
+
+void ScoringCardView::ShowCondition(const ScoringCardCondition& condition, CardStyle style) {
+    conditionText_->text = condition.markup;
+    EnableAutoSize(conditionText_, condition.minimumFontSize, condition.fontSize);
+    SetWidth(conditionText_, referentResolution.x - 4);
+
+    if (style == CardStyle::Normal) {
+        SetHeight(conditionText_, 83);
+        AnchorTo(conditionText_, ReferencePoint::Bottom, {condition.horizontalOffset, 2});
+    } else {
+        SetHeight(conditionText_, condition.height.value_or(conditionText_->preferredHeight()));
+        AnchorTo(conditionText_, ReferencePoint::Center,
+                 {condition.horizontalOffset, style == CardStyle::Small ? -10.f : 0.f});
+    }
+}
+
+void ScoringCardView::UpdateLayout() {
+    const float rectScale = height() / referentResolution.y;
+    SetSize(backgroundImage_, referentResolution + Vec2::Uniform(20 * rectScale));
+    AnchorTo(pointsPerBadgeView, ReferencePoint::Bottom, {0, 2});
+    SetSize(ribbonImage_, Vec2(39.46, 65.76) * rectScale);
+    AnchorTo(ribbonImage_, ReferencePoint::TopLeft, {-10, 10});
+    container_->node().SetScale(rectScale);
+}
+
+void ScoringCardView::HighlightCard(bool enabled) {
+    SetPicture(backgroundImage_, Pictures::BackgroundForBadgeType(PointsBadgeType::Red));
+    backgroundImage_->SetActive(enabled);
+}
+
+void ScoringCardView::EnableRemoveButton(bool enable) {
+    removeButton->SetActive(enable);
+}
+
+void ScoringCardView::SetCardOverlayEnabled(bool enabled) {
+    overlayImage_->SetActive(enabled);
+    backgroundImage_->SetAlpha(enabled ? 0.7f : 1);
+}
+
+void ScoringCardView::UpdateCollectedRibbons(const std::vector<int>& pointsPerBadge, int numberOfCollectedBadges,
+                                             std::optional<PointsBadgeType> pointsBadgeType) {
+    pointsPerBadgeView->SetUp(pointsPerBadge, numberOfCollectedBadges, pointsBadgeType);
+}
+
+void ScoringCardView::UpdateCollectableRibbons(int numberOfCollectedRibbons, int numberOfRibbonsToCollect) {
+    pointsPerBadgeView->UpdateCollectableRibbons(numberOfCollectedRibbons, numberOfRibbonsToCollect);
+}
+
+Observable<ScoringCardView::Tap> ScoringCardView::tapped() const {
+    return button_->tapped().Select([this] { return Tap{cardId_, pointsBadgeType_}; });
+}
+
+Observable<std::optional<PointsBadgeType>> ScoringCardView::removeTapped() const {
+    return removeButton->tapped().Select([this] { return pointsBadgeType_; });
+}
+
+Observable<ScoringCardView::Tap> ScoringCardView::TapsOnAny(std::span<ScoringCardView* const> cardViews) {
+    std::vector<Observable<Tap>> taps;
+    for (const ScoringCardView* cardView : cardViews) {
+        taps.push_back(cardView->tapped());
+    }
+    return Observable<Tap>::Merge(taps);
+}
