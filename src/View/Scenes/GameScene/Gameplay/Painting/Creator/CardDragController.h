@@ -38,8 +38,10 @@ private:
     CardSlotView* firstEmptyPaintingSlot() const;
     bool IsFarAway(AnyNode node, const CardSlotView* slot) const;
 
+    DraggableArtCardView* CreateCopyOf(const DraggableArtCardView* card);
     void MoveHeldCard(CardSlotView* origin, CardSlotView* target, float delay);
     void DisplaceOccupant(CardSlotView* slot, CardSlotView* vacatedSlot);
+    void SinkInCopyOf(const DraggableArtCardView* card);
     void SnapHeldCard(const CardSlotView* origin, CardSlotView* target, float delay);
     void Settle(CardSlotView* slot);
 

@@ -17,8 +17,8 @@ public:
     /// The presented player must have a painting left to make.
     void BindToScreen(PaintingCreatorScreen* screen);
 
-    /// Lets the cards be tapped and dragged.
-    void StartInteraction() { cards_->CaptureCardsForDragging(true); }
+    /// Lets the cards be tapped and dragged. Call it once the scoring rules have their presenter too.
+    void StartInteraction();
 
 private:
     PaintingState painting() const;
@@ -26,6 +26,7 @@ private:
     PerBadgeType<int> playerBadgesPerType() const;
     PaintingCreatorScreen::FinishPaintingExplanation finishPaintingExplanation() const;
     bool canFinishPainting() const;
+    bool CanTryOut(const PaintingCards& cards) const;
 
     void HandleInput();
     void DisplayProspects();

@@ -18,6 +18,9 @@ public:
                const PerBadgeType<int>& numberOfBadgesPerType, const PaintingData& paintingInProgressData,
                FinishPaintingExplanation explanation);
 
+    /// Shows on each Scoring Card how far the painting in progress would take the player.
+    void UpdateScoringCards(const PerBadgeType<int>& playerBadges, const PerBadgeType<int>& paintingBadges);
+
     bool isMobile() const { return layout_.isMobile; }
     const PaintingSlotViews& paintingSlotViews() const { return paintingElementsView->slotViews; }
     const PerBadgeType<ScoringCardView*>& scoringCardsPerBadgeType() const { return scoringCardsView->cardViews; }
