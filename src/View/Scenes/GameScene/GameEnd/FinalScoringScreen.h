@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameModel/Domain/CardId.h"
 #include "View/Scenes/GameScene/GameEnd/PlayerScoringSheetView.h"
 #include "View/Scenes/GameScene/PlayerPreview/PlayerScoringInfoView.h"
 
@@ -53,7 +54,6 @@ private:
     void PlaceTitle(float distanceFromTop);
 
     Tween SwitchDetails(const PlayerId& playerId);
-    Tween SwitchSheets(const PlayerId& playerId);
 
     UIElement* playersContent_ = nullptr;
     std::optional<PlayerId> selectedPlayerId_;

@@ -22,4 +22,5 @@ private:
     GameSceneDirector& director_;
     InventoryPresenter inventoryPresenter_;
     OpponentPreviewScreen* screen_ = nullptr;
+    Platform::Tween inventorySwitch_;
 };

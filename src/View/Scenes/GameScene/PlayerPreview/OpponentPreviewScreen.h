@@ -41,10 +41,10 @@ private:
     void AddPlayer(const PlayerPreviewData& playerData);
     void UpdateLayout(UIEdgeInsets insets);
 
-    PlayerScoringInfoView* CardOf(const PlayerId& playerId) const;
     Tween SwitchDetails(const PlayerId& playerId);
     Tween RestackCards(const PlayerId& expandedPlayerId);
-    Tween SwitchPaintings(const PlayerId& playerId);
+    Tween CollapseCard(PlayerScoringInfoView* card);
+    Tween ExpandCard(PlayerScoringInfoView* card);
 
     UIElement* paintingsContainer_ = nullptr;
     UIElement* playersContainer_ = nullptr;
