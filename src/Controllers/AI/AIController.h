@@ -43,6 +43,9 @@ public:
     /// Decides and performs on the calling thread.
     void TakeTurn();
 
+protected:
+    const GameDependencies& game() const { return *game_; }
+
 private:
     void PerformDecision(const AIMoveDecision& decision);
     void CreatePainting(const AIMoveDecision& decision);

@@ -32,9 +32,6 @@ public:
     static void FinishedPainting();
     static void TurnEnded();
 
-    /// The player has dismissed the popup of `currentStep`.
-    static void GoToNextStep(TutorialStep currentStep);
-
     /// A step counts from the moment its popup is pushed.
     bool IsStepCompleted(TutorialStep step) const;
     const std::vector<TutorialStep>& stepsCompleted() const { return stepsCompleted_; }
@@ -43,8 +40,12 @@ private:
     /// The active manager, or null while the hooks are to do nothing.
     static TutorialManager* advancingManager();
 
+    /// The player has dismissed the popup of `currentStep`.
+    static void GoToNextStep(TutorialStep currentStep);
+
     /// Ignored for a step that has been shown, and while another is about to be.
     void ShowTutorialStep(TutorialStep step, float showPopupInterval = 0);
+    void PushPopup(TutorialStep step);
     void EndTutorial();
 
     GameSceneDirector& director_;
