@@ -19,6 +19,11 @@ void EnableAutoSize(Platform::Label* label, float minimum, std::optional<float> 
     label->fontSizeMax = maximum.value_or(label->fontSize);
 }
 
+void FitOnOneLine(Platform::Label* label, float minimum) {
+    label->wraps = false;
+    EnableAutoSize(label, minimum);
+}
+
 void SetLiteralText(Platform::Label* label, std::string_view text) {
     label->text = label->richText ? Platform::Label::Literal(text) : std::string(text);
 }

@@ -22,6 +22,9 @@ void SetAttributes(Platform::Label* label, const TextAttributes& textAttributes)
 /// Lets the text shrink to fit its box: from the label's present font size, or from `maximum`, down to `minimum`.
 void EnableAutoSize(Platform::Label* label, float minimum, std::optional<float> maximum = std::nullopt);
 
+/// Lets the text shrink down to `minimum`, and never wraps it.
+void FitOnOneLine(Platform::Label* label, float minimum);
+
 /// Shows a name, an address or a key exactly as it was supplied, even if it looks like markup.
 void SetLiteralText(Platform::Label* label, std::string_view text);
 

@@ -39,11 +39,8 @@ public:
 
 private:
     void HandleInput();
-    bool canEndTurn() const;
-    bool canResetTurn() const;
-    void EndTurn();
 
-    /// Null for a game without clocks.
+    /// Null unless clocks are running.
     OnlineGame* timedGame() const;
     void UpdateTimer();
 

@@ -57,16 +57,16 @@ private:
     void CreateButtons();
     void InitializeLayout();
     Tween MoveUI(bool moveIn, bool includePlayerViews);
-    void CallAttentionToEndTurn();
+    void ShakeEndTurnButton();
 
     bool IsExpanded(const PlayerId& playerId, const PlayerId& playerOnTurn) const;
-    Tween RestackPlayers(const PlayerId& playerOnTurn);
-    Tween DisplayTimerForPlayer(const PlayerId& playerOnTurn);
+    Tween RestackPlayers();
 
     UIElement* topBarContainer_ = nullptr;
     std::vector<MovingPart> movingParts_;
     std::size_t numberOfPlayers_ = 0;
-    Tween endTurnAttention_;
+    Subscription endTurnReminders_;
+    Tween endTurnShake_;
     Tween turnChange_;
     Subject<PlayerId> playerTapped_;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "View/Scenes/MainMenuScene/Controls/MainMenuCheckboxView.h"
+#include "View/Scenes/MainMenuScene/Controls/SettingsRow.h"
 
 /// A titled row with a checkbox. Size it before `SetUp`, which lays it out.
-class CheckboxItemView : public UIView {
+class CheckboxItemView : public SettingsRow {
 public:
     void Initialize() override;
     void SetUp(std::string title);
@@ -14,6 +15,5 @@ public:
     MainMenuCheckboxView* checkboxView = nullptr;
 
 private:
-    Label* titleText_ = nullptr;
     Image* verticalLine_ = nullptr;
 };

@@ -11,8 +11,8 @@ public:
 
     Observable<Unit> tapped() const { return button->tapped(); }
 
-    bool tapEnabled() const { return button->isEnabled; }
-    void SetTapEnabled(bool isEnabled) { button->isEnabled = isEnabled; }
+    bool tapEnabled() const { return button->interactable; }
+    void SetTapEnabled(bool isEnabled) { button->interactable = isEnabled; }
 
     bool isSelected() const { return selectionState_ == State::Selected; }
     void SetSelectionState(State state);

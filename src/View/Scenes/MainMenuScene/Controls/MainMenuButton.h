@@ -42,4 +42,5 @@ private:
     UIElement* container_ = nullptr;
     UIEdgeInsets backgroundInsets_;
     State state_ = State::Normal;
+    Tween selectionFade_;
 };

@@ -12,7 +12,7 @@ public:
 
     /// None shows an empty canvas.
     void SetUp(const std::optional<PaintingData>& paintingData);
-    void SetButtonEnabled(bool isEnabled) { button->isEnabled = isEnabled; }
+    void SetButtonEnabled(bool isEnabled) { button->interactable = isEnabled; }
 
     BasicButton* button = nullptr;
     PaintingPreviewView* paintingPreviewView = nullptr;

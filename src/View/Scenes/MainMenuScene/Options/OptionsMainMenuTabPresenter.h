@@ -2,6 +2,7 @@
 
 #include "View/UIKit.h"
 
+class DropdownPickerView;
 class MainMenuSceneDirector;
 class OptionsMainMenuTabView;
 class VarnelSettingsStore;
@@ -17,6 +18,7 @@ private:
     void BindVolumes();
     void BindLanguage();
     void BindScreen();
+    void ToggleOnTap(DropdownPickerView* picker, DropdownPickerView* other);
     void BindAutoEndTurn();
     void BindLinks();
 

@@ -30,6 +30,9 @@ private:
     void CreateSettings();
     void LayOutSettings();
 
+    /// The desktop's six rows do not fit a wide screen as they are.
+    void KeepSettingsAboveSocialInfo();
+
     UIElement* contentContainer_ = nullptr;
     Image* backgroundImage_ = nullptr;
 };

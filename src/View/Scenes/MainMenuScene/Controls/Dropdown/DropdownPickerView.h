@@ -1,13 +1,13 @@
 #pragma once
 
-#include "View/UIKit.h"
+#include "View/Scenes/MainMenuScene/Controls/SettingsRow.h"
 
 class DropdownSelectedValueView;
 class DropdownSelectionView;
 
 /// A titled row with a value, and a list of options that hangs below it. It only shows and reports: its owner opens
 /// and closes it, and tells it what is chosen.
-class DropdownPickerView : public UIView {
+class DropdownPickerView : public SettingsRow {
 public:
     void Initialize() override;
     void SetUp(std::string title);
@@ -24,12 +24,11 @@ public:
     Tween SetDropdownPickerOpened(bool isOpen);
     void ToggleDropdownPicker() { SetDropdownPickerOpened(!isOpen_); }
 
-    /// How far the list is scrolled.
+    /// How far the list is scrolled, as a share, so that it carries over to a screen with rows of another height.
     Vec2 contentOffset() const;
     void SetContentOffset(Vec2 offset);
 
 private:
-    Label* title_ = nullptr;
     DropdownSelectedValueView* selectedView_ = nullptr;
     DropdownSelectionView* selectionView_ = nullptr;
     bool isOpen_ = false;

@@ -1,0 +1,50 @@
+#include "View/Scenes/GameScene/Hud/Menu/MenuPresenter.h"
+
+#include "GameModel/GameDependencies.h"
+#include "KorvelUtilities/BGEngine/Model/LocalGame.h"
+#include "KorvelUtilities/BGEngine/Model/OnlineGame.h"
+#include "View/Scenes/GameScene/Director/GameSceneDirector.h"
+#include "View/Scenes/GameScene/Hud/Menu/MenuScreen.h"
+#include "View/UIUtils/Objects.h"
+
+MenuPresenter::MenuPresenter(std::shared_ptr<Game> game, GameSceneDirector& director)
+    : game_(std::move(game)), director_(director) {}
+
+void MenuPresenter::BindToScreen(MenuScreen* screen) {
+    MenuOptionsView* options = screen->menuOptionsView;
+    options->SetUp(/*canAbandonGame=*/!game_->dependencies().gameStateController.hasGameEnded());
+
+    input_.AddTo(screen);
+    Observable<Unit>::Merge({options->resumeButton->tapped(), screen->tappedOutside(), LayeredInput::escapeTapped()})
+        .Subscribe(input_, [this] { Resume(); });
+    options->mainMenuButton->tapped().Subscribe(input_, [this] { ExitGame(); });
+    options->abandonGameButton->tapped().Subscribe(input_, [this] {
+        // The confirmation lies above the menu on its stack, so the menu outlasts it.
+        director_.AbandonGameInteraction([this] { AbandonGame(); });
+    });
+}
+
+void MenuPresenter::Resume() {
+    input_.Clear();
+    director_.CloseMenuInteraction();
+}
+
+void MenuPresenter::ExitGame() {
+    input_.Clear();
+    if (const auto* localGame = dynamic_cast<LocalGame*>(game_.get())) {
+        localGame->mechanism().ReloadGame();
+    } else {
+        dynamic_cast<OnlineGame&>(*game_).mechanism().ReloadGame();
+    }
+    director_.GoToMainMenuInteraction(MainMenuLocation::Default);
+}
+
+void MenuPresenter::AbandonGame() {
+    input_.Clear();
+    if (const auto* localGame = dynamic_cast<LocalGame*>(game_.get())) {
+        localGame->mechanism().AbandonGame();
+    } else {
+        dynamic_cast<OnlineGame&>(*game_).mechanism().AbandonGame().Subscribe(Objects::activeSceneDisposeBag());
+    }
+    director_.GoToMainMenuInteraction(MainMenuLocation::Default);
+}

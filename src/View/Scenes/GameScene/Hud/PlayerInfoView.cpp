@@ -1,0 +1,105 @@
+#include "View/Scenes/GameScene/Hud/PlayerInfoView.h"
+
+#include "Bundle/Images/Gameplay.h"
+#include "Platform/Core/Utf8.h"
+#include "View/Scenes/GameScene/Gameplay/ArtCard/InspirationTokenView.h"
+#include "View/Scenes/MainMenuScene/Controls/TimeLeftView.h"
+
+namespace {
+
+std::string Abbreviate(const std::string& name) {
+    constexpr std::size_t length = 3;
+    return Utf8::Length(name) > length ? Utf8::Prefix(name, length) + "..." : name;
+}
+
+} // namespace
+
+Vec2 PlayerInfoView::defaultSize() {
+    return VarnelSettings::isDesktopPlatform() ? Vec2(90, 36) : Vec2(90, 48);
+}
+
+Vec2 PlayerInfoView::expandedSize() {
+    return VarnelSettings::isDesktopPlatform() ? Vec2(210, 36) : Vec2(237, 48);
+}
+
+void PlayerInfoView::Initialize() {
+    UIView::Initialize();
+    backgroundImage_ = UIObject::CreateImage(this, "Background", BundleAssets::Image::Gameplay::playerScoringInfoBg);
+    button_ = backgroundImage_->node().AddComponent<BasicButton>();
+
+    timeLeftView = UIObject::Create<TimeLeftView>(this, "TimeLeft", {expandedSize().x - 50, 26});
+    timeLeftView->SetUp(TimeLeftView::Style::Game);
+    timeLeftView->SetActive(false);
+
+    CreateNames();
+
+    inspirationTokenView = UIObject::Create<InspirationTokenView>(this, "Tokens", {26, 26});
+    inspirationTokenView->SetPosition(InspirationTokenView::Position::Hud);
+    inspirationTokenView->varnelGroup->takesHits = false;
+
+    InitializeLayout();
+}
+
+void PlayerInfoView::CreateNames() {
+    playerNameText_ = UIObject::CreateLabel(this, "PlayerName", ThemeTextAttributes::Hud::playerNameInfoCard,
+                                            ThemeColor::Hud::playerNameText);
+    abbreviatedPlayerNameText_ =
+        UIObject::CreateLabel(this, "Abbreviated PlayerName", ThemeTextAttributes::Hud::abbreviatedPlayerNameInfoCard,
+                              ThemeColor::Hud::playerNameText, TextAlignment::Left);
+    for (Label* name : {playerNameText_, abbreviatedPlayerNameText_}) {
+        name->isHitTarget = false;
+        FitOnOneLine(name, 0.5f * name->fontSize);
+    }
+}
+
+void PlayerInfoView::InitializeLayout() {
+    AnchorToStretchInParent(backgroundImage_);
+    SetSize(playerNameText_, expandedSize().x - 10 - inspirationTokenView->width(), expandedSize().y);
+    AnchorTo(playerNameText_, ReferencePoint::Left, {10, 0});
+    SetSize(abbreviatedPlayerNameText_, defaultSize().x - inspirationTokenView->width(), defaultSize().y);
+    AnchorTo(abbreviatedPlayerNameText_, ReferencePoint::Left, {5, 0});
+    AnchorTo(inspirationTokenView, ReferencePoint::TopRight);
+    AnchorTo(timeLeftView, ReferencePoint::Bottom, {0, -18});
+}
+
+void PlayerInfoView::SetUp(const PlayerUIInfo& playerUIInfo, bool showFullName) {
+    playerId = playerUIInfo.playerId;
+    SetLiteralText(playerNameText_, playerUIInfo.name);
+    SetLiteralText(abbreviatedPlayerNameText_, Abbreviate(playerUIInfo.name));
+    playerNameText_->color.a = showFullName ? 1 : 0;
+    abbreviatedPlayerNameText_->color.a = showFullName ? 0 : 1;
+
+    UpdateInspirationTokens(playerUIInfo.inspirationTokens);
+    if (playerUIInfo.didAbandonGame) {
+        MarkAsAbandoned();
+    }
+}
+
+Tween PlayerInfoView::SwitchIsOnTurn(bool isOnTurn, bool showFullName) {
+    constexpr float duration = 0.2f;
+    return Sequence(this)
+        .Append(Tweens::Fade(backgroundImage_, isOnTurn ? 1 : 0.5f, duration))
+        .Join(Tweens::Fade(playerNameText_, showFullName ? 1 : 0, duration))
+        .Join(Tweens::Fade(abbreviatedPlayerNameText_, showFullName ? 0 : 1, duration));
+}
+
+Tween PlayerInfoView::ShowTimeLeft(bool showTimeLeft) {
+    constexpr float duration = 0.3f;
+    constexpr float overshoot = 4;
+    return showTimeLeft && !didAbandon_ ? TweenLibrary::PopOut(timeLeftView, duration, overshoot)
+                                        : TweenLibrary::SinkIn(timeLeftView, duration, overshoot);
+}
+
+void PlayerInfoView::UpdateInspirationTokens(int number) {
+    inspirationTokenView->SetNumber(number);
+}
+
+void PlayerInfoView::MarkAsAbandoned() {
+    didAbandon_ = true;
+    SetPicture(backgroundImage_, BundleAssets::Image::Gameplay::playerScoringInfoBgAbandoned);
+    inspirationTokenView->SetActive(false);
+
+    // Transparent as well, against a pop-out that is already on its way.
+    timeLeftView->SetActive(false);
+    timeLeftView->varnelGroup->alpha = 0;
+}
