@@ -1,0 +1,7 @@
+#include "Support/App/Tour.h"
+
+TEST_P(Tour, Intro) {
+    app.Launch();
+    app.RunFor(1.5);
+    Shoot("intro");
+}

@@ -1,0 +1,4 @@
+#include "Support/App/Tour.h"
+
+INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::ValuesIn(Tour::variants()),
+                         [](const auto& variant) { return variant.param.name; });

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Support/App/TestApp.h"
+
+#include <gtest/gtest.h>
+
+/// A device and a language in which the screens are looked at.
+struct TourVariant {
+    std::string name;
+    Platform::PixelSize screenSize{1280, 720};
+    bool isDesktop = false;
+    std::string language = "en-us";
+};
+
+/// Walks through screens and takes their pictures: `TEST_P(Tour, Name)`. The app is set up for the variant, and not
+/// yet launched. Find nodes by name or through `Texts::Value`, since the language varies.
+///
+/// With VARNEL_SCREENSHOTS set to a folder, a tour runs in every variant. Without it, it runs in one and draws nothing.
+class Tour : public testing::TestWithParam<TourVariant> {
+public:
+    static std::vector<TourVariant> variants();
+
+protected:
+    Tour();
+
+    /// Saves the screen as it is now, as <folder>/<variant>/<name>.png.
+    void Shoot(const std::string& name);
+
+    TestApp app;
+};
