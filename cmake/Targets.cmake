@@ -1,3 +1,7 @@
+# What nearly every file includes, for precompiling.
+set(VARNEL_COMMON_HEADERS <algorithm> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <ranges>
+    <string> <vector> <fmt/core.h>)
+
 # Lists the .cpp files below folders of the current directory.
 function(varnel_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)

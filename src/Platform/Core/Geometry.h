@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <optional>
 
 namespace Platform {
@@ -11,7 +12,10 @@ struct Vec2 {
     float y = 0;
 
     constexpr Vec2() = default;
-    constexpr Vec2(double xValue, double yValue) : x(static_cast<float>(xValue)), y(static_cast<float>(yValue)) {}
+
+    /// Takes any numbers, so that braces may mix counts and lengths.
+    template <std::convertible_to<float> X, std::convertible_to<float> Y>
+    constexpr Vec2(X xValue, Y yValue) : x(static_cast<float>(xValue)), y(static_cast<float>(yValue)) {}
 
     static constexpr Vec2 Uniform(float value) { return {value, value}; }
 
