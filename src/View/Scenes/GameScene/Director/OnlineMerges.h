@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Controllers/EngineNames.h"
+#include "Platform/Core/DisposeBag.h"
+
+#include <optional>
+
+class GameFlow;
+
+/// Shows what the server has merged into an online game: one move is replayed, several are only redrawn. In a local
+/// game it does nothing.
+class OnlineMerges {
+public:
+    explicit OnlineMerges(GameFlow& flow);
+
+    void StartListening();
+    /// For a user who was put out of the game while they were away.
+    void DisplayPopupIfUserTimedOut();
+
+    /// Whether the state has moved on behind an animation that is still playing.
+    bool hasWaitingMerge() const { return waiting_.size() > 0; }
+
+private:
+    void HandleMerge(const MergeInfo& merge);
+    void HandleForcedMerge();
+    void WaitForAnimations();
+    /// `mover` is the player of the one move that has passed; none for several.
+    void ShowMerge(const std::optional<PlayerId>& mover);
+    void CompleteMerge(const std::optional<PlayerId>& mover);
+    void TellUserTheyTimedOut();
+    void TellUserEverybodyLeft();
+
+    GameFlow& flow_;
+    OnlineGame* game_;
+    Platform::DisposeBag waiting_;
+    /// Ends once the game is over for this user.
+    Platform::DisposeBag listening_;
+};
