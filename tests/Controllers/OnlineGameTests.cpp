@@ -72,7 +72,15 @@ struct OnlineGames : ClientsTest {
 
 TEST_F(OnlineGames, ThreePlayersFinishAGameAndHistoryAndProgressFollow) {
     StartGameOf(3);
-    PlayTurns(36);
+    PlayTurns(35);
+    auto& lastPainter = seat(2).Game(gameId);
+    SimplePlay::Act(lastPainter.dependencies());
+    lastPainter.mechanism().CommitState();
+    LetMessagesArrive();
+    ASSERT_TRUE(seat(2).IsOnTurn(gameId)) << "The last turn has been ended for its player";
+    SimplePlay::EndTurn(lastPainter.dependencies());
+    lastPainter.mechanism().CommitState();
+    LetMessagesArrive();
 
     const auto finalState = StateAt(ann());
     for (auto& client : clients) {

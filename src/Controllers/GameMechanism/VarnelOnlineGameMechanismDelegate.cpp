@@ -97,6 +97,12 @@ GameStatePtr VarnelOnlineGameMechanismDelegate::CreateNewGameStateWithHandledPla
 
 GameStatePtr
 VarnelOnlineGameMechanismDelegate::CreateNewGameStateAfterAutoAdvancingIfNeeded(const GameDependencies& game) const {
+    // With the game's last painting made, its painter may still reset the turn: ending it is up to them.
+    const PlayerId playerOnTurn = game.gameStateController.playerOnTurn();
+    if (game.gameStateController.HasMadeAPainting(playerOnTurn) &&
+        !game.gameStateController.HasAbandonedGame(playerOnTurn)) {
+        return nullptr;
+    }
     const auto trial = GameDependencies::Create(CurrentGameState(game));
     return trial->gameProgressAdvancer.AdvanceIfStuck() ? CurrentGameState(*trial) : nullptr;
 }
