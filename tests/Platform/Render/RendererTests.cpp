@@ -1,0 +1,112 @@
+#include "Platform/Core/Resources.h"
+#include "Platform/Scene/DrawListBuilder.h"
+#include "Platform/Scene/Group.h"
+#include "Platform/Scene/Mask.h"
+#include "Platform/Text/Label.h"
+#include "Support/Device/Stage.h"
+
+#include <gmock/gmock.h>
+
+using namespace Platform;
+
+namespace {
+
+MATCHER_P3(IsColor, red, green, blue, "") {
+    return std::abs(arg[0] - red) <= 2 && std::abs(arg[1] - green) <= 2 && std::abs(arg[2] - blue) <= 2;
+}
+
+struct Drawing : testing::Test, Stage {
+    Drawing() {
+        display.size = {200, 200};
+        RunFrame();
+    }
+
+    /// Six by six pixels: an opaque red middle of two by two, clear corners, and blue edges.
+    const Sprite* Cross() {
+        DecodedPicture picture{{6, 6}, {}};
+        for (int pixel = 0; pixel < 36; ++pixel) {
+            const int middleCount = (pixel % 6 / 2 == 1) + (pixel / 12 == 1);
+            for (const bool isFull : {middleCount == 2, false, middleCount == 1, middleCount > 0}) {
+                picture.pixels.push_back(isFull ? 255 : 0);
+            }
+        }
+        cross = {"cross", dataFolder() / "cross.png", {6, 6}, {2, 2, 2, 2}};
+        EXPECT_TRUE(picture.SavePng(cross.file));
+        return &cross;
+    }
+
+    std::array<int, 3> PixelAt(int x, int y) {
+        const auto shot = Screenshot();
+        const auto* pixel = &shot.pixels.at(4 * ((99 - y) * 200 + 100 + x));
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    Sprite cross;
+};
+
+TEST_F(Drawing, ColourIsImageTimesTintTimesTheAlphaOfEachGroup) {
+    auto* outer = Add<Group>(root, {});
+    auto* inner = Add<Group>(outer, {});
+    Image* image = Add(inner, {50, 50}, {0, 50});
+    outer->alpha = inner->alpha = 0.5f;
+    image->color = {1, 1, 0, 1};
+    image->tint = {1, 0.5f, 1, 1};
+
+    EXPECT_THAT(PixelAt(0, 50), IsColor(64, 32, 0));
+    inner->ignoresParentGroups = true;
+    EXPECT_THAT(PixelAt(0, 50), IsColor(128, 64, 0));
+    EXPECT_THAT(PixelAt(0, -50), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, SliceBordersKeepTheirSizeUntilTheNodeIsTooSmall) {
+    Image* image = Add(root, {180, 180});
+    image->sprite = Cross();
+    image->type = ImageType::Sliced;
+    image->pixelsPerUnitMultiplier = 0.1f;
+    EXPECT_THAT(PixelAt(0, 0), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(80, 0), IsColor(0, 0, 255));
+    EXPECT_THAT(PixelAt(80, 80), IsColor(0, 0, 0));
+
+    image->node().sizeDelta = {20, 180};
+    EXPECT_THAT(PixelAt(6, 0), IsColor(0, 0, 255));
+    EXPECT_THAT(PixelAt(11, 0), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, PictureAndRotatedMasksNest) {
+    Image* picture = Add(root, {180, 180});
+    picture->sprite = Cross();
+    picture->node().AddComponent<Mask>(Mask::Shape::Picture)->showsGraphic = false;
+    auto* diagonal = Add<Mask>(picture, {400, 40});
+    diagonal->node().rotation = 45;
+    Add(diagonal, {500, 500});
+
+    EXPECT_THAT(PixelAt(20, 20), IsColor(255, 255, 255));
+    EXPECT_THAT(PixelAt(20, -20), IsColor(0, 0, 0));
+    EXPECT_THAT(PixelAt(70, 70), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, AnUnchangedScreenGivesAnEqualListAndTextSurvivesAFullAtlas) {
+    auto* label = Add<Label>(root, {200, 200});
+    label->text = "Varnel";
+    const auto before = Screenshot();
+    DrawListBuilder builder;
+    DrawList first;
+    DrawList second;
+    builder.Build(first);
+    builder.Build(second);
+    EXPECT_EQ(first, second);
+
+    label->text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (label->fontSize = 100; second.glyphGeneration == 0; label->fontSize *= 1.1f) {
+        ASSERT_LT(label->fontSize, 1000);
+        builder.Build(second);
+    }
+    label->text = "Varnel";
+    label->fontSize = 36;
+    EXPECT_THAT(Screenshot().pixels, testing::Pointwise(testing::Truly([](const auto& pair) {
+                                                            return std::abs(std::get<0>(pair) - std::get<1>(pair)) <= 2;
+                                                        }),
+                                                        before.pixels));
+}
+
+} // namespace

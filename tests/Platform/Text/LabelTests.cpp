@@ -1,0 +1,78 @@
+#include "Platform/Text/Label.h"
+#include "Platform/Text/TextLayout.h"
+#include "Support/Device/Stage.h"
+
+#include <gmock/gmock.h>
+
+using namespace Platform;
+
+namespace {
+
+struct Labels : testing::Test, Stage {
+    Label& label = *Add<Label>(root, {200, 100});
+};
+
+TEST_F(Labels, ABoxOfThePreferredWidthDoesNotWrapAndOverflowStaysAligned) {
+    EXPECT_EQ(label.color, Color::white);
+    label.text = "Three cards make one painting";
+    label.characterSpacing = 7;
+    label.node().sizeDelta.x = label.preferredWidth();
+    const float oneLine = label.preferredHeight();
+    EXPECT_EQ(label.layout().lineCount, 1);
+
+    label.node().sizeDelta.x -= 1;
+    EXPECT_FLOAT_EQ(label.preferredHeight(), 2 * oneLine);
+
+    label.alignment = TextAlignment::Center;
+    label.node().sizeDelta = {10, 10};
+    EXPECT_EQ(label.layout().glyphs.size(), 25u);
+    EXPECT_NEAR((label.layout().bounds.center() - Vec2(5, 5)).length(), 0, 0.01);
+}
+
+TEST_F(Labels, AutoSizeNarrowsBeforeItShrinksAndItsMaximumWins) {
+    label.text = "Illuminated";
+    label.autoSize = true;
+    label.fontSizeMin = 5;
+    label.fontSizeMax = 30;
+    label.maxNarrowingPercent = 20;
+    const float fullWidth = label.preferredWidth();
+
+    label.node().sizeDelta.x = 0.9f * fullWidth;
+    EXPECT_EQ(label.layout().fontSize, 30);
+    EXPECT_NEAR(label.layout().bounds.size.x, label.width(), 0.5);
+
+    label.node().sizeDelta.x = 0.4f * fullWidth;
+    EXPECT_NEAR(label.layout().fontSize, 15, 0.2);
+    EXPECT_EQ(label.preferredWidth(), fullWidth);
+
+    label.fontSizeMin = 50;
+    EXPECT_EQ(label.layout().fontSize, 30);
+}
+
+TEST_F(Labels, OnlyKnownTagsAreMarkup) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<line-height=110%><u>a</u><color=#FF0000>b</color>", "ab"},
+        {"<voffset=-2.5><size=24><sprite=22></size></voffset>!", "!"},
+        {"1 > 0 <b> <sprite=23> <size=big> <", "1 > 0 <b> <sprite=23> <size=big> <"},
+        {"<u>" + Label::Literal("<size=99>x<lt>") + "</u>", "<size=99>x<lt>"},
+    };
+    for (const auto& [markup, visible] : cases) {
+        label.text = markup;
+        EXPECT_EQ(label.visibleText(), visible);
+    }
+
+    label.text = "<size=50><sprite=13>";
+    EXPECT_FLOAT_EQ(label.layout().pictures.at(0).rect.size.y, 50);
+    label.richText = false;
+    EXPECT_EQ(label.visibleText(), label.text);
+}
+
+TEST_F(Labels, OtherScriptsComeFromAFallbackFaceAndChineseBreaksAnywhere) {
+    label.text = "aЖ三张艺术卡组成一幅画作";
+    const auto& glyphs = label.layout().glyphs;
+    EXPECT_NE(glyphs.at(0).face, glyphs.at(1).face);
+    EXPECT_THAT(glyphs, testing::Each(testing::Field(&TextLayout::Glyph::id, testing::Ne(0u))));
+    EXPECT_LE(label.layout().bounds.size.x, label.width());
+}
+
+} // namespace

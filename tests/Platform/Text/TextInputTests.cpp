@@ -1,0 +1,79 @@
+#include "Platform/Scene/Button.h"
+#include "Platform/Text/TextInput.h"
+#include "Support/Device/Stage.h"
+
+#include <gmock/gmock.h>
+
+using namespace Platform;
+using testing::ElementsAre;
+
+namespace {
+
+struct Typing : testing::Test, Stage {
+    Typing() {
+        input->SetLabels(label, placeholder);
+        input->submitted().Subscribe(this, [this](const auto& submission) {
+            events.push_back((submission.wasCancelled ? "cancel " : "submit ") + submission.text);
+        });
+        input->editEnded().Subscribe(this, [this] { events.emplace_back("end"); });
+        input->deselected().Subscribe(this, [this] { events.emplace_back("deselect"); });
+        engine().input().keyPressed().Subscribe(this, [this] { events.emplace_back("key"); });
+    }
+
+    TextInput* input = Add<TextInput>(root, {300, 50});
+    Label* label = Add<Label>(input, {300, 50});
+    Label* placeholder = Add<Label>(input, {300, 50});
+    std::vector<std::string> events;
+};
+
+TEST_F(Typing, EditsCountCodePointsAndNeverBecomeMarkup) {
+    input->characterLimit = 7;
+    Tap(input);
+    Type("Жук");
+    PressKey(Key::Left);
+    PressKey(Key::Backspace);
+    PressKey(Key::Home);
+    system.clipboard = "<u>\n画画画";
+    PressKey(Key::Paste);
+    EXPECT_EQ(label->visibleText(), "<u>画画Жк");
+    EXPECT_FALSE(placeholder->isEnabled);
+
+    input->SetContentType(TextInput::ContentType::Password);
+    PressKey(Key::SelectAll);
+    Type("pw");
+    PressKey(Key::SelectAll);
+    PressKey(Key::Copy);
+    EXPECT_EQ(label->text, "••");
+    EXPECT_NE(system.clipboard, "pw");
+}
+
+TEST_F(Typing, EnterEscapeAndAPressElsewhereEachEndTheEdit) {
+    auto* button = Add<Button>(root, {50, 50}, {0, 200});
+    button->clicked().Subscribe(this, [this] { events.emplace_back("click"); });
+    input->SetText("old");
+
+    Tap(input);
+    Type("new");
+    PressKey(Key::Escape);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("cancel old", "end"));
+
+    Tap(input);
+    Type("new");
+    PressKey(Key::Enter);
+    PressKey(Key::Escape);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("submit new", "end", "key"));
+
+    Tap(input);
+    Tap(button);
+    EXPECT_THAT(events, ElementsAre("end", "deselect", "click"));
+}
+
+TEST_F(Typing, AFieldDestroyedWhileEditedGivesTheKeyboardBack) {
+    Tap(input);
+    input->node().Destroy();
+    RunFrame();
+    PressKey(Key::Escape);
+    EXPECT_THAT(events, ElementsAre("key"));
+}
+
+} // namespace
