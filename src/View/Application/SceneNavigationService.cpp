@@ -2,8 +2,15 @@
 
 #include "Controllers/AppDependencies.h"
 #include "KorvelUtilities/Application/ApplicationEvents.h"
+#include "Platform/Core/Services/IDisplay.h"
+#include "View/Application/Transitions/GameToMainMenuSceneTransitionAnimator.h"
+#include "View/Application/Transitions/IntroToMainMenuSceneTransitionAnimator.h"
+#include "View/Application/Transitions/MainMenuToGameSceneTransitionAnimator.h"
+#include "View/Scenes/GameScene/Director/GameSceneDirector.h"
+#include "View/Scenes/GameScene/GameSceneInitializer.h"
 #include "View/Scenes/IntroScene/IntroSceneInitializer.h"
-#include "View/Scenes/IntroScene/IntroScreens.h"
+#include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
+#include "View/Scenes/MainMenuScene/MainMenuSceneInitializer.h"
 #include "View/UIUtils/Objects.h"
 
 using KorvelUtilities::Application::ApplicationEvents;
@@ -23,5 +30,41 @@ Observable<Unit> SceneNavigationService::DidLoadScene(const SceneType& scene) {
 
 void SceneNavigationService::InitializeIntroScene() {
     Objects::introScene.initializer->Initialize();
-    IntroScreens::initialScreen()->AnimateAppear();
+    EnterMainMenuSceneFromIntro();
+}
+
+void SceneNavigationService::EnterMainMenuSceneFromIntro() {
+    sceneTransitionController_.PushTransition(SceneType::intro, SceneType::mainMenu,
+                                              std::make_unique<IntroToMainMenuSceneTransitionAnimator>(),
+                                              [this] { InitializeMainMenuScene(); });
+}
+
+void SceneNavigationService::InitializeMainMenuScene() {
+    Engine::Current().services().display.SetSleepAllowed(true);
+    Objects::mainMenuScene.initializer->Initialize();
+
+    // Not in the scene's bag, which a change of language clears.
+    MainMenuSceneDirector::active->enterGameTapped().First().Subscribe(
+        disposables_, [this](const std::shared_ptr<Game>& game) { EnterGameScene(game); });
+}
+
+void SceneNavigationService::EnterGameScene(std::shared_ptr<Game> game) {
+    Objects::activeSceneDisposeBag().Clear();
+    sceneTransitionController_.PushTransition(SceneType::mainMenu, SceneType::game,
+                                              std::make_unique<MainMenuToGameSceneTransitionAnimator>(),
+                                              [this, game = std::move(game)] { InitializeGameScene(game); });
+}
+
+void SceneNavigationService::InitializeGameScene(std::shared_ptr<Game> game) {
+    Engine::Current().services().display.SetSleepAllowed(false);
+    GameSceneInitializer::active->Initialize(std::move(game));
+    GameSceneDirector::active->goToMainMenu().First().Subscribe(
+        Objects::activeSceneDisposeBag(), [this](MainMenuLocation location) { EnterMainMenuSceneFromGame(location); });
+}
+
+void SceneNavigationService::EnterMainMenuSceneFromGame(MainMenuLocation location) {
+    Objects::activeSceneDisposeBag().Clear();
+    sceneTransitionController_.PushTransition(SceneType::game, SceneType::mainMenu,
+                                              std::make_unique<GameToMainMenuSceneTransitionAnimator>(location),
+                                              [this] { InitializeMainMenuScene(); });
 }

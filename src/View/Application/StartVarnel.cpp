@@ -4,7 +4,9 @@
 #include "Platform/Scene/SceneManager.h"
 #include "View/Application/ApplicationEntryPoint.h"
 #include "View/Application/SceneType.h"
+#include "View/Scenes/GameScene/GameSceneInitializer.h"
 #include "View/Scenes/IntroScene/IntroSceneInitializer.h"
+#include "View/Scenes/MainMenuScene/MainMenuSceneInitializer.h"
 
 namespace {
 
@@ -24,5 +26,7 @@ void RegisterScene(const SceneType& scene) {
 
 void StartVarnel() {
     RegisterScene<ApplicationEntryPoint, IntroSceneInitializer>(SceneType::intro);
+    RegisterScene<MainMenuSceneInitializer>(SceneType::mainMenu);
+    RegisterScene<GameSceneInitializer>(SceneType::game);
     Engine::Current().scenes().Load(SceneType::intro.path());
 }

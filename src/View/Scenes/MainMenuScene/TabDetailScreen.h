@@ -4,7 +4,7 @@
 
 class MainMenuButton;
 
-/// A page that slides up over the open tab, whose title and back button give way to its own.
+/// A page that slides up over the Profile tab, whose title and back button give way to its own.
 class TabDetailScreen : public UIScreen {
 public:
     /// Slides the page to its place, or below the screen.

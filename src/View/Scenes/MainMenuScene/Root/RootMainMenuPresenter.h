@@ -3,7 +3,10 @@
 #include "View/Scenes/MainMenuScene/Root/MainMenuRootOption.h"
 #include "View/UICalculators/PaintingData.h"
 
+#include <memory>
+
 class AppDependencies;
+class GameDependencies;
 class MainMenuSceneDirector;
 class RootMainMenuScreen;
 
@@ -23,10 +26,12 @@ public:
 private:
     void HandleInput();
     void OptionSelected(MainMenuRootOption option);
-    bool hasGameToResume() const;
-    PaintingData paintingData() const;
+    PaintingData LoadSandboxPainting();
 
     MainMenuSceneDirector& director_;
     AppDependencies& app_;
     RootMainMenuScreen* screen_ = nullptr;
+
+    /// Owns the cards that the easel shows.
+    std::shared_ptr<GameDependencies> sandboxGame_;
 };

@@ -60,22 +60,29 @@ public:
 
 private:
     /// An element that slides between its place and somewhere off the screen.
-    struct SlidingPart {
-        Node* node = nullptr;
-        Vec2 place;
-        Vec2 wayOut;
-        Ease easeOut = Ease::InCubic;
+    class SlidingPart {
+    public:
+        SlidingPart() = default;
+
+        /// The node's present position is its place.
+        SlidingPart(AnyNode node, Vec2 wayOut, Ease easeOut);
 
         Tween Move(bool moveIn, float duration) const;
+
+    private:
+        Node* node_ = nullptr;
+        Vec2 place_;
+        Vec2 wayOut_;
+        Ease easeOut_ = Ease::InCubic;
     };
 
     void AssembleView() override;
     void InitializeLayout();
     void CreateOption(MainMenuRootOption option);
     void OptionTapped(MainMenuRootOption option);
+    void ShowOnlyOpenedTab();
     std::vector<MainMenuButton*> listedButtons() const;
 
-    Sequence StartMove();
     Sequence MoveOptions(bool moveIn, float duration);
     Sequence MoveElements(bool moveIn);
     Tween AnimatePaintingStand(bool isShown, float duration);

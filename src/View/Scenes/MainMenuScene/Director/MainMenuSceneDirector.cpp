@@ -1,0 +1,136 @@
+#include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
+
+#include "Controllers/AppDependencies.h"
+#include "GameModel/GameDependencies.h"
+#include "Platform/Core/Services/IDisplay.h"
+#include "Texts/Texts.h"
+#include "View/Scenes/MainMenuScene/Options/OptionsMainMenuTabView.h"
+#include "View/Scenes/MainMenuScene/Root/RootMainMenuPresenter.h"
+#include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
+#include "View/Scenes/MainMenuScene/Transitions/MainMenuScreensTransitioningDelegate.h"
+#include "View/UIUtils/Objects.h"
+
+using MainMenuScreens::rootScreen;
+
+namespace {
+
+OptionsMainMenuTabView& optionsTab() {
+    return rootScreen()->Tab<OptionsMainMenuTabView>(MainMenuRootOption::Options);
+}
+
+void RestorePicker(DropdownPickerView& picker, bool isOpen, Vec2 contentOffset) {
+    picker.SetDropdownPickerOpened(isOpen);
+    picker.SetContentOffset(contentOffset);
+}
+
+} // namespace
+
+MainMenuSceneDirector::MainMenuSceneDirector(UIVarnel& uiVarnel, AppDependencies& app)
+    : gameStarter(*this, app), uiVarnel_(uiVarnel), app_(app) {}
+
+void MainMenuSceneDirector::DisplayInitialScreen() {
+    VarnelSettings::ApplyToVarnel(uiVarnel_, VarnelSettings::preferredScaleFactor());
+    CreateWindows();
+
+    auto* root = Build<RootMainMenuScreen, RootMainMenuPresenter>(app_);
+    flowWindow->navigationController->SetScreens({root});
+    root->RestoreOriginalPosition().Complete();
+
+    Timer(0.5).Subscribe(root, [this] { app_.server.userInfoUpdater.FetchAllUsernamesInActiveAndCachedGames(); });
+}
+
+void MainMenuSceneDirector::CreateWindows() {
+    flowWindow = uiVarnel_.AddWindow("FlowWindow");
+    popupWindow = uiVarnel_.AddWindow("PopupWindow");
+    notificationWindow = uiVarnel_.AddWindow("NotificationWindow");
+
+    const auto transitions = std::make_shared<MainMenuScreensTransitioningDelegate>();
+    for (const auto& window : {flowWindow, popupWindow, notificationWindow}) {
+        window->navigationController->SetTransitioningDelegate(transitions);
+    }
+    for (const auto& window : {popupWindow, notificationWindow}) {
+        window->navigationController->SetScreens({UIScreen::Create(window)});
+    }
+}
+
+std::shared_ptr<GameDependencies> MainMenuSceneDirector::CreateMockGameDependencies() const {
+    const VarnelSettingsStore& settings = app_.settingsStore;
+    const PlayerId painter("p0");
+    constexpr int paintingIndex = 0;
+
+    auto game = GameDependencies::Create();
+    GameStateController& state = game->gameStateController;
+    state.UpdateGameState(
+        SetupController::CreateGameState({painter}, settings.paintingCreatorScoringCards(), game->gameEntities,
+                                         /*chooseRandomScoringCardIfNull=*/false, /*isTutorial=*/false));
+    int layer = 0;
+    for (const auto& cardId : settings.paintingCreatorArtCardsInSlots()) {
+        const ArtCardEntity* card = cardId ? game->gameEntities->ArtCardForId(*cardId) : nullptr;
+        state.SetCardForPaintingInProgress(card, paintingIndex, layer++, painter);
+    }
+    state.SetBackgroundIndexForPaintingInProgress(settings.paintingCreatorBackgroundIndex(), paintingIndex, painter);
+    return game;
+}
+
+void MainMenuSceneDirector::PaintingCreatorActionPerformed() {
+    rootScreen()->presenter->UpdatePainting();
+}
+
+void MainMenuSceneDirector::UpdateResumeButtonLater() {
+    RootMainMenuScreen* root = rootScreen();
+    Timer(2).Subscribe(root, [root] { root->presenter->UpdateResumeButton(); });
+}
+
+void MainMenuSceneDirector::RootOptionSelectedInteraction(MainMenuRootOption option) {
+    if (option == MainMenuRootOption::Quit) {
+        QuitAppWithConfirmationInteraction();
+    } else {
+        TransitionToTab(option);
+    }
+}
+
+Sequence MainMenuSceneDirector::TransitionToTab(MainMenuRootOption tab) {
+    if (tab == MainMenuRootOption::Options) {
+        optionsTab().ResetDropdownPickers();
+    }
+    RootMainMenuScreen* root = rootScreen();
+    return Sequence(root->view)
+        .Append(root->ShowTabs(/*moveIn=*/true, RootMainMenuScreen::tabSlideDuration))
+        .Append(root->TransitionToTab(tab));
+}
+
+Sequence MainMenuSceneDirector::MoveBackFromTabsInteraction() {
+    RootMainMenuScreen* root = rootScreen();
+    root->DeselectAllOptions();
+    return Sequence(root->view).Append(root->TransitionToTab(std::nullopt)).Join(root->RestoreOriginalPosition());
+}
+
+void MainMenuSceneDirector::ChangeLanguage(const LanguageData& newLanguage, bool shouldOpenLanguagePicker,
+                                           Vec2 contentOffset) {
+    Texts::LoadTexts(newLanguage.code);
+    Rebuild([=](OptionsMainMenuTabView& options) {
+        RestorePicker(*options.languagePickerView, shouldOpenLanguagePicker, contentOffset);
+    });
+}
+
+void MainMenuSceneDirector::ChangeScreenResolution(PixelSize newResolution, bool isFullScreen,
+                                                   bool shouldOpenResolutionPicker, Vec2 contentOffset) {
+    IDisplay& display = Engine::Current().services().display;
+    display.SetResolution(newResolution);
+    display.SetFullScreen(isFullScreen);
+    Rebuild([=](OptionsMainMenuTabView& options) {
+        RestorePicker(*options.resolutionPickerView, shouldOpenResolutionPicker, contentOffset);
+    });
+}
+
+void MainMenuSceneDirector::Rebuild(std::function<void(OptionsMainMenuTabView&)> restoreOptions) {
+    // The old windows stay, deaf, until the new ones replace them, so that no frame is drawn empty.
+    Objects::activeSceneDisposeBag().Clear();
+    NextFrame().Subscribe(Objects::activeSceneDisposeBag(), [this, restore = std::move(restoreOptions)] {
+        uiVarnel_.ClearWindows();
+        DisplayInitialScreen();
+        TransitionToTab(MainMenuRootOption::Options);
+        rootScreen()->SelectOption(MainMenuRootOption::Options, /*animated=*/false);
+        restore(optionsTab());
+    });
+}

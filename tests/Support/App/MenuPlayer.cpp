@@ -1,0 +1,60 @@
+#include "Support/App/MenuPlayer.h"
+
+#include "View/Scenes/GameScene/GameScreens.h"
+#include "View/Scenes/GameScene/Hud/HudScreen.h"
+
+void MenuPlayer::Launch() {
+    app_.Launch();
+    WaitForMenu();
+}
+
+void MenuPlayer::Relaunch() {
+    app_.Relaunch();
+    WaitForMenu();
+}
+
+std::vector<std::string> MenuPlayer::ListedOptions() {
+    std::vector<std::string> titles;
+    for (Node* button : app_.FindAll("ButtonsContainer/Option")) {
+        titles.push_back(app_.TextOf(button));
+    }
+    return titles;
+}
+
+void MenuPlayer::OpenTab(MainMenuRootOption option) {
+    app_.TapText(Texts::UI::MainMenu::ButtonTitle(option));
+    app_.Settle();
+}
+
+void MenuPlayer::CloseTab() {
+    app_.Tap("Back To Main Menu");
+    app_.Settle();
+}
+
+void MenuPlayer::Tap(const Texts::TextKey& text) {
+    app_.TapText(Texts::Value(text));
+    app_.Settle();
+}
+
+void MenuPlayer::Resume() {
+    OpenTab(MainMenuRootOption::Resume);
+    app_.Tap("Resume Game");
+    WaitForGame();
+}
+
+void MenuPlayer::WaitForGame() {
+    app_.WaitForScene("game");
+    app_.Settle();
+}
+
+void MenuPlayer::WaitForMenu() {
+    app_.WaitForScene("mainMenu");
+    app_.Settle();
+}
+
+void MenuPlayer::LeaveGame() {
+    app_.Tap(GameScreens::hudScreen()->mainMenuButton);
+    app_.Settle();
+    app_.TapText(Texts::Value(Texts::UI::Button::mainMenu));
+    WaitForMenu();
+}
