@@ -59,7 +59,7 @@ void PlayerInfoView::InitializeLayout() {
     SetSize(abbreviatedPlayerNameText_, defaultSize().x - inspirationTokenView->width(), defaultSize().y);
     AnchorTo(abbreviatedPlayerNameText_, ReferencePoint::Left, {5, 0});
     AnchorTo(inspirationTokenView, ReferencePoint::TopRight);
-    AnchorTo(timeLeftView, ReferencePoint::Bottom, {0, -18});
+    AnchorTo(timeLeftView, ReferencePoint::Bottom, {0, VarnelSettings::isDesktopPlatform() ? -24 : -18});
 }
 
 void PlayerInfoView::SetUp(const PlayerUIInfo& playerUIInfo, bool showFullName) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "View/UIKit.h"
-
 class DropdownPickerView;
 class MainMenuSceneDirector;
 class OptionsMainMenuTabView;
@@ -25,5 +23,4 @@ private:
     MainMenuSceneDirector& director_;
     VarnelSettingsStore& settingsStore_;
     OptionsMainMenuTabView* view_ = nullptr;
-    DisposeBag disposables_;
 };

@@ -26,7 +26,6 @@ public:
     SocialInfoView* socialInfoView = nullptr;
 
 private:
-    void CreateTitle();
     void CreateSettings();
     void LayOutSettings();
 
