@@ -1,0 +1,92 @@
+#include "Support/App/TestScene.h"
+#include "View/Scenes/Components/Notification/NotificationScreen.h"
+#include "View/Scenes/GameScene/Popups/ConfirmActionPopupScreen.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum ConfirmActionPopupButtonType;
+
+class Popups : public testing::Test {
+protected:
+    template <class Screen>
+    Screen* Show() {
+        auto* screen = UIScreen::Create<Screen>(scene.window);
+        scene.window->navigationController->SetScreens({screen});
+        scene.Settle();
+        return screen;
+    }
+
+    ConfirmActionPopupScreen* Ask(std::optional<ConfirmActionPopupButtonType> whenDismissed) {
+        auto* popup = Show<ConfirmActionPopupScreen>();
+        popup->SetUp("Leave", "Really?", ConfirmActionPopupScreen::PopupType::InGame, {Cancel, Abandon});
+        answers.clear();
+        popup->FirstAnswer(whenDismissed).Subscribe(popup, [this](auto answer) { answers.push_back(answer); });
+        return popup;
+    }
+
+    void ShowBanner() {
+        auto* banner = Show<NotificationScreen>();
+        banner->SetUp(GameNotification::YourTurn);
+        bannerAnswers.clear();
+        banner->FirstAnswer().Subscribe(banner, [this](bool wasTapped) { bannerAnswers.push_back(wasTapped); });
+    }
+
+    static constexpr Vec2 corner{10, 10};
+
+    std::vector<ConfirmActionPopupButtonType> answers;
+    std::vector<bool> bannerAnswers;
+    TestScene scene;
+};
+
+TEST_F(Popups, AConfirmationTakesOnlyItsFirstAnswer) {
+    Ask(Cancel);
+    scene.TapText("Abandon");
+    scene.RunFor(0.5);
+    scene.TapText("Cancel");
+    scene.TapAt(corner);
+    scene.PressKey(Key::Escape);
+    EXPECT_THAT(answers, ElementsAre(Abandon));
+}
+
+TEST_F(Popups, ATapOutsideAndTheBackKeyDismissOnlyAPopupThatAllowsIt) {
+    auto* popup = Ask(Cancel);
+    scene.TapAt(scene.CenterOf(popup->descriptionText));
+    EXPECT_THAT(answers, IsEmpty());
+    scene.TapAt(corner);
+    EXPECT_THAT(answers, ElementsAre(Cancel));
+
+    Ask(Cancel);
+    scene.PressKey(Key::Escape);
+    EXPECT_THAT(answers, ElementsAre(Cancel));
+
+    Ask(std::nullopt);
+    scene.TapAt(corner);
+    scene.PressKey(Key::Escape);
+    EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(Popups, OnlyTheButtonOfABannerAsksForItsAction) {
+    ShowBanner();
+    scene.TapText("Play");
+    scene.RunFor(6);
+    EXPECT_THAT(bannerAnswers, ElementsAre(true));
+
+    ShowBanner();
+    const Vec2 text = scene.CenterOf(scene.Get("Notification/Description"));
+    scene.Drag(text, text - Vec2(0, 40));
+    EXPECT_THAT(bannerAnswers, IsEmpty());
+    scene.Drag(text, text + Vec2(0, 40));
+    EXPECT_THAT(bannerAnswers, ElementsAre(false));
+
+    ShowBanner();
+    scene.RunFor(4.9);
+    EXPECT_THAT(bannerAnswers, IsEmpty());
+    scene.RunFor(0.2);
+    EXPECT_THAT(bannerAnswers, ElementsAre(false));
+}
+
+} // namespace
