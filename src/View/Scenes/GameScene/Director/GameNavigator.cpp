@@ -34,7 +34,7 @@ void AskToConfirm(ConfirmActionPopupScreen* popup, GameNavigator::Action onConfi
     popup->FirstAnswer(ButtonType::Cancel)
         .Subscribe(popup, [popup, onConfirm = std::move(onConfirm)](ButtonType answer) {
             if (answer == ButtonType::Cancel) {
-                popup->window->navigationController->PopScreen();
+                popup->Close();
             } else {
                 onConfirm();
             }
@@ -96,7 +96,7 @@ void GameNavigator::OpenExpandedInventoryCard(InventoryArtCardView* cardView) {
 void GameNavigator::CloseExpandedMarketCard(bool shouldReturnCardToMarket) {
     if (ExpandedMarketCardScreen* screen = GameScreens::expandedMarketCardScreen()) {
         screen->SetShouldAnimateClose(shouldReturnCardToMarket);
-        flowStack().PopScreen();
+        screen->Close();
     }
 }
 
@@ -126,9 +126,8 @@ void GameNavigator::CloseScreensAndPopups() {
         screen->SetShouldAnimateClose(true);
     }
     // One at a time, because each screen's own transition puts back what it moved aside.
-    for (std::size_t depth = flowStack().navigationStack().size(); depth > 1; --depth) {
-        flowStack().PopScreen();
-    }
+    const std::vector<UIScreen*> screens = flowStack().navigationStack();
+    std::for_each(screens.rbegin(), screens.rend() - 1, [](UIScreen* screen) { screen->Close(); });
     popupStack().PopToRoot();
 }
 
@@ -154,7 +153,7 @@ void GameNavigator::ShowNotification(GameNotification notification, Action onBut
     auto* banner = UIScreen::Create<NotificationScreen>(flow_.windows.notificationWindow);
     banner->SetUp(notification);
     banner->FirstAnswer().Subscribe(banner, [banner, action = std::move(onButtonTapped)](bool wasButtonTapped) {
-        banner->window->navigationController->PopToRoot();
+        banner->Close();
         if (wasButtonTapped) {
             action();
         }

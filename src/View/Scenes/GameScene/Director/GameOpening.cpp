@@ -46,8 +46,9 @@ void GameOpening::PresentFirstPlayer() const {
 
 void GameOpening::StartPlay() const {
     flow_.computerTurns.PassControlToAIIfNeeded();
-    flow_.onlineMerges.DisplayPopupIfUserTimedOut();
-    if (flow_.controlInfo.isTutorialGame()) {
+    if (flow_.onlineMerges.hasUserTimedOut()) {
+        flow_.onlineMerges.TellUserTheyTimedOut();
+    } else if (flow_.controlInfo.isTutorialGame()) {
         TutorialManager::StartTutorial();
     } else if (flow_.controlInfo.isThisUserActive()) {
         flow_.board.AnnouncePlayerOnTurn();

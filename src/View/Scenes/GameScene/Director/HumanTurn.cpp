@@ -59,15 +59,13 @@ void HumanTurn::ClearTakenCard(const PositionData& positionData, bool endsByItse
 void HumanTurn::CollectTokensFromCard() {
     const auto gainedTokens = RecordedEvents(flow_.rules, GameEventType::InspirationTokenGained);
     flow_.rules.gameEventRegistrar.ClearEvents();
-
-    const Sequence collection = flow_.CreateHoldingSequence();
-    if (!gainedTokens.empty()) {
-        collection.Append(ResourceAnimator::CollectInspirationTokens(gainedTokens));
+    flow_.board.inventory().ResetInspirationTokensForCollection();
+    if (gainedTokens.empty()) {
+        return;
     }
-    collection.AppendCallback([this] {
-        flow_.board.inventory().ResetInspirationTokensForCollection();
+    flow_.CreateHoldingSequence().Append(ResourceAnimator::CollectInspirationTokens(gainedTokens)).OnComplete([this] {
         // The last tokens may have landed on the next player's hand.
-        flow_.board.inventory().UpdateInspirationTokens();
+        flow_.board.inventory().UpdateInventoryForPresentedPlayer();
     });
 }
 

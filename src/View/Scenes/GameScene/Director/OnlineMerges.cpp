@@ -33,10 +33,8 @@ void OnlineMerges::StartListening() {
     }
 }
 
-void OnlineMerges::DisplayPopupIfUserTimedOut() {
-    if (game_ && APIExtensions::HasPlayerLeft(*game_->info().apiGameState(), game_->info().thisPlayerId().value)) {
-        TellUserTheyTimedOut();
-    }
+bool OnlineMerges::hasUserTimedOut() const {
+    return game_ && APIExtensions::HasPlayerLeft(*game_->info().apiGameState(), game_->info().thisPlayerId().value);
 }
 
 void OnlineMerges::HandleMerge(const MergeInfo& merge) {
@@ -50,7 +48,7 @@ void OnlineMerges::HandleMerge(const MergeInfo& merge) {
 }
 
 void OnlineMerges::HandleForcedMerge() {
-    if (flow_.state.HasAbandonedGame(game_->info().thisPlayerId())) {
+    if (hasUserTimedOut() || flow_.state.HasAbandonedGame(game_->info().thisPlayerId())) {
         TellUserTheyTimedOut();
     } else {
         flow_.director.GoToMainMenuInteraction(MainMenuLocation::Default);
@@ -103,9 +101,6 @@ void OnlineMerges::CompleteMerge(const std::optional<PlayerId>& mover) {
 }
 
 void OnlineMerges::TellUserTheyTimedOut() {
-    if (flow_.isStopped()) {
-        return;
-    }
     // Whatever is still playing must not go on to the end of a game that this user is out of.
     flow_.Stop();
     flow_.navigator.popupStack().PopToRoot();

@@ -14,8 +14,11 @@ public:
     explicit OnlineMerges(GameFlow& flow);
 
     void StartListening();
-    /// For a user who was put out of the game while they were away.
-    void DisplayPopupIfUserTimedOut();
+
+    /// By the server's record, which the game's state may not have caught up with.
+    bool hasUserTimedOut() const;
+    /// Stops the turn flow. The popup's button leads to the main menu.
+    void TellUserTheyTimedOut();
 
     /// Whether the state has moved on behind an animation that is still playing.
     bool hasWaitingMerge() const { return waiting_.size() > 0; }
@@ -27,7 +30,6 @@ private:
     /// `mover` is the player of the one move that has passed; none for several.
     void ShowMerge(const std::optional<PlayerId>& mover);
     void CompleteMerge(const std::optional<PlayerId>& mover);
-    void TellUserTheyTimedOut();
     void TellUserEverybodyLeft();
 
     GameFlow& flow_;
