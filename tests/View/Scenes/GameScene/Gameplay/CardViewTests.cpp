@@ -1,0 +1,131 @@
+#include "GameModel/Domain/Library/Library.h"
+#include "GameModel/GameDependencies.h"
+#include "Support/App/TestScene.h"
+#include "Texts/Texts.h"
+#include "View/Scenes/GameScene/Gameplay/ArtCard/SwatchView.h"
+#include "View/Scenes/GameScene/Gameplay/Inventory/InventoryView.h"
+#include "View/Scenes/GameScene/Gameplay/Market/MarketView.h"
+#include "View/Scenes/GameScene/Gameplay/Scoring/BlackRibbonsView.h"
+#include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardView.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class CardViews : public testing::Test {
+protected:
+    const ArtCardEntity* Card(std::size_t index) const {
+        return game->gameEntities->ArtCardForId(Library::ArtCard::all()[index].id);
+    }
+
+    /// Each value with what hangs under it: "." black ribbons, "*" a ribbon won, "~" a pulsing one.
+    static std::string Describe(const ScoringCardPointsPerBadgeView& strip) {
+        std::string text;
+        for (const auto& step : strip.steps()) {
+            if (step.verticalLineImage && step.verticalLineImage->isActive()) {
+                text += "|";
+            }
+            if (step.pointsText->isActive()) {
+                text += step.pointsText->text;
+            }
+            if (step.collectableRibbonImage->isActive()) {
+                text += step.pulse.isActive() ? "~" : "*";
+            } else if (step.blackRibbonsView->isActive()) {
+                text += ".";
+            }
+        }
+        return text;
+    }
+
+    const std::shared_ptr<GameDependencies> game = GameDependencies::Create();
+    TestScene scene;
+};
+
+TEST_F(CardViews, AReusedCardShowsOnlyItsOwnBandsEachInItsColoursColumn) {
+    auto* view = UIObject::Create<ArtCardView>(scene.window, {}, ArtCardView::defaultSize);
+    const Rect bounds = view->node().worldBounds();
+
+    for (std::size_t index = 0; index < Library::ArtCard::all().size(); ++index) {
+        const ArtCardModel& model = Card(index)->model;
+        SCOPED_TRACE(model.id.ToString());
+        view->SetUp(Card(index));
+
+        std::vector<ArtCardColor> columns;
+        for (const SwatchView* swatch : scene.All<SwatchView>()) {
+            const float share = (TestDevice::CenterOf(swatch).x - bounds.origin.x) / bounds.size.x;
+            columns.push_back(GameConstants::artCardColorsInOrder.at(static_cast<std::size_t>(share * 5)));
+        }
+        EXPECT_THAT(columns, ElementsAre(model.icons[0].color, model.icons[1].color));
+        EXPECT_EQ(TestDevice::CenterOf(view->titleText).x < bounds.center().x,
+                  model.titlePosition == ArtCardTitlePosition::Left);
+    }
+}
+
+TEST_F(CardViews, AMarketSlotWithoutACardShowsNothingOfItsLastOne) {
+    auto* market = UIObject::Create<MarketView>(scene.window, {}, {0, 200});
+    market->SetUp({{Card(0), 0}, {Card(1), 0}, {Card(2), 0}, {Card(3), 0}, {Card(4), 3}});
+    MarketArtCardView* last = market->marketArtCardViews.back();
+    EXPECT_THAT(scene.All<InspirationTokenView>(), ElementsAre(last->inspirationTokenView));
+    EXPECT_EQ(scene.TextOf(last->inspirationTokenView), "3");
+
+    last->tapped().Subscribe(last, [] { ADD_FAILURE() << "An empty slot was tapped"; });
+    market->SetUp({{Card(1), 0}, {Card(2), 0}, {Card(3), 0}, {Card(5), 0}, {}});
+    scene.TapAt(TestDevice::CenterOf(last));
+    EXPECT_FALSE(scene.Shows(Texts::Value(Card(4)->model.titleKey)));
+    EXPECT_FALSE(scene.Shows("3"));
+}
+
+TEST_F(CardViews, ATakenCardIsSentToWhereItThenLiesInTheHand) {
+    auto* inventory = UIObject::Create<InventoryView>(scene.window, {}, InventoryView::PreferredSize());
+    InventoryCardCollectionView* hand = inventory->cardCollectionView;
+    InventoryCardCollectionView::Cards cards;
+    hand->SetUp(cards);
+
+    for (int index = 0; index < GameConstants::maxCardsInHand; ++index) {
+        const Vec2 destination = hand->PositionForCardAfterAdding(index);
+        cards.push_back(Card(index));
+        hand->InsertCard(index, cards, /*inspirationTokens=*/2);
+        scene.Settle();
+
+        const InventoryArtCardView* added = hand->LastItemInCollection()->cardView;
+        EXPECT_LT((TestDevice::CenterOf(added) - destination).length(), 0.01f) << index;
+        EXPECT_LE(added->node().worldBounds().max().x, hand->node().worldBounds().max().x);
+        EXPECT_THAT(scene.All<InspirationTokenView>(&hand->node()), ElementsAre(added->inspirationTokenView));
+    }
+}
+
+TEST_F(CardViews, ThePointsStripFollowsTheRibbons) {
+    auto& strip = *UIObject::Create<ScoringCardPointsPerBadgeView>(scene.window);
+
+    strip.SetUp({1, 4, 9, 16}, 1, PointsBadgeType::Red);
+    EXPECT_EQ(Describe(strip), "1*|4.|9.|16.");
+
+    strip.UpdateCollectableRibbons(1, 2);
+    EXPECT_EQ(Describe(strip), "1*|4~|9~|16.");
+
+    strip.UpdateCollectableRibbons(1, 0);
+    EXPECT_EQ(Describe(strip), "1*|4.|9.|16.");
+
+    strip.UpdateCollectableRibbons(1, 7);
+    strip.SetUp({2, 5, 11}, 5, PointsBadgeType::Blue);
+    EXPECT_EQ(Describe(strip), "2*|5*|11*");
+}
+
+TEST_F(CardViews, NoScoringCardShowsRawMarkupInAnyLanguage) {
+    auto* view = UIObject::Create<ScoringCardView>(scene.window, {}, ScoringCardView::defaultSize);
+    for (const std::string_view language : Texts::languageCodes) {
+        Texts::LoadTexts(language);
+        for (const ScoringCardModel& model : Library::ScoringCard::all()) {
+            for (const auto style : {ScoringCardStyle::Normal, ScoringCardStyle::Expanded}) {
+                view->SetUp(model, style);
+                EXPECT_EQ(scene.TextOf("Condition").find_first_of("{}<"), std::string::npos)
+                    << language << " " << model.id.ToString();
+            }
+        }
+    }
+    Texts::LoadTexts("en-us");
+}
+
+} // namespace
