@@ -1,13 +1,11 @@
 #include "Support/App/GamePlayer.h"
 
 #include "Controllers/AppState.h"
-#include "Platform/Scene/SceneManager.h"
 #include "View/Application/ApplicationEntryPoint.h"
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
 #include "View/Scenes/GameScene/ExpandedMarketCard/ExpandedMarketCardScreen.h"
 #include "View/Scenes/GameScene/GameEnd/FinalScoringScreen.h"
 #include "View/Scenes/GameScene/GameEnd/WinnerPreviewScreen.h"
-#include "View/Scenes/GameScene/GameSceneInitializer.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Gameplay/ArtCard/DraggableArtCardView.h"
 #include "View/Scenes/GameScene/Gameplay/GameplayScreen.h"
@@ -19,6 +17,7 @@
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 #include "View/Scenes/GameScene/Hud/PlayerInfoView.h"
 #include "View/Scenes/GameScene/Popups/ConfirmActionPopupScreen.h"
+#include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/UIUtils/Objects.h"
 
 #include <gtest/gtest.h>
@@ -71,19 +70,15 @@ std::shared_ptr<LocalGame> GamePlayer::CreateLocalGame(const std::vector<PlayerP
 
 void GamePlayer::BeginOpening(const std::shared_ptr<Game>& game) {
     LaunchIfNeeded();
-    SceneManager& scenes = app_.engine().scenes();
-    Objects::activeSceneDisposeBag().Clear();
-    scenes.Unload(scenes.newest()).Subscribe(app_);
-    app_.RunFrames(2);
-    scenes.Register("bare game", "game", [](Scene&) { Node::Create("Game").AddComponent<GameSceneInitializer>(); });
-    scenes.Load("bare game");
-    app_.RunFrame();
-    GameSceneInitializer::active->Initialize(game);
-    GameSceneDirector::active->DisplayInitialScreen();
+    app_.WaitForScene("mainMenu");
+    app_.Settle();
+    MainMenuSceneDirector::active->StartGameInteraction(game);
+    ASSERT_TRUE(app_.RunUntil([] { return static_cast<bool>(GameSceneDirector::active); }));
 }
 
 void GamePlayer::Open(const std::shared_ptr<Game>& game) {
     BeginOpening(game);
+    app_.WaitForScene("game");
     WaitUntilIdle();
 }
 

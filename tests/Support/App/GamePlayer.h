@@ -19,7 +19,7 @@ public:
     /// Deals a game, for the test to play on in the rules before it opens it.
     std::shared_ptr<LocalGame> CreateLocalGame(const std::vector<PlayerProfile>& seats,
                                                const ScoringCardPicks& scoringCards = {}, bool isTutorial = false);
-    /// Does not wait for the board to come in.
+    /// Goes there from the main menu, and does not wait for the board to come in.
     void BeginOpening(const std::shared_ptr<Game>& game);
     void Open(const std::shared_ptr<Game>& game);
     std::shared_ptr<LocalGame> OpenLocalGame(const std::vector<PlayerProfile>& seats);
