@@ -1,0 +1,66 @@
+#include "View/Scenes/MainMenuScene/Play/Local/LocalGameTabPresenter.h"
+
+#include "Controllers/AppDependencies.h"
+#include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
+#include "View/Scenes/MainMenuScene/Play/DefaultPlayerNames.h"
+#include "View/Scenes/MainMenuScene/Play/Local/LocalGameTabView.h"
+#include "View/Scenes/MainMenuScene/Play/ReplaceStoredGame.h"
+
+void LocalGameTabPresenter::BindToView(LocalGameTabView* view) {
+    view_ = view;
+    Display();
+    HandleInput();
+}
+
+/// A computer player's strength is not restored: each comes back at the default.
+void LocalGameTabPresenter::Display() {
+    const std::vector<PlayerProfile> lastGame = app_.settingsStore.lastGamePlayerProfiles();
+    const auto names = DefaultPlayerNames::ForSeats(lastGame, app_.random);
+
+    LocalGameTabView::PerSeat<PlayerProfile> profiles;
+    for (std::size_t seat = 0; seat < profiles.size(); ++seat) {
+        profiles[seat] = {seat < lastGame.size() ? lastGame[seat].playerType : PlayerType::AI, names[seat]};
+    }
+    view_->SetUp(profiles, static_cast<int>(lastGame.size()), app_.settingsStore.lastGameScoringCards());
+}
+
+void LocalGameTabPresenter::HandleInput() {
+    DisposeBag& bag = view_->disposables;
+    view_->startLocalGameTapped().Subscribe(bag,
+                                            [this] { ReplaceStoredGame(director_, app_, [this] { StartNewGame(); }); });
+
+    view_->addRemovePlayerView->addPlayerTapped().Subscribe(bag, [this] { AddPlayer(); });
+    view_->addRemovePlayerView->removePlayerTapped().Subscribe(
+        bag, [this] { view_->SetNumberOfPlayers(view_->numberOfPlayers() - 1); });
+
+    for (HumanAIPickerView* picker : view_->humanAIPickerViews) {
+        picker->playerTypeRequested().Subscribe(bag, [picker](const PlayerTypeData& type) { picker->SetUp(type); });
+    }
+    view_->scoringCardsPickerView->cardTapped().Subscribe(
+        bag, [this](const ScoringCardPreview::Tap& slot) { ChooseScoringCard(slot); });
+}
+
+void LocalGameTabPresenter::AddPlayer() {
+    const int seat = view_->numberOfPlayers();
+    if (seat == GameConstants::maxNumberOfPlayers) {
+        return;
+    }
+    std::vector<std::string> takenNames;
+    for (const PlayerRowView* row : view_->playerRowViews) {
+        takenNames.push_back(row->playerName());
+    }
+    view_->playerRowViews[seat]->SetPlayerName(DefaultPlayerNames::Draw(takenNames, app_.random));
+    view_->SetNumberOfPlayers(seat + 1);
+}
+
+void LocalGameTabPresenter::ChooseScoringCard(const ScoringCardPreview::Tap& slot) {
+    director_.PushSelectScoringCardScreenInteraction(slot.cardId, [this, index = slot.cardIndex](const auto& cardId) {
+        director_.ExitSelectScoringCardInteraction();
+        view_->scoringCardsPickerView->SetScoringCard(cardId, index);
+    });
+}
+
+void LocalGameTabPresenter::StartNewGame() {
+    director_.gameStarter.StartLocalGame(view_->activePlayerProfiles(),
+                                         view_->scoringCardsPickerView->scoringCardIds());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "View/Scenes/Components/ScoringCardPreview/ScoringCardPreview.h"
+
+class AppDependencies;
+class LocalGameTabView;
+class MainMenuSceneDirector;
+
+/// Offers the last local game's set-up again, lets it be changed, and starts the game. Nothing is saved before that.
+class LocalGameTabPresenter {
+public:
+    LocalGameTabPresenter(MainMenuSceneDirector& director, AppDependencies& app) : director_(director), app_(app) {}
+
+    void BindToView(LocalGameTabView* view);
+
+private:
+    void Display();
+    void HandleInput();
+    void AddPlayer();
+    void ChooseScoringCard(const ScoringCardPreview::Tap& slot);
+    void StartNewGame();
+
+    MainMenuSceneDirector& director_;
+    AppDependencies& app_;
+    LocalGameTabView* view_ = nullptr;
+};

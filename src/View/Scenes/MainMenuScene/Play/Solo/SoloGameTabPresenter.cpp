@@ -1,0 +1,17 @@
+#include "View/Scenes/MainMenuScene/Play/Solo/SoloGameTabPresenter.h"
+
+#include "Controllers/AppDependencies.h"
+#include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
+#include "View/Scenes/MainMenuScene/Play/DefaultPlayerNames.h"
+#include "View/Scenes/MainMenuScene/Play/ReplaceStoredGame.h"
+#include "View/Scenes/MainMenuScene/Play/Solo/SoloGameTabView.h"
+
+void SoloGameTabPresenter::BindToView(SoloGameTabView* view) {
+    const auto storedName = app_.settingsStore.soloGamePlayerName();
+    view->playerNameView->SetPlayerName(storedName ? *storedName : DefaultPlayerNames::Draw({}, app_.random));
+
+    view->startLocalGameTapped().Subscribe(view->disposables, [this, view] {
+        const PlayerProfile player(PlayerType::Human, view->playerNameView->playerName());
+        ReplaceStoredGame(director_, app_, [this, player] { director_.gameStarter.StartSoloGame(player); });
+    });
+}

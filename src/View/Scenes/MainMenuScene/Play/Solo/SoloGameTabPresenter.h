@@ -1,0 +1,17 @@
+#pragma once
+
+class AppDependencies;
+class MainMenuSceneDirector;
+class SoloGameTabView;
+
+/// Starts a solo game, which takes the place of any stored local game.
+class SoloGameTabPresenter {
+public:
+    SoloGameTabPresenter(MainMenuSceneDirector& director, AppDependencies& app) : director_(director), app_(app) {}
+
+    void BindToView(SoloGameTabView* view);
+
+private:
+    MainMenuSceneDirector& director_;
+    AppDependencies& app_;
+};

@@ -1,0 +1,37 @@
+#include "View/Scenes/MainMenuScene/SelectScoringCard/ScoringCardsContentView.h"
+
+#include "GameModel/Domain/Library/Library.h"
+#include "View/Scenes/MainMenuScene/SelectScoringCard/ScoringCardsCollectionViewCell.h"
+#include "View/Scenes/MainMenuScene/SelectScoringCard/ScoringCardsCollectionViewLayout.h"
+
+void ScoringCardsContentView::Initialize() {
+    UIView::Initialize();
+    collectionView = UIObject::Create<UICollectionView>(this, "Grid", size());
+    collectionView->SetScrollAxis(ScrollAxis::Vertical);
+    collectionView->SetLayout<ScoringCardsCollectionViewLayout>();
+    collectionView->dataSource = this;
+
+    slider_ = UIObject::Create<UICollectionViewSlider>(this);
+    slider_->AssignToCollectionView(collectionView);
+}
+
+void ScoringCardsContentView::SetUp(const Choice& presentChoice) {
+    presentChoice_ = presentChoice;
+    collectionView->ReloadData();
+    collectionView->SetNormalizedContentOffset({0, 1}, /*animated=*/false);
+
+    slider_->LayOutOnCollectionView();
+    slider_->node().anchoredPosition.x += 10;
+}
+
+int ScoringCardsContentView::NumberOfItemsForCollectionView(UICollectionView* /*list*/) {
+    return 1 + static_cast<int>(Library::ScoringCard::all().size());
+}
+
+UICollectionViewCell* ScoringCardsContentView::CellForIndexInCollectionView(UICollectionView* list, int index) {
+    const Choice choice = index == 0 ? Choice() : Library::ScoringCard::all()[index - 1].id;
+    auto* cell = list->DequeueReusableCell<ScoringCardsCollectionViewCell>(index);
+    cell->SetUp(choice, choice == presentChoice_);
+    cell->overlayButton->tapped().Subscribe(cell->disposables, [this, choice] { cellTapped_.OnNext(choice); });
+    return cell;
+}
