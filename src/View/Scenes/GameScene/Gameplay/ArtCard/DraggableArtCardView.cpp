@@ -89,12 +89,10 @@ void DraggableArtCardView::OnTap() {
 }
 
 void DraggableArtCardView::OnBeginDrag(const PointerEventPtr& event) {
-    if (!acceptsInput()) {
-        return;
-    }
-    if (respondToVerticalDragOnly && !IsVertical(*event)) {
+    if (draggingDelegate && respondToVerticalDragOnly && !IsVertical(*event)) {
+        // Even from a card that is in use, or its list would not scroll there.
         draggingDelegate->DidBeginDraggingInRestrictedDirection(this, event);
-    } else if (draggingDelegate->CanStartInteraction()) {
+    } else if (acceptsInput() && draggingDelegate->CanStartInteraction()) {
         StartDrag(event);
     }
 }

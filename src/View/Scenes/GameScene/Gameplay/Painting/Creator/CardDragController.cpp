@@ -30,6 +30,10 @@ CardDragController::CardDragController(AnyNode root, const PaintingSlotViews& pa
 
 void CardDragController::CaptureCardsForDragging(bool enabled) {
     isCapturing_ = enabled;
+    if (!enabled && state_ == State::Dragging) {
+        AbortDrag();
+    }
+
     const auto capture = [this](const CardSlotView* slot) {
         if (auto* card = slot->cardView) {
             card->draggingDelegate = isCapturing_ ? this : nullptr;
@@ -39,6 +43,14 @@ void CardDragController::CaptureCardsForDragging(bool enabled) {
     };
     std::ranges::for_each(homeSlots_, capture);
     std::ranges::for_each(paintingSlots_, capture);
+}
+
+void CardDragController::AbortDrag() {
+    const CardSlotView* origin = heldCard_->parentSlot.get();
+    origin->cardView->AbortDragging();
+    Reveal(origin);
+    std::exchange(heldCard_, nullptr)->Release();
+    state_ = State::Idle;
 }
 
 bool CardDragController::IsClickable(DraggableArtCardView* card) {

@@ -14,7 +14,7 @@ public:
     CardDragController(AnyNode root, const PaintingSlotViews& paintingSlots, std::vector<CardSlotView*> homeSlots,
                        Ref<Node> homeScrollArea = nullptr);
 
-    /// The cards take no input until they are captured.
+    /// The cards take no input until they are captured. Letting them go puts back the one that is being dragged.
     void CaptureCardsForDragging(bool enabled);
 
     /// A card is being dragged, or is flying to its slot.
@@ -39,6 +39,7 @@ private:
     bool IsFarAway(AnyNode node, const CardSlotView* slot) const;
 
     DraggableArtCardView* CreateCopyOf(const DraggableArtCardView* card);
+    void AbortDrag();
     void MoveHeldCard(CardSlotView* origin, CardSlotView* target, float delay);
     void DisplaceOccupant(CardSlotView* slot, CardSlotView* vacatedSlot);
     void SinkInCopyOf(const DraggableArtCardView* card);
