@@ -7,6 +7,8 @@
 #include "View/Scenes/MainMenuScene/MoreGames/MoreGamesMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Options/OptionsMainMenuTabPresenter.h"
 #include "View/Scenes/MainMenuScene/Options/OptionsMainMenuTabView.h"
+#include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabPresenter.h"
+#include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Resume/ResumeMainMenuTabPresenter.h"
 #include "View/Scenes/MainMenuScene/Resume/ResumeMainMenuTabView.h"
 
@@ -27,6 +29,8 @@ RootMainMenuTabView* MainMenuTabFactory::CreateTab(MainMenuRootOption tab, AnyNo
     switch (tab) {
     case MainMenuRootOption::Resume:
         return Create<ResumeMainMenuTabView, ResumeMainMenuTabPresenter>(parent, director, app);
+    case MainMenuRootOption::Play:
+        return Create<PlayMainMenuTabView, PlayMainMenuTabPresenter>(parent, app);
     case MainMenuRootOption::Options:
         return Create<OptionsMainMenuTabView, OptionsMainMenuTabPresenter>(parent, director, app.settingsStore);
     case MainMenuRootOption::MoreGames:

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::array listedOptions{
     MainMenuRootOption::Resume,
+    MainMenuRootOption::Play,
     MainMenuRootOption::Options,
 };
 
@@ -52,6 +53,7 @@ void RootMainMenuPresenter::HandleInput() {
     screen_->optionSelected().Subscribe(screen_, [this](MainMenuRootOption option) { OptionSelected(option); });
     screen_->backToMainMenuTapped().Subscribe(
         screen_, [this] { director_.MoveBackFromTabsInteraction().OnComplete([this] { UpdateResumeButton(); }); });
+    screen_->paintingCreatorButtonTapped().Subscribe(screen_, [this] { director_.EnterPaintingCreatorInteraction(); });
 
     const SocialIconsView& icons = *screen_->socialIconsContainer;
     OpenLinkOnTap(screen_, icons.discordButton, BuildSettings::discordLink);

@@ -4,7 +4,9 @@
 #include "View/Scenes/GameScene/Director/Transitions/ConfirmActionPopupTransitionAnimators.h"
 #include "View/Scenes/GameScene/Popups/ConfirmActionPopupScreen.h"
 #include "View/Scenes/MainMenuScene/MainMenuPopupScreen.h"
+#include "View/Scenes/MainMenuScene/PaintingCreator/MainMenuPaintingCreatorScreen.h"
 #include "View/Scenes/MainMenuScene/TabDetailScreen.h"
+#include "View/Scenes/MainMenuScene/Transitions/MainMenuPaintingCreatorTransitionAnimators.h"
 #include "View/Scenes/MainMenuScene/Transitions/MainMenuPopupTransitionAnimators.h"
 #include "View/Scenes/MainMenuScene/Transitions/NotificationTransitionAnimators.h"
 #include "View/Scenes/MainMenuScene/Transitions/TabDetailTransitionAnimators.h"
@@ -24,6 +26,8 @@ constexpr std::array animatorsByScreen{
     &AnimatorFor<ConfirmActionPopupScreen, PushConfirmActionPopupTransitionAnimator,
                  PopConfirmActionPopupTransitionAnimator>,
     &AnimatorFor<MainMenuPopupScreen, PushMainMenuPopupTransitionAnimator, PopMainMenuPopupTransitionAnimator>,
+    &AnimatorFor<MainMenuPaintingCreatorScreen, PushMainMenuPaintingCreatorScreenTransitionAnimator,
+                 PopMainMenuPaintingCreatorScreenTransitionAnimator>,
     &AnimatorFor<TabDetailScreen, PushTabDetailTransitionAnimator, PopTabDetailTransitionAnimator>,
     &AnimatorFor<NotificationScreen, PushNotificationTransitionAnimator, PopNotificationTransitionAnimator>,
 };
