@@ -107,5 +107,9 @@ void ActionButton::LayOutLoneIcon(IconStyle iconStyle) {
     const float compactInset = iconStyle == IconStyle::Menu || iconStyle == IconStyle::ArrowLeft ? 16 : 12;
     const float leftAndTop = hasExtraSpace ? 8 : 6;
     const float rightAndBottom = hasExtraSpace ? 14 : compactInset;
-    AnchorToStretchInParent(iconImage, {leftAndTop, rightAndBottom, leftAndTop, rightAndBottom});
+
+    // The insets are those of a finger-sized button; a desktop's smaller one would leave little of its icon.
+    const float shrinkage = std::max(1.f, 48 / height());
+    AnchorToStretchInParent(iconImage,
+                            UIEdgeInsets(leftAndTop, rightAndBottom, leftAndTop, rightAndBottom) / shrinkage);
 }
