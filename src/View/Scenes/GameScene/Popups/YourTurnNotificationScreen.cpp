@@ -13,7 +13,7 @@ void YourTurnNotificationScreen::AssembleView() {
     contentContainer_ = UIObject::Create<UIView>(view, "Content", smallestPlate);
     contentContainer_->varnelGroup->takesHits = false;
     AnchorToStretchInParent(
-        UIObject::CreateImage(contentContainer_, "Background", BundleAssets::Image::Popup::yourTurnBackground));
+        UIObject::CreateSlicedImage(contentContainer_, "Background", BundleAssets::Image::Popup::yourTurnBackground));
     titleText_ = UIObject::CreateLabel(contentContainer_, "Title", ThemeTextAttributes::Popup::yourTurnNotification,
                                        ThemeColor::Popup::yourTurnNotificationText);
 
