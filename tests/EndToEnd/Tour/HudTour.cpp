@@ -1,0 +1,33 @@
+#include "Support/App/GamePlayer.h"
+#include "Support/App/Tour.h"
+#include "View/Scenes/GameScene/GameScreens.h"
+#include "View/Scenes/GameScene/Hud/HudScreen.h"
+
+TEST_P(Tour, TopBarAndInGameMenu) {
+    GamePlayer player(app);
+    player.OpenLocalGame({GamePlayer::Human("Marianne"), GamePlayer::Human("Wolfgang Maximilian"),
+                          GamePlayer::Human("Bob"), GamePlayer::Human("Анастасия"), GamePlayer::Human("さくら")});
+    HudScreen* hud = GameScreens::hudScreen();
+    player.TakeCard(/*column=*/1);
+
+    app.Tap(hud->resetTurnButton);
+    player.WaitUntilIdle();
+    Shoot("game-reset-turn-popup");
+    app.PressKey(Key::Escape);
+    player.WaitUntilIdle();
+
+    app.Tap(hud->endTurnButton);
+    const Node& banner = app.Get("YourTurnNotificationScreen - View/Title");
+    ASSERT_TRUE(app.RunUntil([&] { return banner.worldBounds().max().y < app.display.size.height; }));
+    app.RunFor(0.9);
+    Shoot("game-turn-banner");
+    player.WaitUntilIdle();
+
+    app.Tap(hud->mainMenuButton);
+    player.WaitUntilIdle();
+    Shoot("game-menu");
+
+    app.Tap("LeaveGameButton");
+    player.WaitUntilIdle();
+    Shoot("game-abandon-popup");
+}
