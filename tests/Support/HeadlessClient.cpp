@@ -65,6 +65,14 @@ void HeadlessClient::StartGame(const std::string& gameId) {
     Require(Await(Game(gameId).mechanism().StartGame(initialState)), "start the game");
 }
 
+std::string HeadlessClient::StartGameWith(AppDependencies& guest) {
+    const std::string gameId = CreateGame(Configuration(2));
+    Require(Await(guest.lobby.JoinGame(gameId)).requestResult, "seat the guest");
+    StartGame(gameId);
+    WaitUntil([&] { return guest.gameRepository.GameWithId(gameId)->hasDependencies(); }, "the guest's deal");
+    return gameId;
+}
+
 void HeadlessClient::CompleteGame(const std::string& gameId) {
     Await(Game(gameId).mechanism().CompleteGame());
 }

@@ -35,6 +35,10 @@ public:
 
     /// Waits for the room to fill first.
     void StartGame(const std::string& gameId);
+
+    /// Hosts and starts a game for two, which `guest` joins without the lobby's screens. Answers the game's id.
+    std::string StartGameWith(AppDependencies& guest);
+
     void CompleteGame(const std::string& gameId);
     void AbandonGame(const std::string& gameId);
     void ChangeUsername(const std::string& name);

@@ -14,10 +14,7 @@ TEST(OnlineHud, TheClockRunsUnderThePlayerOnTurnAndAbandoningReachesTheOpponent)
     MenuPlayer(app).Launch();
 
     HeadlessClient host(app, app.server().line(1));
-    const std::string gameId = host.CreateGame(HeadlessClient::Configuration(2));
-    host.Await(AppDependencies::active().lobby.JoinGame(gameId));
-    host.StartGame(gameId);
-    app.RunFor(2);
+    const std::string gameId = host.StartGameWith(AppDependencies::active());
     player.Open(AppDependencies::active().gameRepository.onlineGames().at(gameId));
     app.Settle();
 

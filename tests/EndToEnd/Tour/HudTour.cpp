@@ -1,5 +1,7 @@
 #include "Support/App/GamePlayer.h"
+#include "Support/App/MenuPlayer.h"
 #include "Support/App/Tour.h"
+#include "Support/HeadlessClient.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 
@@ -30,4 +32,20 @@ TEST_P(Tour, TopBarAndInGameMenu) {
     app.Tap("LeaveGameButton");
     player.WaitUntilIdle();
     Shoot("game-abandon-popup");
+}
+
+TEST_P(Tour, OnlineClockAndBanner) {
+    app.GoOnline();
+    MenuPlayer(app).Launch();
+    AppDependencies& services = AppDependencies::active();
+    HeadlessClient host(app, app.server().line(1));
+
+    GamePlayer(app).Open(services.gameRepository.GameWithId(host.StartGameWith(services)));
+    app.Settle();
+    Shoot("game-online-clock");
+
+    host.StartGameWith(services);
+    app.RunFor(1);
+    ASSERT_TRUE(app.Find("Notification"));
+    Shoot("game-notification");
 }
