@@ -1,5 +1,6 @@
 #include "Support/App/MenuPlayer.h"
 
+#include "Controllers/AppDependencies.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 
@@ -34,6 +35,16 @@ void MenuPlayer::CloseTab() {
 void MenuPlayer::Tap(const Texts::TextKey& text) {
     app_.TapText(Texts::Value(text));
     app_.Settle();
+}
+
+void MenuPlayer::StoreLocalGame(const std::vector<std::string>& playerNames) {
+    std::vector<PlayerProfile> seats;
+    for (const std::string& name : playerNames) {
+        seats.emplace_back(PlayerType::Human, name);
+    }
+    AppDependencies& services = AppDependencies::active();
+    services.gameRepositoryController.AddNewLocalGame(
+        services.gameFactory.CreateNewLocalGameData(seats, {}, /*isTutorial=*/false));
 }
 
 void MenuPlayer::Resume() {

@@ -23,6 +23,9 @@ public:
     /// Taps the frontmost button that shows this text.
     void Tap(const Texts::TextKey& text);
 
+    /// Leaves a game between these people behind, as an earlier day might have. Takes no taps, and no time.
+    void StoreLocalGame(const std::vector<std::string>& playerNames);
+
     /// From the root menu into the first game of the Resume tab.
     void Resume();
 

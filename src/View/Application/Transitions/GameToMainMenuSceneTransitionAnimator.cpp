@@ -36,6 +36,7 @@ void GameToMainMenuSceneTransitionAnimator::ContinueTransition(Context& context)
     const Sequence buttons = root->PopOutButtons();
     const Sequence sequence(context);
     sequence.Append(Tweens::Fade(root->backgroundImage, 0, 2).From().SetEase(Ease::OutCubic))
+        .Join(Tweens::Fade(root->view->varnelGroup, 0, 0.3f).From())
         .Insert(0.05f, TweenLibrary::FlyInYFromTop(root->varnelLogoImage, root->view->height(), 0.5f,
                                                    /*overshoot=*/true, 1.1f))
         .Insert(0.3f, buttons)
