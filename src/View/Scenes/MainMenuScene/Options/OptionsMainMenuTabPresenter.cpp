@@ -7,10 +7,10 @@
 #include "Platform/Core/FileLink.h"
 #include "Platform/Core/Resources.h"
 #include "Platform/Core/Services/IDisplay.h"
-#include "Platform/Core/Services/ISystem.h"
 #include "View/Scenes/MainMenuScene/Controls/CheckboxItemView.h"
 #include "View/Scenes/MainMenuScene/Controls/MainMenuButton.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
+#include "View/Scenes/MainMenuScene/OpenLinkOnTap.h"
 #include "View/Scenes/MainMenuScene/Options/OptionsMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Options/OptionsSliderItem.h"
 #include "View/Scenes/MainMenuScene/Options/SocialInfoView.h"
@@ -116,13 +116,10 @@ void OptionsMainMenuTabPresenter::BindAutoEndTurn() {
 }
 
 void OptionsMainMenuTabPresenter::BindLinks() {
-    const auto openOnTap = [this](const BasicButton* button, std::string_view link) {
-        button->tapped().Subscribe(view_->disposables,
-                                   [url = std::string(link)] { Engine::Current().services().system.OpenLink(url); });
-    };
-    openOnTap(view_->readRulebookButton->button, rulebookLink());
-    openOnTap(view_->socialInfoView->discordButton, BuildSettings::discordLink);
-    openOnTap(view_->socialInfoView->twitterButton, BuildSettings::twitterLink);
-    openOnTap(view_->socialInfoView->instagramButton, BuildSettings::instagramLink);
-    openOnTap(view_->socialInfoView->facebookButton, BuildSettings::facebookLink);
+    DisposeBag& owner = view_->disposables;
+    OpenLinkOnTap(owner, view_->readRulebookButton->button, rulebookLink());
+    OpenLinkOnTap(owner, view_->socialInfoView->discordButton, BuildSettings::discordLink);
+    OpenLinkOnTap(owner, view_->socialInfoView->twitterButton, BuildSettings::twitterLink);
+    OpenLinkOnTap(owner, view_->socialInfoView->instagramButton, BuildSettings::instagramLink);
+    OpenLinkOnTap(owner, view_->socialInfoView->facebookButton, BuildSettings::facebookLink);
 }
