@@ -3,6 +3,13 @@
 #include "Texts/Texts.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/RibbonViews.h"
 
+namespace {
+
+/// Room for a plus sign.
+constexpr float termsSpacing = 35;
+
+} // namespace
+
 void PlayerScoringSheetView::Initialize() {
     UIView::Initialize();
     const float paintingsShare = VarnelSettings::hasExtraVerticalSpace() ? 0.48f : 0.55f;
@@ -22,7 +29,7 @@ void PlayerScoringSheetView::CreateRibbons(float distanceFromPaintings) {
     ribbonScoreViews = CreateRibbonViews(ribbonsContainer_, (0.4f * playerPaintingsView->width() - 80) / 5);
 
     MatchSize(ribbonsContainer_, ribbonScoreViews.at(PointsBadgeType::Red));
-    UILayout::StackToExpandHorizontally(ribbonScoreViews.values(), ribbonsContainer_, 35);
+    UILayout::StackToExpandHorizontally(ribbonScoreViews.values(), ribbonsContainer_, termsSpacing);
     SetOffset(ribbonsContainer_, ReferencePoint::Top, ReferencePoint::Bottom, playerPaintingsView,
               {-50, -distanceFromPaintings});
 }
@@ -41,8 +48,8 @@ void PlayerScoringSheetView::CreatePoints() {
 }
 
 void PlayerScoringSheetView::CreateTotal() {
-    auto* total = CreateTerm("Total", ThemeTextAttributes::Gameplay::totalText,
-                             Texts::Value(Texts::UI::Gameplay::totalText));
+    auto* total =
+        CreateTerm("Total", ThemeTextAttributes::Gameplay::totalText, Texts::Value(Texts::UI::Gameplay::totalText));
     SetOffset(total, ReferencePoint::TopRight, ReferencePoint::BottomLeft, ribbonsContainer_, {-20, 5});
 
     auto* equals = CreateTerm("Equals", ThemeTextAttributes::Gameplay::equalsText, "=");
@@ -66,7 +73,8 @@ Label* PlayerScoringSheetView::CreateTerm(std::string name, const TextAttributes
 
 Label* PlayerScoringSheetView::CreatePlusAfter(AnyNode term) {
     auto* plus = CreateTerm("Plus", ThemeTextAttributes::Gameplay::plusText, "+");
-    SetOffset(plus, ReferencePoint::Left, ReferencePoint::Right, term, {10, 0});
+    plus->alignment = TextAlignment::Midline;
+    SetOffset(plus, ReferencePoint::Center, ReferencePoint::Right, term, {termsSpacing / 2, 0});
     return plus;
 }
 
