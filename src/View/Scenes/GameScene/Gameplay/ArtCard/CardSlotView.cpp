@@ -25,13 +25,20 @@ void CardSlotView::AddCard(const ArtCardEntity* cardEntity) {
         return;
     }
     RemoveCard();
-    cardView = UIObject::Create<DraggableArtCardView>(this, {}, size());
+    cardView = Pool::Take<DraggableArtCardView>();
+    SetUIParent(cardView, this);
+    MatchLayout(cardView, this);
     cardView->SetUp(cardEntity, /*isInteractable=*/true);
     cardView->parentSlot = this;
+    cardView->SetActive(true);
+
+    // It would show through the card, as if it were part of the picture.
+    slotIndicatorImage->isEnabled = false;
 }
 
 void CardSlotView::RemoveCard() {
     if (cardView) {
         std::exchange(cardView, nullptr)->Release();
+        slotIndicatorImage->isEnabled = true;
     }
 }

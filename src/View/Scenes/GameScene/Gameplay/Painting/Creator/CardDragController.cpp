@@ -19,6 +19,7 @@ void Reserve(CardSlotView* slot, const ArtCardEntity* card) {
 void Reveal(const CardSlotView* slot) {
     slot->cardView->varnelGroup->alpha = 1;
     slot->cardView->interactable = true;
+    slot->slotIndicatorImage->isEnabled = false;
 }
 
 } // namespace
@@ -69,6 +70,7 @@ void CardDragController::DidBeginDraggingCard(DraggableArtCardView* card) {
     heldPosition_ = card->node().worldPosition();
     heldCard_ = CreateCopyOf(card);
     card->varnelGroup->alpha = IsPaintingSlot(card->parentSlot.get()) ? 0 : dimmedAlpha;
+    card->parentSlot->slotIndicatorImage->isEnabled = true;
 }
 
 void CardDragController::DidBeginDraggingInRestrictedDirection(DraggableArtCardView* /*card*/,
