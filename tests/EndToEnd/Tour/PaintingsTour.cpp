@@ -51,7 +51,7 @@ TEST_P(Tour, OpponentPainting) {
     }
     app.RunFor(0.7);
     Shoot("opponent-painting-cards");
-    app.RunFor(1.3);
+    app.RunFor(1.8);
     Shoot("opponent-painting");
 }
 

@@ -12,6 +12,7 @@ namespace {
 /// The share of the screen's width for the players' cards. The sheets have the rest.
 constexpr float playersShare = 0.33f;
 constexpr float titleTopMargin = 16;
+constexpr float titleHeight = 57;
 
 } // namespace
 
@@ -42,7 +43,6 @@ void FinalScoringScreen::AssembleView() {
                                               ThemeColor::Gameplay::scoreOverviewTitle, TextAlignment::Midline,
                                               Texts::Value(Texts::UI::Gameplay::scoreOverview));
     EnableAutoSize(scoreOverviewText, 20);
-    SetSize(scoreOverviewText, playersWidth() - 20, 57);
 }
 
 void FinalScoringScreen::CreatePlayersScrollView() {
@@ -137,22 +137,35 @@ void FinalScoringScreen::CreateMainMenuButton() {
     toMainMenuButton->SetStyle(ActionButton::Style::WithText, ActionButton::ColorStyle::Blue);
     toMainMenuButton->SetText(Texts::Value(Texts::UI::Button::mainMenu));
     SetOffset(toMainMenuButton, ReferencePoint::Bottom, contentContainer, {0, 15});
-    PlaceTitle(titleTopMargin);
+    PlaceTitle({0, -titleTopMargin});
 }
 
 void FinalScoringScreen::CreateBackButton() {
     toMainMenuButton = UIObject::Create<ActionButton>(view, "Back", MainMenuButton::smallSize());
     toMainMenuButton->SetStyle(ActionButton::Style::Simple, ActionButton::ColorStyle::Blue,
                                ActionButton::IconStyle::ArrowLeft, ActionButton::Size::Small);
-    FollowSafeArea([this](UIEdgeInsets insets) {
-        AnchorTo(toMainMenuButton, ReferencePoint::TopLeft, {std::max(insets.left, 20.f), -20});
+
+    // A full table leaves no room for the title between the button and the first card.
+    const float roomAboveCards = (view->height() - playersContent_->height()) / 2;
+    const float depthBelowButton = toMainMenuButton->height() + titleTopMargin;
+    const bool fitsBelowButton = depthBelowButton + titleHeight <= roomAboveCards;
+
+    FollowSafeArea([=, this](UIEdgeInsets insets) {
+        const float left = std::max(insets.left, 20.f);
+        AnchorTo(toMainMenuButton, ReferencePoint::TopLeft, {left, -20});
+        if (fitsBelowButton) {
+            PlaceTitle({0, -depthBelowButton});
+        } else {
+            PlaceTitle({left + toMainMenuButton->width(), -titleTopMargin});
+        }
     });
-    PlaceTitle(toMainMenuButton->height() + titleTopMargin);
 }
 
-void FinalScoringScreen::PlaceTitle(float distanceFromTop) {
-    const float inset = (playersWidth() - scoreOverviewText->width()) / 2;
-    AnchorTo(scoreOverviewText, ReferencePoint::TopLeft, {inset, -distanceFromTop});
+/// The title reaches from that offset of the screen's top left corner to the sheets.
+void FinalScoringScreen::PlaceTitle(Vec2 offset) {
+    constexpr float margin = 10;
+    SetSize(scoreOverviewText, playersWidth() - offset.x - 2 * margin, titleHeight);
+    AnchorTo(scoreOverviewText, ReferencePoint::TopLeft, offset + Vec2(margin, 0));
 }
 
 void FinalScoringScreen::SelectPlayer(const PlayerId& playerId, bool animated) {

@@ -51,7 +51,7 @@ private:
     void CreateScoringCards(const std::vector<ScoringCardId>& scoringCardIds);
     void CreateMainMenuButton();
     void CreateBackButton();
-    void PlaceTitle(float distanceFromTop);
+    void PlaceTitle(Vec2 offset);
 
     Tween SwitchDetails(const PlayerId& playerId);
 

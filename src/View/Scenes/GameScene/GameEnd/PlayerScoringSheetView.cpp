@@ -8,6 +8,9 @@ namespace {
 /// Room for a plus sign.
 constexpr float termsSpacing = 35;
 
+/// The ribbons stand left of the middle, since more of the sum follows them than precedes them.
+constexpr float ribbonsShift = 50;
+
 } // namespace
 
 void PlayerScoringSheetView::Initialize() {
@@ -31,7 +34,7 @@ void PlayerScoringSheetView::CreateRibbons(float distanceFromPaintings) {
     MatchSize(ribbonsContainer_, ribbonScoreViews.at(PointsBadgeType::Red));
     UILayout::StackToExpandHorizontally(ribbonScoreViews.values(), ribbonsContainer_, termsSpacing);
     SetOffset(ribbonsContainer_, ReferencePoint::Top, ReferencePoint::Bottom, playerPaintingsView,
-              {-50, -distanceFromPaintings});
+              {-ribbonsShift, -distanceFromPaintings});
 }
 
 void PlayerScoringSheetView::CreatePoints() {
@@ -50,6 +53,9 @@ void PlayerScoringSheetView::CreatePoints() {
 void PlayerScoringSheetView::CreateTotal() {
     auto* total =
         CreateTerm("Total", ThemeTextAttributes::Gameplay::totalText, Texts::Value(Texts::UI::Gameplay::totalText));
+    const float roomLeftOfRibbons = (width() - ribbonsContainer_->width()) / 2 - ribbonsShift;
+    total->fontSize *= std::min(1.f, (roomLeftOfRibbons - 45) / total->width());
+    SetWidth(total, total->preferredWidth());
     SetOffset(total, ReferencePoint::TopRight, ReferencePoint::BottomLeft, ribbonsContainer_, {-20, 5});
 
     auto* equals = CreateTerm("Equals", ThemeTextAttributes::Gameplay::equalsText, "=");

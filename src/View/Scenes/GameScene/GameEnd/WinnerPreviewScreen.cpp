@@ -19,6 +19,9 @@ struct Spacing {
 };
 
 Spacing SpacingForScreen() {
+    if (VarnelSettings::hasLessVerticalAndExtraHorizontalSpace()) {
+        return {-10, 200, 105, -10};
+    }
     return VarnelSettings::hasExtraVerticalSpace() ? Spacing{-30, 400, 70, -40} : Spacing{-10, 200, 105, 0};
 }
 

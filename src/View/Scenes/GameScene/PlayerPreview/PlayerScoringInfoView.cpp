@@ -59,10 +59,15 @@ void PlayerScoringInfoView::CreateMainContent() {
 void PlayerScoringInfoView::CreateRibbons() {
     ribbonsContainer_ = UIObject::Create(this, "Ribbons");
     const float ribbonWidth = (0.7f * addonBackgroundSize().x - 4 * ribbonsSpacing) / 5;
-    ribbonScoreViews = CreateRibbonViews(ribbonsContainer_, ribbonWidth);
+
+    // The ribbons stay within the strip of the addon that shows below the card.
+    const float maxScale = (addonBackgroundSize().y - height()) / RibbonScoreView::defaultSize.y;
+    ribbonScoreViews =
+        CreateRibbonViews(ribbonsContainer_, std::min(ribbonWidth, maxScale * RibbonScoreView::defaultSize.x));
 }
 
-void PlayerScoringInfoView::SetUp(const PlayerUIInfo& playerInfo, PositionInScreen positionInScreen, bool isWinnerView) {
+void PlayerScoringInfoView::SetUp(const PlayerUIInfo& playerInfo, PositionInScreen positionInScreen,
+                                  bool isWinnerView) {
     ShowPlayer(playerInfo, isWinnerView);
     for (const auto& [badgeType, ribbon] : ribbonScoreViews) {
         ribbon->SetUp(badgeType, playerInfo.badgesDataForPlayer.at(badgeType).ribbons,
