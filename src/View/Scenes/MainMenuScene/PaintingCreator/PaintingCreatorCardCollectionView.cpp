@@ -22,6 +22,9 @@ void PaintingCreatorCardCollectionView::SetUp(std::vector<const ArtCardEntity*> 
     collectionView->ReloadData();
     collectionView->SetContentOffset({}, /*animated=*/false);
     slider_->LayOutOnCollectionView();
+
+    // The view's own lower edge is off the screen.
+    AnchorTo(slider_, ReferencePoint::Bottom, {0, 6});
 }
 
 std::vector<CardSlotView*> PaintingCreatorCardCollectionView::AllCardSlotViews() const {

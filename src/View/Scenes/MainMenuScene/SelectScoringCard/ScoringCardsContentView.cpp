@@ -13,6 +13,8 @@ void ScoringCardsContentView::Initialize() {
 
     slider_ = UIObject::Create<UICollectionViewSlider>(this);
     slider_->AssignToCollectionView(collectionView);
+    slider_->handleImage->color = ThemeColor::burgundy.WithAlpha(0.6f);
+    slider_->progressBackgroundImage->color = ThemeColor::burgundy.WithAlpha(0.12f);
 }
 
 void ScoringCardsContentView::SetUp(const Choice& presentChoice) {

@@ -12,7 +12,8 @@ void SelectScoringCardScreen::AssembleView() {
 }
 
 void SelectScoringCardScreen::CreatePanel() {
-    constexpr Vec2 panelSize{566, 634};
+    // A wide phone is too low for the whole panel.
+    const Vec2 panelSize(566, std::min(634.f, view->height() - 40));
     content = UIObject::Create<UIView>(view, "SelectScoringCardView", panelSize);
     AnchorTo(content, ReferencePoint::Top, {-panelSize.x / 3, -30});
     UIObject::CreateImage(content, "Panel",
