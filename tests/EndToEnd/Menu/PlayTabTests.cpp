@@ -1,0 +1,235 @@
+#include "GameModel/Domain/Library/Library.h"
+#include "Support/App/GamePlayer.h"
+#include "Support/App/MenuTest.h"
+#include "Support/App/SetUpPlayer.h"
+#include "View/Scenes/GameScene/Director/GameSceneDirector.h"
+#include "View/Scenes/GameScene/GameEnd/FinalScoringScreen.h"
+#include "View/Scenes/GameScene/GameScreens.h"
+#include "View/Scenes/MainMenuScene/Play/GameSetUpView.h"
+#include "View/Scenes/MainMenuScene/Play/Solo/SoloGameTabView.h"
+#include "View/Scenes/MainMenuScene/SelectScoringCard/ScoringCardsCollectionViewCell.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace {
+
+namespace Cards = Library::ScoringCard;
+namespace Buttons = Texts::UI::Button;
+
+using enum AIDifficulty;
+using enum PlayerType;
+using testing::Contains;
+using testing::ElementsAre;
+
+class PlayTab : public MenuTest {
+protected:
+    static const LocalGame& openGame() { return dynamic_cast<const LocalGame&>(GameSceneDirector::active->game()); }
+    static std::vector<PlayerProfile> seatsOfOpenGame() { return openGame().info().playerProfileById.values(); }
+    static std::vector<std::string> storedGameIds() { return services().gameRepository.localGames().keys(); }
+
+    static std::vector<ScoringCardId> cardsOfOpenGame() {
+        std::vector<ScoringCardId> ids;
+        for (const auto* card : openGame().dependencies().gameStateController.activeScoringCards().values()) {
+            ids.push_back(card->model.id);
+        }
+        return ids;
+    }
+
+    void ChooseCard(int slot, const std::optional<ScoringCardId>& cardId) {
+        setUp.Tap(setUp.shownSetUp().scoringCardsPickerView->scoringCardPreviews.at(slot));
+        setUp.PickScoringCard(cardId);
+    }
+
+    void Start() {
+        app.Tap("Start");
+        player.WaitForGame();
+    }
+
+    SetUpPlayer setUp{app};
+};
+
+TEST_F(PlayTab, ANewcomerIsOfferedTheTutorialWhichLeavesAStoredGameAlone) {
+    player.Launch();
+    player.StoreLocalGame({"Ada", "Bea"});
+    const auto stored = storedGameIds();
+    player.OpenTab(MainMenuRootOption::Play);
+    ASSERT_TRUE(app.Find("TutorialGameTabView"));
+    EXPECT_FALSE(app.Find("LocalGameTabView"));
+
+    EXPECT_FALSE(app.Find("Add player"));
+    EXPECT_FALSE(app.Find("Right Arrow"));
+    app.TapAt(TestApp::CenterOf(setUp.shownSetUp().scoringCardsPickerView->scoringCardPreviews[0]));
+    app.Settle();
+    EXPECT_FALSE(app.Find("SelectScoringCardView"));
+
+    setUp.TypeName(*setUp.shownSetUp().playerRowViews[1], "Teacher");
+    Start();
+    EXPECT_TRUE(openGame().info().isTutorialGame);
+    EXPECT_THAT(seatsOfOpenGame(), ElementsAre(PlayerProfile(Human, "Player"), PlayerProfile(AI, "Teacher", Easy)));
+    EXPECT_THAT(cardsOfOpenGame(), ElementsAre(Cards::variety().id, Cards::repetition().id, Cards::emphasis().id,
+                                               Cards::composition().id));
+    EXPECT_EQ(storedGameIds(), stored);
+}
+
+TEST_F(PlayTab, AFiveSeatSetUpGivesThatGameAndComesBackNextTime) {
+    player.Launch();
+    const GameSetUpView& view = setUp.OpenLocalSetUp();
+    for (int tap = 0; tap < 4; ++tap) {
+        setUp.Tap(view.addRemovePlayerView->addPlayerButton);
+    }
+    const std::array names{"Ada", "<u>Bea</u>", "Cléo", "Dmitri", "Eve"};
+    for (std::size_t seat = 0; seat < names.size(); ++seat) {
+        setUp.TypeName(*view.playerRowViews[seat], names[seat]);
+    }
+    setUp.Tap(view.humanAIPickerViews[1]->rightArrowButton);
+    setUp.Tap(view.humanAIPickerViews[1]->rightArrowButton);
+    setUp.Tap(view.humanAIPickerViews[2]->leftArrowButton);
+    setUp.Tap(view.humanAIPickerViews[4]->rightArrowButton);
+    ChooseCard(0, Cards::variety().id);
+    ChooseCard(1, Cards::composition().id);
+    ChooseCard(2, Cards::variety().id);
+    ChooseCard(3, Cards::space().id);
+    Start();
+
+    std::vector<PlayerProfile> seats{
+        {Human, names[0]}, {Human, names[1]}, {AI, names[2], Easy}, {AI, names[3], Medium}, {AI, names[4], Hard}};
+    EXPECT_THAT(seatsOfOpenGame(), testing::UnorderedElementsAreArray(seats));
+    EXPECT_THAT(cardsOfOpenGame(),
+                ElementsAre(testing::_, Cards::composition().id, Cards::variety().id, Cards::space().id));
+
+    player.Relaunch();
+    player.OpenTab(MainMenuRootOption::Play);
+    ASSERT_TRUE(app.Find("LocalGameTabView"));
+    seats[2].aiDifficulty = seats[4].aiDifficulty = Medium;
+    EXPECT_EQ(setUp.shownSetUp().activePlayerProfiles(), seats);
+    EXPECT_THAT(setUp.shownSetUp().scoringCardsPickerView->scoringCardIds(),
+                ElementsAre(std::nullopt, Cards::composition().id, Cards::variety().id, Cards::space().id));
+
+    player.Tap(Texts::UI::MainMenu::tutorial);
+    EXPECT_THAT(setUp.shownSetUp().activePlayerProfiles(),
+                ElementsAre(PlayerProfile(Human, names[0]), PlayerProfile(AI, names[1], Easy)));
+}
+
+TEST_F(PlayTab, ASeatThatIsAddedAgainKeepsItsTypeButGetsANameThatNobodyHas) {
+    player.Launch();
+    const GameSetUpView& view = setUp.OpenLocalSetUp();
+    setUp.Tap(view.addRemovePlayerView->addPlayerButton);
+    setUp.Tap(view.humanAIPickerViews[2]->leftArrowButton);
+    setUp.TypeName(*view.playerRowViews[2], "Cleo");
+
+    setUp.Tap(view.addRemovePlayerView->removePlayerButton);
+    setUp.Tap(view.addRemovePlayerView->removePlayerButton);
+    EXPECT_EQ(app.TextOf("Player count"), "2");
+    EXPECT_EQ(app.FindAll("PlayerRowView").size(), 2u);
+
+    for (int seat = 2; seat < 5; ++seat) {
+        setUp.Tap(view.addRemovePlayerView->addPlayerButton);
+    }
+    const auto seats = view.activePlayerProfiles();
+    EXPECT_EQ(seats.at(2).aiDifficulty, Easy);
+    EXPECT_THAT(Texts::UI::MainMenu::painters(), Contains(seats.at(2).name));
+
+    std::set<std::string> names;
+    std::ranges::transform(seats, std::inserter(names, names.end()), &PlayerProfile::name);
+    EXPECT_EQ(names.size(), 5u);
+}
+
+TEST_F(PlayTab, AnEmptyOrCancelledNameIsUndoneAndALongOneIsCut) {
+    player.Launch();
+    const PlayerRowView& row = *setUp.OpenLocalSetUp().playerRowViews[0];
+    const struct {
+        std::string typed;
+        Key key;
+        std::string expected;
+    } edits[] = {{"", Key::Enter, "Player"},
+                 {"Ada", Key::Escape, "Player"},
+                 {"Artemisia Gentileschi", Key::Enter, "Artemisia Gentilesch"}};
+
+    for (const auto& [typed, key, expected] : edits) {
+        setUp.TypeName(row, typed);
+        EXPECT_FALSE(row.editIcon->isActive());
+        app.PressKey(key);
+        EXPECT_EQ(row.playerName(), expected);
+        EXPECT_EQ(app.TextOf(row.playerNameInput), expected);
+    }
+}
+
+TEST_F(PlayTab, TheCardPickerIgnoresThePresentChoiceAndTakesOnlyItsFirstClosingEvent) {
+    player.Launch();
+    const ScoringCardsPickerView& slots = *setUp.OpenLocalSetUp().scoringCardsPickerView;
+    const auto cellCenter = [this](int index) {
+        return TestApp::CenterOf(app.All<ScoringCardsCollectionViewCell>().at(index));
+    };
+    const std::vector<std::function<void()>> waysToClose{
+        [this] { app.Tap("SelectScoringCardView/Close"); },
+        [this] {
+            app.TapAt({1270, 360});
+        },
+        [this] { app.PressKey(Key::Escape); },
+    };
+
+    for (const auto& close : waysToClose) {
+        setUp.Tap(slots.scoringCardPreviews[0]);
+        app.TapAt(cellCenter(0));
+        app.Settle();
+        const Vec2 otherCard = cellCenter(1);
+
+        close();
+        app.TapAt(otherCard);
+        app.PressKey(Key::Escape);
+        app.Settle();
+        EXPECT_EQ(director().flowWindow->navigationController->navigationStack().size(), 1u);
+        EXPECT_EQ(slots.scoringCardIds(), ScoringCardPicks());
+    }
+}
+
+TEST_F(PlayTab, ASecondGameAsksBeforeReplacingTheFirst) {
+    player.Launch();
+    player.StoreLocalGame({"Ada", "Bea"});
+    const auto first = storedGameIds();
+    setUp.OpenLocalSetUp();
+
+    player.Tap(Texts::UI::MainMenu::start);
+    player.Tap(Buttons::cancel);
+    EXPECT_EQ(app.sceneName(), "mainMenu");
+    EXPECT_EQ(storedGameIds(), first);
+    EXPECT_TRUE(services().settingsStore.lastGamePlayerProfiles().empty());
+
+    player.Tap(Texts::UI::MainMenu::start);
+    app.TapText(Texts::Value(Buttons::abandon));
+    player.WaitForGame();
+    const std::string second = openGame().id();
+    EXPECT_NE(second, first.front());
+
+    player.Relaunch();
+    EXPECT_THAT(storedGameIds(), ElementsAre(second));
+}
+
+TEST_F(PlayTab, ASoloGameAgainstTheRivalCanBePlayedToItsEnd) {
+    player.Launch();
+    player.StoreLocalGame({"Ada", "Bea"});
+    const SoloGameTabView& view = setUp.OpenSoloSetUp();
+    EXPECT_THAT(Texts::UI::MainMenu::painters(), Contains(view.playerNameView->playerName()));
+
+    setUp.TypeName(*view.playerNameView, "Hermit");
+    setUp.Tap(view.startGameButton);
+    app.TapText(Texts::Value(Buttons::abandon));
+    player.WaitForGame();
+    EXPECT_THAT(seatsOfOpenGame(), ElementsAre(PlayerProfile(Human, "Hermit")));
+
+    GamePlayer hermit(app);
+    hermit.WaitUntilIdle();
+    hermit.PlayToWinners();
+    hermit.ContinueToFinalScores();
+    EXPECT_TRUE(app.Shows("Hermit"));
+    app.Tap(GameScreens::finalScoringScreen()->toMainMenuButton);
+    player.WaitForMenu();
+
+    player.Relaunch();
+    EXPECT_TRUE(storedGameIds().empty());
+    EXPECT_EQ(setUp.OpenSoloSetUp().playerNameView->playerName(), "Hermit");
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "GameModel/Domain/Library/Library.h"
+#include "GameModel/GameDependencies.h"
+#include "Support/App/MenuTest.h"
+#include "Support/App/SandboxPlayer.h"
+#include "View/Scenes/MainMenuScene/Controls/PaintingCreatorStandView.h"
+#include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+namespace Cards = Library::ScoringCard;
+
+using enum PointsBadgeType;
+using testing::ElementsAre;
+
+constexpr int none = -1;
+
+class Sandbox : public MenuTest, protected SandboxPlayer {
+protected:
+    Sandbox() : SandboxPlayer(app) { player.Launch(); }
+
+    /// Bottom to top, by their places in the collection.
+    static std::vector<int> CardsOf(const PaintingPreviewView* painting) {
+        const auto all = Library::ArtCard::all();
+        std::vector<int> cards;
+        for (const ArtCardEntity* card : painting->cardEntitiesInPainting()) {
+            const auto model = card ? std::ranges::find(all, card->model.id, &ArtCardModel::id) : all.end();
+            cards.push_back(card ? static_cast<int>(model - all.begin()) : none);
+        }
+        return cards;
+    }
+
+    static std::vector<int> cardsInPainting() { return CardsOf(screen()->paintingPreviewView); }
+    static int Ribbons(PointsBadgeType type) {
+        return screen()->paintingPreviewView->ribbonScoreViews.at(type)->score();
+    }
+    static ScoringCardView* scoringCard(PointsBadgeType type) { return screen()->scoringCardsView->cardViews.at(type); }
+    static UICollectionView* collection() { return screen()->cardCollectionView->collectionView; }
+
+    static const PaintingPreviewView* easel() {
+        return MainMenuScreens::rootScreen()->paintingCreatorStandView->paintingPreviewView;
+    }
+
+    /// Three cards near the start of the collection that between them show all four elements.
+    void PaintWithVariety() {
+        for (const int card : {0, 2, 6}) {
+            TapCardIn(home(card));
+        }
+    }
+
+    SetUpPlayer hands{app};
+};
+
+TEST_F(Sandbox, APaintingScoresAsItIsMadeAndThenStandsOnTheEasel) {
+    Open();
+    ChooseScoringCard(Green, Cards::variety().id);
+    EXPECT_EQ(Ribbons(Green), 0);
+    PaintWithVariety();
+    EXPECT_EQ(Ribbons(Green), 1);
+    EXPECT_TRUE(scoringCard(Green)->pointsPerBadgeView->steps().front().collectableRibbonImage->isActive());
+    hands.Tap(screen()->paintingElementsView->backgroundSelectorView->leftArrowButton);
+    const auto cards = cardsInPainting();
+    const auto* background = screen()->paintingPreviewView->backgroundArtImage->sprite;
+
+    Close();
+    EXPECT_EQ(CardsOf(easel()), cards);
+    EXPECT_EQ(easel()->backgroundArtImage->sprite, background);
+
+    player.Relaunch();
+    EXPECT_EQ(CardsOf(easel()), cards);
+    Open();
+    EXPECT_EQ(cardsInPainting(), cards);
+    EXPECT_EQ(Ribbons(Green), 1);
+    EXPECT_EQ(screen()->paintingElementsView->backgroundSelectorView->backgroundIndex(), 20);
+}
+
+TEST_F(Sandbox, AScoringCardMovesBetweenColoursAndTakesItsRibbonsAlong) {
+    Open();
+    PaintWithVariety();
+    ChooseScoringCard(Red, Cards::variety().id);
+    ChooseScoringCard(Green, Cards::composition().id);
+    ChooseScoringCard(Blue, Cards::variety().id);
+    EXPECT_EQ(Ribbons(Red), 0);
+    EXPECT_EQ(Ribbons(Blue), 1);
+    EXPECT_THAT(services().settingsStore.paintingCreatorScoringCards(),
+                ElementsAre(std::nullopt, Cards::composition().id, Cards::variety().id, std::nullopt));
+
+    hands.Tap(scoringCard(Blue)->removeButton);
+    ChooseScoringCard(Green, std::nullopt);
+    EXPECT_EQ(Ribbons(Blue), 0);
+    EXPECT_FALSE(app.Find("Remove Button"));
+    EXPECT_EQ(services().settingsStore.paintingCreatorScoringCards(), ScoringCardPicks());
+}
+
+TEST_F(Sandbox, CardsAreTappedDraggedSwappedAndReplaced) {
+    Open();
+    DragCard(home(0), layer(1));
+    TapCardIn(home(1));
+    TapCardIn(home(2));
+    TapCardIn(home(3));
+    EXPECT_THAT(cardsInPainting(), ElementsAre(1, 0, 2));
+
+    DragCard(layer(0), layer(2));
+    DragCard(home(3), layer(1));
+    EXPECT_THAT(cardsInPainting(), ElementsAre(2, 3, 1));
+
+    TapCardIn(layer(0));
+    DragCard(layer(2), home(4));
+    TapCardIn(home(0));
+    EXPECT_THAT(cardsInPainting(), ElementsAre(0, 3, none));
+
+    // A new visit forgets which cards are out, so one can be used twice.
+    Close();
+    Open();
+    TapCardIn(home(3));
+    EXPECT_THAT(cardsInPainting(), ElementsAre(0, 3, 3));
+}
+
+TEST_F(Sandbox, ACardDisplacedFarFromHomeCanBeUsedAgain) {
+    Open();
+    TapCardIn(home(0));
+    const Vec2 dimmedCard = TestApp::CenterOf(home(0));
+    app.Drag(dimmedCard, dimmedCard - Vec2(70, 0));
+    app.Settle();
+    EXPECT_GT(collection()->contentOffset().x, 0);
+    EXPECT_THAT(cardsInPainting(), ElementsAre(0, none, none));
+
+    collection()->SetNormalizedContentOffset({1, 0}, /*animated=*/false);
+    DragCard(home(58), layer(0));
+    collection()->SetNormalizedContentOffset({0, 0}, /*animated=*/false);
+    EXPECT_EQ(home(0)->cardView->varnelGroup->alpha, 1);
+    TapCardIn(home(0));
+    EXPECT_THAT(cardsInPainting(), ElementsAre(58, 0, none));
+}
+
+TEST_F(Sandbox, ItOpensOnceAndTheBackKeyCountsOnlyFromThen) {
+    app.Tap("Painting Creator Stand");
+    app.RunFor(0.12);
+    app.TapAt(TestApp::CenterOf(app.Get("Painting Creator Stand")));
+    app.PressKey(Key::Escape);
+    app.Settle();
+    EXPECT_EQ(director().flowWindow->navigationController->navigationStack().size(), 2u);
+
+    app.PressKey(Key::Escape);
+    app.Settle();
+    EXPECT_FALSE(screen());
+}
+
+TEST_F(Sandbox, LeavingDropsACardThatIsHeldButKeepsOneThatIsInTheAir) {
+    Open();
+    PickUpCardIn(home(0));
+    app.PressKey(Key::Escape);
+    EXPECT_FALSE(InteractionState::isInteractionForbidden());
+    app.Settle();
+    app.Release();
+    EXPECT_THAT(CardsOf(easel()), ElementsAre(none, none, none));
+
+    Open();
+    app.Tap(home(1)->cardView->artCardView);
+    app.PressKey(Key::Escape);
+    app.Settle();
+    EXPECT_FALSE(screen());
+    EXPECT_THAT(CardsOf(easel()), ElementsAre(1, none, none));
+}
+
+} // namespace

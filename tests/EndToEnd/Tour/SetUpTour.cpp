@@ -1,0 +1,58 @@
+#include "GameModel/Domain/Library/Library.h"
+#include "Support/App/SandboxPlayer.h"
+#include "Support/App/Tour.h"
+#include "View/Scenes/MainMenuScene/Play/GameSetUpView.h"
+
+namespace Cards = Library::ScoringCard;
+
+TEST_P(Tour, PlayTab) {
+    MenuPlayer menu(app);
+    SetUpPlayer player(app);
+    menu.Launch();
+    menu.OpenTab(MainMenuRootOption::Play);
+    Shoot("play-tutorial");
+
+    menu.Tap(Texts::UI::MainMenu::local);
+    const GameSetUpView& view = player.shownSetUp();
+    for (int seat = 2; seat < GameConstants::maxNumberOfPlayers; ++seat) {
+        player.Tap(view.addRemovePlayerView->addPlayerButton);
+    }
+    player.Tap(view.humanAIPickerViews[1]->rightArrowButton);
+    player.Tap(view.humanAIPickerViews[1]->rightArrowButton);
+    player.Tap(view.humanAIPickerViews[4]->rightArrowButton);
+    player.Tap(view.scoringCardsPickerView->scoringCardPreviews[1]);
+    Shoot("play-card-picker");
+    app.TurnWheelAt(TestApp::CenterOf(app.Get("SelectScoringCardView")), -20);
+    app.Settle();
+    Shoot("play-card-picker-end");
+    player.PickScoringCard(Cards::symmetry().id);
+    player.TypeName(*view.playerRowViews[1], "Wilhelmina Worthmore");
+    Shoot("play-local");
+
+    menu.CloseTab();
+    player.OpenSoloSetUp();
+    Shoot("play-solo");
+}
+
+TEST_P(Tour, Sandbox) {
+    SandboxPlayer player(app);
+    MenuPlayer(app).Launch();
+    app.Tap("Painting Creator Stand");
+    for (int picture = 1; picture <= 4; ++picture) {
+        app.RunFor(picture == 1 ? 0.45 : 0.15);
+        Shoot(fmt::format("sandbox-opening-{}", picture));
+    }
+    app.Settle();
+    Shoot("sandbox-empty");
+
+    player.ChooseScoringCard(PointsBadgeType::Red, Cards::variety().id);
+    player.ChooseScoringCard(PointsBadgeType::Green, Cards::composition().id);
+    player.ChooseScoringCard(PointsBadgeType::Purple, Cards::repetition().id);
+    for (const int card : {0, 2, 6}) {
+        player.TapCardIn(SandboxPlayer::home(card));
+    }
+    Shoot("sandbox");
+
+    player.Close();
+    Shoot("sandbox-easel");
+}
