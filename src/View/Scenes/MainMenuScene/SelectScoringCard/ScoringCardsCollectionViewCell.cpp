@@ -6,6 +6,7 @@ void ScoringCardsCollectionViewCell::Initialize() {
     UICollectionViewCell::Initialize();
     cardView = UIObject::Create<ScoringCardView>(this, {}, ScoringCardView::defaultSize);
     cardView->node().SetScale(height() / cardView->height());
+    cardView->varnelGroup->interactable = false;
 
     overlayButton = UIObject::CreateWithComponent<BasicButton>(this, "Overlay Button");
     overlayButton->SetStyle(UIButtonStyle::DarkOverlay);
@@ -19,6 +20,5 @@ void ScoringCardsCollectionViewCell::SetUp(const std::optional<ScoringCardId>& c
         cardView->SetUpAsRandom(ScoringCardStyle::Normal);
     }
     cardView->HighlightCard(isPresentChoice);
-    cardView->varnelGroup->interactable = false;
     overlayButton->SetActive(!isPresentChoice);
 }
