@@ -20,20 +20,9 @@ namespace Sound = BundleAssets::Sound;
 
 constexpr float moveDuration = 0.3f;
 
-/// Turns one view into another of its kind on the way there. `from` stays hidden.
+/// Replaces the view with a copy that flies to a point, also while the view's screen fades. The view stays hidden.
 template <class View>
-Sequence CrossMove(View* from, View* to, AnyNode parent) {
-    View* fromCopy = from->TakeDuplicateFromPool();
-    View* toCopy = to->TakeDuplicateFromPool();
-    const Sequence sequence = ViewAnimator::CrossMove(from, to, fromCopy, toCopy, parent, moveDuration,
-                                                      /*hideSourceView=*/true, /*hideDestinationView=*/true);
-    ReleaseWhenOver(sequence, fromCopy, toCopy);
-    return sequence;
-}
-
-/// Replaces the view with a copy that shrinks to a point, also while the view's screen fades away.
-template <class View>
-Sequence Minimize(View* view, AnyNode parent, Vec2 endPosition, float endScale) {
+Sequence FlyCopy(View* view, AnyNode parent, Vec2 endPosition, float endScale) {
     View* copy = view->TakeDuplicateFromPool();
     PlaceOver(copy, view, parent);
 
@@ -46,6 +35,25 @@ Sequence Minimize(View* view, AnyNode parent, Vec2 endPosition, float endScale) 
             view->SetActive(false);
         })
         .Append(ViewAnimator::Fly(copy, endPosition, endScale, moveDuration));
+}
+
+/// Both views show the same card, so one copy does: a cross-fade of two would turn it pale half-way.
+Sequence MoveCardBetween(ArtCardView* from, ArtCardView* to, AnyNode parent) {
+    const float endScale = ScaleToMatch(from, to, parent);
+    return Sequence(to)
+        .AppendCallback([to] { to->SetActive(false); })
+        .Append(FlyCopy(from, parent, to->node().worldPosition(), endScale))
+        .AppendCallback([to] { to->SetActive(true); });
+}
+
+/// The enlarged badge has a sign that the small one lacks, so one fades into the other.
+Sequence MoveTokensBetween(InspirationTokenView* from, InspirationTokenView* to, AnyNode parent) {
+    InspirationTokenView* fromCopy = from->TakeDuplicateFromPool();
+    InspirationTokenView* toCopy = to->TakeDuplicateFromPool();
+    const Sequence sequence = ViewAnimator::CrossMove(from, to, fromCopy, toCopy, parent, moveDuration,
+                                                      /*hideSourceView=*/true, /*hideDestinationView=*/true);
+    ReleaseWhenOver(sequence, fromCopy, toCopy);
+    return sequence;
 }
 
 /// A hidden copy of the column, for `ReleaseMarketCardClones` to find.
@@ -84,7 +92,7 @@ Sequence RaiseCardFromInventory(InventoryArtCardView* cardView) {
     const auto* screen = GameScreens::expandedInventoryCardScreen();
     return Sequence(screen->view)
         .AppendCallback(SoundCue(Sound::whooshInLightAndFast))
-        .Append(CrossMove(cardView->artCardView, &*screen->cardView, screen->view));
+        .Append(MoveCardBetween(cardView->artCardView, &*screen->cardView, screen->view));
 }
 
 Sequence ReturnExpandedCardToInventory() {
@@ -94,7 +102,7 @@ Sequence ReturnExpandedCardToInventory() {
     const Sequence sequence(screen->view);
     sequence.AppendCallback(SoundCue(Sound::whooshOutLightAndFast));
     if (screen->inventoryCardView) {
-        sequence.Append(CrossMove(enlargedCard, screen->inventoryCardView->artCardView, screen->view));
+        sequence.Append(MoveCardBetween(enlargedCard, screen->inventoryCardView->artCardView, screen->view));
     }
     ReleaseWhenOver(sequence, enlargedCard);
     return sequence;
@@ -105,9 +113,9 @@ Sequence RaiseCardFromMarket(MarketArtCardView* marketCardView) {
 
     const Sequence sequence(screen->view);
     sequence.AppendCallback(SoundCue(Sound::whooshInLightAndFast))
-        .Append(CrossMove(marketCardView->artCardView, &*screen->cardView, screen->view));
+        .Append(MoveCardBetween(marketCardView->artCardView, &*screen->cardView, screen->view));
     if (InspirationTokenView* tokens = marketCardView->inspirationTokenView; tokens->hasTokens()) {
-        sequence.Join(CrossMove(tokens, &*screen->inspirationTokenToCollect, screen->view));
+        sequence.Join(MoveTokensBetween(tokens, &*screen->inspirationTokenToCollect, screen->view));
     }
     return sequence;
 }
@@ -120,9 +128,9 @@ Sequence ReturnExpandedCardToMarket() {
 
     const Sequence sequence(screen->view);
     sequence.AppendCallback(SoundCue(Sound::whooshOutLightAndFast))
-        .Append(CrossMove(enlargedCard, column.artCardView, screen->view));
+        .Append(MoveCardBetween(enlargedCard, column.artCardView, screen->view));
     if (column.inspirationTokenView->hasTokens()) {
-        sequence.Join(CrossMove(enlargedTokens, column.inspirationTokenView, screen->view));
+        sequence.Join(MoveTokensBetween(enlargedTokens, column.inspirationTokenView, screen->view));
     }
     ReleaseWhenOver(sequence, enlargedCard, enlargedTokens);
     return sequence;
@@ -139,9 +147,9 @@ Sequence SendExpandedMarketCardToInventory(Vec2 endPosition) {
 
     const float endScale = board->inventoryView->inventoryCellSize().y / screen->cardView->height();
     const Sequence sequence(board->view);
-    sequence.Append(Minimize(&*screen->cardView, screen->view, endPosition, endScale));
+    sequence.Append(FlyCopy(&*screen->cardView, screen->view, endPosition, endScale));
     if (screen->inspirationTokenToCollect->hasTokens()) {
-        sequence.Join(Minimize(&*screen->inspirationTokenToCollect, screen->view, endPosition, endScale));
+        sequence.Join(FlyCopy(&*screen->inspirationTokenToCollect, screen->view, endPosition, endScale));
     }
     return sequence.InsertCallback(0.9f * moveDuration, SoundCue(Sound::Game::attachToSlot));
 }

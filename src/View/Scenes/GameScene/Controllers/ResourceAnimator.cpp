@@ -23,6 +23,14 @@ Sequence Punch(InspirationTokenView* badge) {
     return TweenLibrary::PunchScale(badge, 0.2f, 0.3f);
 }
 
+/// A hidden token without a count, lying on the badge.
+InspirationTokenView* TakeLooseToken(const InspirationTokenView* badge, AnyNode parent) {
+    InspirationTokenView* token = InspirationTokenView::TakeFromPool();
+    token->ShowScore(false);
+    PlaceOver(token, badge, parent);
+    return token;
+}
+
 /// Lets the flights set off one by one, after a moment's hesitation.
 void AddBatch(const Sequence& sequence, const std::vector<Tween>& flights) {
     const auto hesitation = 0.3f * static_cast<float>(KorvelUtilities::Base::Random::FromDevice().NextDouble());
@@ -32,9 +40,7 @@ void AddBatch(const Sequence& sequence, const std::vector<Tween>& flights) {
 
 /// One token from a card's badge, which disappears with its last.
 Sequence CollectToken(InspirationTokenView* source, InspirationTokenView* destination, AnyNode parent) {
-    InspirationTokenView* token = InspirationTokenView::TakeFromPool(std::nullopt, source->size());
-    PlaceOver(token, source, parent);
-    token->SetActive(false);
+    InspirationTokenView* token = TakeLooseToken(source, parent);
 
     const Sequence flight(destination);
     ReleaseWhenOver(flight, token);
@@ -46,7 +52,8 @@ Sequence CollectToken(InspirationTokenView* source, InspirationTokenView* destin
                 source->SetActive(source->hasTokens());
             }
         })
-        .Append(ViewAnimator::FlyToTarget(token, destination, 0.3f, ScaleToMatch(token, destination), Ease::InCubic));
+        .Append(ViewAnimator::FlyToTarget(token, destination, 0.3f, ScaleToMatch(token, destination, parent),
+                                          Ease::InCubic));
 
     return Sequence(destination)
         .Append(flight)
@@ -76,8 +83,7 @@ Sequence PlaceToken(const PositionData& marketPosition) {
     InspirationTokenView* badge =
         GameScreens::MarketArtCardViewAtColumn(marketPosition.columnIndex.value())->inspirationTokenView;
 
-    InspirationTokenView* token = InspirationTokenView::TakeFromPool();
-    PlaceOver(token, counter, board->view);
+    InspirationTokenView* token = TakeLooseToken(counter, board->view);
     token->node().SetScale(0);
     token->SetActive(true);
 
@@ -86,7 +92,7 @@ Sequence PlaceToken(const PositionData& marketPosition) {
     flight.AppendCallback(SoundCue(Sound::tokenPop))
         .AppendCallback([counter] { counter->RemoveTokens(1); })
         .Append(Tweens::MoveWorld(token, badge->node().worldPosition(), 0.4f).SetEase(Ease::InCubic))
-        .Join(Tweens::Scale(token, ScaleToMatch(token, badge), 0.3f));
+        .Join(Tweens::Scale(token, ScaleToMatch(token, badge, board->view), 0.3f));
 
     const Sequence sequence(badge);
     sequence.Append(flight).AppendCallback([badge] { AddTokenTo(badge); });

@@ -129,8 +129,8 @@ void TutorialManager::PushPopup(TutorialStep step) {
     UIWindow* window = director_.windows().popupWindow;
     auto* popup = UIScreen::Create<TutorialPopupScreen>(window);
     popup->SetUp(TutorialStepInfo::TitleForStep(step), TutorialStepInfo::TextForStep(step), step);
-    popup->tappedButton().First().Subscribe(popup, [window, step] {
-        window->navigationController->PopScreen();
+    popup->tappedButton().Subscribe(popup, [popup, step] {
+        popup->Close();
         GoToNextStep(step);
     });
     window->navigationController->PushScreen(popup);

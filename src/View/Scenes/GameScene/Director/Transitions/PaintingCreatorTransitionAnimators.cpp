@@ -19,7 +19,7 @@ Sequence FlyInFrom(PaintingPreviewView* painting, const PaintingPreviewView* oth
     return Sequence(painting)
         .Append(Tweens::MoveWorld(painting, other->node().worldPosition(), duration).From())
         .Join(Tweens::Rotate(painting, other->node().rotation, duration).From())
-        .Join(Tweens::Scale(painting, ScaleToMatch(painting, other), duration).From());
+        .Join(Tweens::Scale(painting, ScaleToMatch(painting, other, painting->node().parent()), duration).From());
 }
 
 /// The painting arrives, and then what hangs on it and under it.

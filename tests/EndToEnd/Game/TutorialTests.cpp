@@ -1,0 +1,89 @@
+#include "Support/App/TutorialPlayer.h"
+#include "View/Scenes/GameScene/ExpandedMarketCard/ExpandedMarketCardScreen.h"
+#include "View/Scenes/GameScene/GameScreens.h"
+#include "View/Scenes/GameScene/Gameplay/Market/MarketArtCardView.h"
+#include "View/Scenes/GameScene/Tutorial/TutorialPopupScreen.h"
+#include "View/Scenes/UIControls/ActionButton.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Pair;
+
+constexpr bool withArrow = true;
+constexpr bool withoutArrow = false;
+
+class Tutorial : public testing::Test {
+protected:
+    Tutorial() { player.OpenTutorial(); }
+
+    TestApp app;
+    TutorialPlayer player{app};
+};
+
+TEST_F(Tutorial, ShowsItsFifteenStepsInOrderAndThenGoesOnAsAnOrdinaryGame) {
+    EXPECT_FALSE(app.CanTap(GameScreens::MarketArtCardViewAtColumn(0)->artCardView)) << "beside the popup";
+
+    std::vector<std::pair<std::string, bool>> shown;
+    player.FollowTutorial([&](const TutorialPopupScreen& popup) {
+        shown.emplace_back(popup.titleText->visibleText(), popup.arrowImage->isActive());
+    });
+
+    EXPECT_THAT(shown, ElementsAre(Pair("Welcome to Varnel", withoutArrow), Pair("Take a Card", withArrow),
+                                   Pair("Elements of Design", withArrow), Pair("Colors of Design", withArrow),
+                                   Pair(EndsWith("Inspiration Token"), withArrow), Pair("Scoring Cards", withArrow),
+                                   Pair("Create Painting", withArrow), Pair("Add Cards to Painting", withArrow),
+                                   Pair("Create Painting", withArrow), Pair("Score Painting", withArrow),
+                                   Pair("Silver Ribbon", withoutArrow), Pair("Complete Painting", withArrow),
+                                   Pair("Painting Completed", withoutArrow), Pair("Undo Action", withArrow),
+                                   Pair("Tutorial Completed", withoutArrow)));
+
+    // The turn no longer ends by itself, and can be taken back.
+    player.TakeCard(1);
+    player.ResetTurn();
+    EXPECT_TRUE(player.state().ArtCardsForPlayer(player.presentedPlayer()).empty());
+    player.TakeCard(0);
+    player.EndTurn();
+    EXPECT_EQ(player.popup(), nullptr);
+    player.ExpectScreenMatchesState();
+}
+
+TEST_F(Tutorial, TheComputerOpensByLeavingTokensToExplain) {
+    player.ReadPopups();
+    player.OpenMarketCard(0);
+    player.ReadPopups();
+    player.BeginTakingOpenCard();
+    player.WaitUntilIdle();
+
+    std::vector<int> tokens;
+    for (const MarketSlotState& slot : player.state().MarketSlotStatesForRow(0)) {
+        tokens.push_back(slot.inspirationTokens);
+    }
+    EXPECT_THAT(tokens, ElementsAre(1, 1, 0, 0, 0));
+    EXPECT_EQ(player.state().playerOnTurn(), player.presentedPlayer());
+}
+
+TEST_F(Tutorial, AStepWhoseTargetHasBeenClosedShowsWithoutItsArrow) {
+    player.ReadPopups();
+    player.OpenMarketCard(0);
+
+    // Between two popups there is a moment in which the card can be closed.
+    app.Tap(player.popup()->button);
+    ActionButton* close = GameScreens::expandedMarketCardScreen()->xButton;
+    ASSERT_TRUE(app.RunUntil([&] { return app.CanTap(close); }, 1));
+    app.Tap(close);
+    player.WaitUntilIdle();
+
+    ASSERT_NE(player.popup(), nullptr);
+    EXPECT_EQ(player.popup()->titleText->visibleText(), "Colors of Design");
+    EXPECT_FALSE(player.popup()->arrowImage->isActive());
+
+    player.ReadPopups();
+    player.TakeCard(0);
+    EXPECT_TRUE(app.ShowsTextContaining("Inspiration Token"));
+}
+
+} // namespace
