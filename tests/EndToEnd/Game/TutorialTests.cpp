@@ -1,4 +1,5 @@
 #include "Support/App/TutorialPlayer.h"
+#include "Texts/Texts.h"
 #include "View/Scenes/GameScene/ExpandedMarketCard/ExpandedMarketCardScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Gameplay/Market/MarketArtCardView.h"
@@ -84,6 +85,29 @@ TEST_F(Tutorial, AStepWhoseTargetHasBeenClosedShowsWithoutItsArrow) {
     player.ReadPopups();
     player.TakeCard(0);
     EXPECT_TRUE(app.ShowsTextContaining("Inspiration Token"));
+}
+
+TEST(TutorialPopups, FitOnAPhoneInEveryLanguage) {
+    TestApp app;
+    app.display.size = {2340, 1080};
+    TutorialPlayer player(app);
+    player.OpenTutorial();
+
+    TutorialPopupScreen& popup = *player.popup();
+    for (const std::string_view language : Texts::languageCodes) {
+        Texts::LoadTexts(language);
+        for (int index = 0; index <= static_cast<int>(TutorialStep::EndTutorial); ++index) {
+            SCOPED_TRACE(fmt::format("step {} in {}", index, language));
+            const auto step = static_cast<TutorialStep>(index);
+            popup.SetUp(TutorialStepInfo::TitleForStep(step), TutorialStepInfo::TextForStep(step), step);
+
+            const Rect bounds = popup.contentContainer->node().worldBounds();
+            EXPECT_GE(bounds.origin.y, 0);
+            EXPECT_LE(bounds.max().y, 1080);
+            EXPECT_LE(popup.titleText->preferredWidth(), popup.titleText->width());
+        }
+    }
+    Texts::LoadTexts("en-us");
 }
 
 } // namespace
