@@ -20,7 +20,6 @@ class GameFlow;
 class InventoryArtCardView;
 class MarketArtCardView;
 struct PositionData;
-enum class TutorialStep;
 
 /// Runs one game on screen. Presenters apply the player's action to the rules and then report it here; the director
 /// animates it, saves the game and passes the turn on. The work itself is shared among the members of `GameFlow`.
@@ -80,8 +79,6 @@ public:
     void PassControlToAIIfNeeded();
     void CloseOpponentCreatePaintingAnimationScreen();
     void CloseWinnerPreviewInteraction();
-
-    void ShowTutorialStep(TutorialStep step);
 
 private:
     void LeaveWhenGameIsTakenAway();
