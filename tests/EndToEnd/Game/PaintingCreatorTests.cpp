@@ -162,6 +162,16 @@ TEST_F(PaintingCreator, LeavingKeepsThePaintingEvenWithACardInTheAir) {
     ExpectLayers({2, 0, none});
 }
 
+TEST_F(PaintingCreator, TheWorkGoesOnAfterALookAtAScoringCard) {
+    OpenWithFullHand();
+    Tap(InHand(1));
+    Tap(TestDevice::CenterOf(creator().scoringCardsPerBadgeType().at(PointsBadgeType::Blue)));
+    app.Tap("ScoringCardsScreen - View/Close");
+    player.WaitUntilIdle();
+    Tap(InHand(2));
+    ExpectLayers({1, 2, none});
+}
+
 TEST_F(PaintingCreator, TheArrowsLeadRoundAllTwentyBackgrounds) {
     OpenWithFullHand();
     const auto* selector = creator().paintingElementsView->backgroundSelectorView;

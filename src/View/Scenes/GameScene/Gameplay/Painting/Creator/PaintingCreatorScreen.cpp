@@ -105,7 +105,7 @@ void PaintingCreatorScreen::LayOutForDesktop() {
     AnchorTo(
         paintingElementsView, ReferencePoint::Center,
         Vec2(VarnelSettings::isDesktopPlatform() ? -95 : -110, VarnelSettings::isTabletLikeAspectRatio() ? 55 : 42));
-    paintingElementsView->LayOutSigns(15);
+    paintingElementsView->LayOutSigns(11);
     SetOffset(inventoryContainer_, ReferencePoint::Top, ReferencePoint::Bottom, paintingElementsView, {10, -40});
     SetOffset(paintingBuilderView, ReferencePoint::TopLeft, ReferencePoint::TopRight, paintingElementsView, {30, 0});
 
