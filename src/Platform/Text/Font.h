@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -26,6 +27,9 @@ public:
 
     /// Never empty.
     std::vector<Family> families;
+
+    /// For a text that is nothing but a number: the figures of a script are hard to read on a small counter.
+    std::optional<Family> numerals = std::nullopt;
 
     /// Above and below the baseline, in ems. Fallback faces share them, so that no script makes its lines taller.
     float ascent = 0;

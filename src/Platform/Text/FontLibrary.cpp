@@ -65,10 +65,19 @@ std::optional<Font> FontLibrary::Read(std::string_view path) {
     }
     const auto description = nlohmann::json::parse(*text);
     Font font{.ascent = description.at("ascent"), .descent = description.at("descent")};
-    for (const auto& family : description.at("faces")) {
+    const auto readFamily = [this](const nlohmann::json& family) -> std::optional<Font::Family> {
         if (const Face* regular = OpenFace(family.at("regular"))) {
-            font.families.push_back({regular, OpenFace(family.value("bold", "")), family.value("sizeCorrection", 1.f)});
+            return Font::Family{regular, OpenFace(family.value("bold", "")), family.value("sizeCorrection", 1.f)};
         }
+        return std::nullopt;
+    };
+    for (const auto& face : description.at("faces")) {
+        if (const auto family = readFamily(face)) {
+            font.families.push_back(*family);
+        }
+    }
+    if (description.contains("numerals")) {
+        font.numerals = readFamily(description.at("numerals"));
     }
     return font.families.empty() ? std::nullopt : std::optional(font);
 }

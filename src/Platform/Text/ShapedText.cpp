@@ -32,7 +32,11 @@ bool IsHangul(char32_t character) {
     return character >= 0xAC00 && character <= 0xD7A3;
 }
 
-Character ChooseFace(const StyledCharacter& styled, const Font& font, const TextStyle& style) {
+bool IsNumber(std::string_view text) {
+    return text.find_first_not_of("0123456789%") == std::string_view::npos;
+}
+
+Character ChooseFace(const StyledCharacter& styled, const Font& font, const TextStyle& style, bool isNumber) {
     Character character{styled};
     if (HasStyle(style.fontStyle, FontStyles::UpperCase | FontStyles::SmallCaps)) {
         character.value = ToUpper(styled.value);
@@ -44,7 +48,7 @@ Character ChooseFace(const StyledCharacter& styled, const Font& font, const Text
         character.advance = character.sprite->size.x / character.sprite->size.y + 2 * spriteSideBearing;
         character.glyphs.push_back({.offset = {spriteSideBearing, 0}});
     } else if (character.value >= U' ') {
-        const Font::Family& family = font.FamilyFor(character.value);
+        const Font::Family& family = isNumber && font.numerals ? *font.numerals : font.FamilyFor(character.value);
         const bool isBold = style.fontWeight >= boldWeight || HasStyle(style.fontStyle, FontStyles::Bold);
         character.face = isBold && family.bold ? family.bold : family.regular;
         character.embolden = isBold && !family.bold;
@@ -98,8 +102,9 @@ void FindBreaks(std::span<Character> characters) {
 ShapedText ShapedText::Shape(std::string_view text, const TextStyle& style) {
     ShapedText shaped{style.font ? style.font : Engine::Current().resources().fonts().defaultFont(), {}};
     if (shaped.font) {
+        const bool isNumber = IsNumber(text);
         for (const auto& styled : ParseMarkup(text, style)) {
-            shaped.characters.push_back(ChooseFace(styled, *shaped.font, style));
+            shaped.characters.push_back(ChooseFace(styled, *shaped.font, style, isNumber));
         }
         ShapeRuns(shaped.characters);
         FindBreaks(shaped.characters);

@@ -1,4 +1,7 @@
+#include "Platform/Core/Resources.h"
+#include "Platform/Text/Font.h"
 #include "Platform/Text/Label.h"
+#include "Platform/Text/ShapedText.h"
 #include "Platform/Text/TextLayout.h"
 #include "Support/Device/Stage.h"
 
@@ -27,6 +30,17 @@ TEST_F(Labels, ABoxOfThePreferredWidthDoesNotWrapAndOverflowStaysAligned) {
     label.node().sizeDelta = {10, 10};
     EXPECT_EQ(label.layout().glyphs.size(), 25u);
     EXPECT_NEAR((label.layout().bounds.center() - Vec2(5, 5)).length(), 0, 0.01);
+}
+
+TEST_F(Labels, OnlyABareNumberIsSetInTheFontsNumerals) {
+    const Font& font = *engine().resources().LoadFont("Fonts/Welcome 2019 SDF");
+    ASSERT_TRUE(font.numerals);
+    label.font = &font;
+    const auto firstFaceOf = [this](std::string_view text) {
+        return ShapedText::Shape(text, label).characters.front().face;
+    };
+    EXPECT_EQ(firstFaceOf("28"), font.numerals->regular);
+    EXPECT_EQ(firstFaceOf("2nd place"), font.families.front().regular);
 }
 
 TEST_F(Labels, AutoSizeNarrowsBeforeItShrinksAndItsMaximumWins) {
