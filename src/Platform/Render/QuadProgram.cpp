@@ -44,6 +44,20 @@ const char* ColorExpression(Quad::Fill fill) {
     return "tint";
 }
 
+const char* EdgeStatement(QuadProgram::Edge edge) {
+    switch (edge) {
+    case QuadProgram::Edge::Cut:
+        return "if (color.a < 0.001) discard;";
+    case QuadProgram::Edge::Feathered:
+        // Measured in the picture rather than the quad, or the seams between slices would show.
+        return "vec2 pixels = min(source, 1.0 - source) / max(fwidth(source), 1e-6);"
+               "color *= clamp(min(pixels.x, pixels.y), 0.0, 1.0);";
+    case QuadProgram::Edge::Plain:
+        break;
+    }
+    return "";
+}
+
 void Attach(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -54,10 +68,9 @@ void Attach(GLuint program, GLenum kind, const char* source) {
 
 } // namespace
 
-QuadProgram::QuadProgram(Quad::Fill fill, bool cutsAtTransparency) : id_(glCreateProgram()) {
-    const char* cut = cutsAtTransparency ? "if (color.a < 0.001) discard;" : "";
+QuadProgram::QuadProgram(Quad::Fill fill, Edge edge) : id_(glCreateProgram()) {
     Attach(id_, GL_VERTEX_SHADER, vertexShader);
-    Attach(id_, GL_FRAGMENT_SHADER, fmt::format(fragmentShader, ColorExpression(fill), cut).c_str());
+    Attach(id_, GL_FRAGMENT_SHADER, fmt::format(fragmentShader, ColorExpression(fill), EdgeStatement(edge)).c_str());
     glLinkProgram(id_);
 
     GLint isLinked = GL_FALSE;

@@ -10,9 +10,18 @@ class QuadProgram {
 public:
     enum Attribute : unsigned { Position, Source, Tint };
 
-    /// With `cutsAtTransparency`, pixels that are all but transparent are discarded, as a mask's shape needs.
+    enum class Edge {
+        Plain,
+
+        /// Pixels that are all but transparent are discarded, as a mask's shape needs.
+        Cut,
+
+        /// The outermost pixel of the picture fades out, so that a tilted edge shows no steps.
+        Feathered
+    };
+
     /// Throws when the driver refuses the shaders.
-    QuadProgram(Quad::Fill fill, bool cutsAtTransparency);
+    QuadProgram(Quad::Fill fill, Edge edge);
     QuadProgram(const QuadProgram&) = delete;
     QuadProgram& operator=(const QuadProgram&) = delete;
     ~QuadProgram();

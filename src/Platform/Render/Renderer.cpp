@@ -27,10 +27,15 @@ void CallWithPixels(Call call, const Rect& rect) {
     call(left, bottom, std::max(round(rect.max().x) - left, 0), std::max(round(rect.max().y) - bottom, 0));
 }
 
+bool NeedsFeathering(const Quad& quad) {
+    return quad.fill != Quad::Fill::Glyph && std::min(std::abs(quad.across.x), std::abs(quad.across.y)) > 0.01f;
+}
+
 /// The quads at the front that one call can draw.
 std::span<const Quad> LeadingRun(std::span<const Quad> quads) {
     const auto end = std::ranges::find_if(quads, [&first = quads.front()](const Quad& quad) {
-        return quad.fill != first.fill || quad.sprite != first.sprite || quad.clip != first.clip;
+        return quad.fill != first.fill || quad.sprite != first.sprite || quad.clip != first.clip ||
+               NeedsFeathering(quad) != NeedsFeathering(first);
     });
     return {quads.begin(), end};
 }
@@ -176,9 +181,13 @@ void Renderer::DrawRun(std::span<const Quad> run, std::size_t firstQuad, bool is
     } else if (first.fill == Quad::Fill::Glyph) {
         glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     }
-    SetEnabled(GL_BLEND, !isOpaque || !std::ranges::all_of(run, HasOpaqueColors));
+    const bool isFeathered = NeedsFeathering(first);
+    SetEnabled(GL_BLEND, !isOpaque || isFeathered || !std::ranges::all_of(run, HasOpaqueColors));
 
-    programs_.try_emplace({first.fill, isMaskShape}, first.fill, isMaskShape).first->second.Use();
+    using enum QuadProgram::Edge;
+    const QuadProgram::Edge visibleEdge = isFeathered ? Feathered : Plain;
+    const QuadProgram::Edge edge = isMaskShape ? Cut : visibleEdge;
+    programs_.try_emplace({first.fill, edge}, first.fill, edge).first->second.Use();
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstQuad * triangleCorners.size()),
                  static_cast<GLsizei>(run.size() * triangleCorners.size()));
 }

@@ -40,7 +40,7 @@ private:
     void DrawRun(std::span<const Quad> run, std::size_t firstQuad, bool isMaskShape);
 
     TextureCache textures_;
-    std::map<std::pair<Quad::Fill, bool>, QuadProgram> programs_;
+    std::map<std::pair<Quad::Fill, QuadProgram::Edge>, QuadProgram> programs_;
     unsigned vertexBuffer_ = 0;
     unsigned glyphTexture_ = 0;
     bool hasUploadedGlyphs_ = false;

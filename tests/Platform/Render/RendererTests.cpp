@@ -72,6 +72,18 @@ TEST_F(Drawing, SliceBordersKeepTheirSizeUntilTheNodeIsTooSmall) {
     EXPECT_THAT(PixelAt(11, 0), IsColor(0, 0, 0));
 }
 
+TEST_F(Drawing, OnlyTiltedEdgesAreSmoothed) {
+    Image* image = Add(root, {100.5, 100.5});
+    const auto countHalfTones = [this] {
+        return std::ranges::count_if(Screenshot().pixels, [](int value) { return value > 20 && value < 235; });
+    };
+    EXPECT_EQ(countHalfTones(), 0);
+
+    image->node().rotation = -7;
+    EXPECT_GT(countHalfTones(), 500);
+    EXPECT_THAT(PixelAt(47, 0), IsColor(255, 255, 255));
+}
+
 TEST_F(Drawing, PictureAndRotatedMasksNest) {
     Image* picture = Add(root, {180, 180});
     picture->sprite = Cross();
