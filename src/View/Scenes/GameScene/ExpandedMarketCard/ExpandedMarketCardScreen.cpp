@@ -37,6 +37,8 @@ std::string TextFor(Explanation explanation) {
 
 void ExpandedMarketCardScreen::AssembleView() {
     backgroundImage = UIObject::CreateImage(view, "Background", ThemeColor::Popup::inGameBackgroundOverlay);
+    // Darker and denser towards the bottom, where the button and its explanation lie over the hand.
+    backgroundImage->gradient = {Color::white, {0.3f, 0.3f, 0.4f, 1.6f}, /*isVertical=*/true};
     AnchorToStretchInParent(backgroundImage);
     outsideButton_ = backgroundImage->node().AddComponent<BackgroundButton>();
 
@@ -59,6 +61,8 @@ void ExpandedMarketCardScreen::CreateTakeControls() {
         UIObject::CreateLabel(view, "Explanation", ThemeTextAttributes::Gameplay::expandedMarketCardExplanationText,
                               ThemeColor::Gameplay::expandedMarketCardExplanationText);
     explanationText->isHitTarget = false;
+    explanationText->wraps = false;
+    EnableAutoSize(explanationText, 14);
     inspirationTokenForExplanationImage_ = UIObject::CreateImage(view, "Explanation Token", Pictures::inspirationToken,
                                                                  InspirationTokenView::defaultSize * 0.5f);
 }
@@ -137,10 +141,15 @@ void ExpandedMarketCardScreen::LayOutCard() {
 
 void ExpandedMarketCardScreen::LayOutTakeControls() {
     SetOffset(takeCardButton, ReferencePoint::Top, ReferencePoint::Bottom, cardView, {0, -20});
-    SetOffset(inspirationTokenToSpend, ReferencePoint::Left, takeCardButton);
+    SetOffset(inspirationTokenToSpend, ReferencePoint::Center, ReferencePoint::Left, takeCardButton, {-8, 2});
 
-    SetSize(explanationText, explanationText->preferredWidth(), textHeight);
-    SetOffset(explanationText, ReferencePoint::Top, ReferencePoint::Bottom, takeCardButton);
+    // A long explanation shrinks rather than run into the check box.
+    const float roomToTheRight = UILayout::DistanceVector(ReferencePoint::Center, takeCardButton, ReferencePoint::Left,
+                                                          autoEndTurnBackground_, view)
+                                     .x -
+                                 10;
+    SetSize(explanationText, std::min(explanationText->preferredWidth(), 2 * roomToTheRight), textHeight + 6);
+    SetOffset(explanationText, ReferencePoint::Top, ReferencePoint::Bottom, takeCardButton, {0, 3});
     SetOffset(inspirationTokenForExplanationImage_, ReferencePoint::Left, ReferencePoint::Right, explanationText,
               {10, 0});
 }

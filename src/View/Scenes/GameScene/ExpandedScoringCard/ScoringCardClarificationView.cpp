@@ -13,6 +13,9 @@ namespace Styles = ThemeTextAttributes::Gameplay::Scoring;
 constexpr Vec2 exampleImageSize{163, 70};
 constexpr float examplesBottomOffset = 40;
 
+/// As high as a line of the description, whose height is fixed: anything larger covers the lines around it.
+constexpr float iconSize = 23;
+
 struct ScoreMark {
     BundleImage picture;
     Vec2 size;
@@ -49,8 +52,9 @@ void ScoringCardClarificationView::CreateTexts() {
         UILayout::DistanceVector(ReferencePoint::Top, exampleText, ReferencePoint::Bottom, title, this).y;
     descriptionText =
         UIObject::CreateLabel(this, "Clarification", Styles::scoringCardDescription, Colors::descriptionBlack);
+    descriptionText->lineSpacing = 12;
     EnableAutoSize(descriptionText, 11);
-    SetSize(descriptionText, width() - 40, room - 8);
+    SetSize(descriptionText, width() - 56, room - 8);
     SetOffset(descriptionText, ReferencePoint::Top, ReferencePoint::Bottom, title, {0, -4});
 }
 
@@ -65,8 +69,7 @@ void ScoringCardClarificationView::CreateExamples() {
 
 void ScoringCardClarificationView::SetUp(const ScoringCardId& id) {
     const ScoringCardModel& model = Library::ScoringCard::WithId(id);
-    descriptionText->text =
-        TextDecorator::ConvertTags(Texts::Value(model.infoTextKey), 2 * Styles::scoringCardDescription.size, 0);
+    descriptionText->text = TextDecorator::ConvertTags(Texts::Value(model.infoTextKey), iconSize, 0);
 
     const auto pictures = Pictures::ScoringCardExamplesForId(id);
     for (std::size_t index = 0; index < examples_.size(); ++index) {

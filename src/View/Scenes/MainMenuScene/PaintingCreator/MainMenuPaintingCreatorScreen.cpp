@@ -88,7 +88,7 @@ void MainMenuPaintingCreatorScreen::SetScoringCards(const ActiveScoringCards& sc
         if (card) {
             cardView->SetUp(card->model, ScoringCardStyle::Expanded, badgeType, ribbonsCollected);
         } else {
-            cardView->SetUpAsEmpty(badgeType, ScoringCardStyle::Normal);
+            cardView->SetUpAsEmpty(badgeType);
         }
         cardView->EnableRemoveButton(card != nullptr);
     }

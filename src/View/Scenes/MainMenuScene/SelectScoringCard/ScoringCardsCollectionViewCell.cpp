@@ -17,7 +17,7 @@ void ScoringCardsCollectionViewCell::SetUp(const std::optional<ScoringCardId>& c
     if (cardId) {
         cardView->SetUp(Library::ScoringCard::WithId(*cardId), ScoringCardStyle::Normal);
     } else {
-        cardView->SetUpAsRandom(ScoringCardStyle::Normal);
+        cardView->SetUpAsRandom();
     }
     cardView->HighlightCard(isPresentChoice);
     overlayButton->SetActive(!isPresentChoice);

@@ -16,9 +16,9 @@ void RibbonScoreView::SetUp(PointsBadgeType badgeType, int score, ScorePosition 
     SetScore(score);
 
     if (scorePosition == ScorePosition::Left) {
-        AnchorTo(scoreText, ReferencePoint::TopLeft, {-15, -5});
+        AnchorTo(scoreText, ReferencePoint::TopLeft, {-18, -5});
     } else {
-        AnchorTo(scoreText, ReferencePoint::TopRight, {15, -5});
+        AnchorTo(scoreText, ReferencePoint::TopRight, {18, -5});
     }
     container_->node().SetScale(height() / defaultSize.y);
 }

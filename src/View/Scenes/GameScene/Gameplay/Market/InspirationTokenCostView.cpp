@@ -17,5 +17,5 @@ void InspirationTokenCostView::Initialize() {
 
     Image* minusImage = UIObject::CreateImage(this, "MinusImage", BundleAssets::Image::Icons::minusIcon, {12, 4});
     SetHeight(this, defaultHeight);
-    UILayout::StackToExpandHorizontally({minusImage, tokensContainer}, this, 0);
+    UILayout::StackToExpandHorizontally({minusImage, tokensContainer}, this, 3);
 }

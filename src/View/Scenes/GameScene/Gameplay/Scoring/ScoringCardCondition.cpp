@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -60,16 +61,10 @@ ScoringCardCondition ScoringCardCondition::ForCard(const ScoringCardId& cardId, 
     const Texts::TextKey text =
         style == ScoringCardStyle::Expanded ? typography.expandedText.value_or(typography.text) : typography.text;
 
-    ScoringCardCondition condition{ConvertTags(Texts::Value(text), iconSize), fontSize, 9};
+    ScoringCardCondition condition{ConvertTags(Texts::Value(text), iconSize), fontSize};
     if (cardId == Cards::hierarchy().id) {
         // The Elements that must be fewer are drawn smaller.
         condition.markup += ConvertTags(Texts::Value(Wording::hue_shape_texture_Icons), 0.6f * iconSize);
-    }
-    if (style == ScoringCardStyle::Normal) {
-        condition.horizontalOffset = cardId == Cards::consistency().id || cardId == Cards::emphasis().id ? 5 : 0;
-    } else if (cardId == Cards::symmetry().id) {
-        condition.horizontalOffset = 7;
-        condition.height = 48;
     }
     return condition;
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Chooses the size and place of a Scoring Card's condition. Only `Expanded` shows the points.
+/// Chooses the size of a Scoring Card's condition. Only `Expanded` shows the points.
 enum class ScoringCardStyle { Small, Normal, Expanded };

@@ -14,6 +14,23 @@ namespace Colors = ThemeColor::Gameplay::ScoringCard;
 /// The card's parts are laid out at this size, and scaled together.
 constexpr Vec2 referentResolution{205.21, 124.11};
 
+/// The light band across the middle of every card's picture.
+constexpr Vec2 conditionBandSize{191, 40};
+
+/// Unlike auto-sizing, scaling shrinks the inline pictures too. A single line is worth some shrinking.
+float ScaleToFit(const Label& label, Vec2 room) {
+    const Vec2 line = label.PreferredSize(label.preferredWidth());
+    const float singleLineScale = std::min({1.f, (room.x - 1) / line.x, room.y / line.y});
+    if (singleLineScale >= 0.7f) {
+        return singleLineScale;
+    }
+    float scale = 1;
+    while (scale > singleLineScale && label.PreferredSize(room.x / scale).y * scale > room.y) {
+        scale -= 0.05f;
+    }
+    return std::max(scale, singleLineScale);
+}
+
 } // namespace
 
 void ScoringCardView::Initialize() {
@@ -57,25 +74,27 @@ void ScoringCardView::SetUp(const ScoringCardModel& scoringCardModel, CardStyle 
     pointsPerBadgeView->SetUp(scoringCardModel.pointsPerBadge, numberOfBadges, pointsBadgeType);
     pointsPerBadgeView->SetActive(style == CardStyle::Expanded);
     ShowRibbon(pointsBadgeType);
-    ShowCondition(ScoringCardCondition::ForCard(scoringCardModel.id, style), style);
+    ShowCondition(ScoringCardCondition::ForCard(scoringCardModel.id, style));
+    conditionText_->node().anchoredPosition.y = 0;
     UpdateLayout();
 }
 
-void ScoringCardView::SetUpAsRandom(CardStyle style) {
-    SetUpAsPlaceholder(Texts::UI::MainMenu::randomScoringCardDescription, style);
+void ScoringCardView::SetUpAsRandom() {
+    SetUpAsPlaceholder(Texts::UI::MainMenu::randomScoringCardDescription);
 }
 
-void ScoringCardView::SetUpAsEmpty(std::optional<PointsBadgeType> pointsBadgeType, CardStyle style) {
+void ScoringCardView::SetUpAsEmpty(std::optional<PointsBadgeType> pointsBadgeType) {
     pointsBadgeType_ = pointsBadgeType;
-    SetUpAsPlaceholder(Texts::UI::MainMenu::selectScoringCardDescription, style);
+    SetUpAsPlaceholder(Texts::UI::MainMenu::selectScoringCardDescription);
 }
 
-void ScoringCardView::SetUpAsPlaceholder(const Texts::TextKey& text, CardStyle style) {
+void ScoringCardView::SetUpAsPlaceholder(const Texts::TextKey& text) {
     cardId_.reset();
     SetPicture(scoreCardImage_, Pictures::randomScoringCardBackground);
     pointsPerBadgeView->SetUp({}, std::nullopt, std::nullopt);
     ShowRibbon(std::nullopt);
-    ShowCondition({.markup = Texts::Value(text)}, style);
+    ShowCondition({.markup = Texts::Value(text)});
+    conditionText_->node().anchoredPosition.y = -9;
     UpdateLayout();
 }
 
@@ -88,19 +107,13 @@ void ScoringCardView::ShowRibbon(std::optional<PointsBadgeType> badgeType) {
     }
 }
 
-void ScoringCardView::ShowCondition(const ScoringCardCondition& condition, CardStyle style) {
+void ScoringCardView::ShowCondition(const ScoringCardCondition& condition) {
     conditionText_->text = condition.markup;
-    EnableAutoSize(conditionText_, condition.minimumFontSize, condition.fontSize);
-    SetWidth(conditionText_, referentResolution.x - 4);
+    conditionText_->fontSize = condition.fontSize;
 
-    if (style == CardStyle::Normal) {
-        SetHeight(conditionText_, 83);
-        AnchorTo(conditionText_, ReferencePoint::Bottom, {condition.horizontalOffset, 2});
-    } else {
-        SetHeight(conditionText_, condition.height.value_or(conditionText_->preferredHeight()));
-        AnchorTo(conditionText_, ReferencePoint::Center,
-                 {condition.horizontalOffset, style == CardStyle::Small ? -10.f : 0.f});
-    }
+    const float scale = ScaleToFit(*conditionText_, conditionBandSize);
+    conditionText_->node().SetScale(scale);
+    SetSize(conditionText_, conditionBandSize / scale);
 }
 
 void ScoringCardView::UpdateLayout() {

@@ -28,8 +28,8 @@ public:
     void SetUp(const ScoringCardModel& scoringCardModel, CardStyle style,
                std::optional<PointsBadgeType> pointsBadgeType = std::nullopt,
                std::optional<int> numberOfBadges = std::nullopt);
-    void SetUpAsRandom(CardStyle style);
-    void SetUpAsEmpty(std::optional<PointsBadgeType> pointsBadgeType, CardStyle style);
+    void SetUpAsRandom();
+    void SetUpAsEmpty(std::optional<PointsBadgeType> pointsBadgeType);
 
     const std::optional<ScoringCardId>& cardId() const { return cardId_; }
     std::optional<PointsBadgeType> pointsBadgeType() const { return pointsBadgeType_; }
@@ -54,9 +54,9 @@ public:
 
 private:
     void CreateFace();
-    void SetUpAsPlaceholder(const Texts::TextKey& text, CardStyle style);
+    void SetUpAsPlaceholder(const Texts::TextKey& text);
     void ShowRibbon(std::optional<PointsBadgeType> badgeType);
-    void ShowCondition(const ScoringCardCondition& condition, CardStyle style);
+    void ShowCondition(const ScoringCardCondition& condition);
     void UpdateLayout();
 
     std::optional<ScoringCardId> cardId_;

@@ -23,7 +23,7 @@ constexpr Shape lying{.size = SilverRibbonScoringView::defaultSizeHorizontal,
                       .ribbonCorner = ReferencePoint::TopRight,
                       .ribbonOffset = {-10, -2},
                       .scoreEdge = ReferencePoint::Left,
-                      .scoreOffset = {15, 10}};
+                      .scoreOffset = {22, 1}};
 
 constexpr Shape standing{.size = SilverRibbonScoringView::defaultSizeVertical,
                          .background = Pictures::Scoring::silverRibbonViewBackgroundVertical,
@@ -31,7 +31,7 @@ constexpr Shape standing{.size = SilverRibbonScoringView::defaultSizeVertical,
                          .ribbonCorner = ReferencePoint::BottomLeft,
                          .ribbonOffset = {2.5, 5},
                          .scoreEdge = ReferencePoint::Top,
-                         .scoreOffset = {-6, -14}};
+                         .scoreOffset = {0, -20}};
 
 } // namespace
 
@@ -44,7 +44,7 @@ void SilverRibbonScoringView::Initialize() {
 
     Label* scoreText =
         UIObject::CreateLabel(container, "Score", ThemeTextAttributes::Gameplay::Scoring::silverRibbonScoreText,
-                              ThemeColor::Gameplay::ScoringCard::silverRibbonScoreText, TextAlignment::TopLeft,
+                              ThemeColor::Gameplay::ScoringCard::silverRibbonScoreText, TextAlignment::Midline,
                               std::to_string(GameConstants::valueOfSilverBadge));
     SetSize(scoreText, scoreText->preferredWidth(), 20);
     AnchorTo(scoreText, shape.scoreEdge, shape.scoreOffset);
