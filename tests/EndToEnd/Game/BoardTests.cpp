@@ -1,0 +1,183 @@
+#include "GameModel/Domain/Library/Library.h"
+#include "Support/App/GamePlayer.h"
+#include "Support/SimplePlay.h"
+#include "Texts/Texts.h"
+#include "View/Scenes/GameScene/ExpandedInventoryCard/ExpandedInventoryCardScreen.h"
+#include "View/Scenes/GameScene/ExpandedMarketCard/ExpandedMarketCardScreen.h"
+#include "View/Scenes/GameScene/GameScreens.h"
+#include "View/Scenes/GameScene/Gameplay/GameplayScreen.h"
+#include "View/Scenes/GameScene/Gameplay/Inventory/InventoryView.h"
+#include "View/Scenes/GameScene/Gameplay/Market/MarketView.h"
+#include "View/Scenes/GameScene/Gameplay/Painting/PaintingPreviewView.h"
+#include "View/Scenes/GameScene/Gameplay/Scoring/ScoringRulesView.h"
+#include "View/Scenes/GameScene/Hud/HudScreen.h"
+#include "View/Scenes/UIControls/ActionButton.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class Board : public testing::Test {
+protected:
+    /// Two people, who have each taken that many cards from the column.
+    void OpenAfterTaking(int cards, int column = 0) {
+        const auto game = player.CreateLocalGame({GamePlayer::Human("Ada"), GamePlayer::Human("Ben")});
+        for (int turn = 0; turn < 2 * cards; ++turn) {
+            SimplePlay::Act(game->dependencies(), column, /*handSize=*/GameConstants::maxCardsInHand);
+            SimplePlay::EndTurn(game->dependencies());
+        }
+        player.Open(game);
+    }
+
+    void Tap(std::string_view path) {
+        app.Tap(path);
+        player.WaitUntilIdle();
+    }
+
+    void ExpectRefusal(int column, std::string_view reason) {
+        player.OpenMarketCard(column);
+        EXPECT_TRUE(app.Shows(reason)) << reason;
+        EXPECT_FALSE(app.CanTap(GameScreens::expandedMarketCardScreen()->takeCardButton));
+        Tap("Close");
+    }
+
+    TestApp app;
+    GamePlayer player{app};
+};
+
+TEST_F(Board, AnEnlargedMarketCardShowsItsPriceAndItsTokens) {
+    OpenAfterTaking(1, /*column=*/1);
+
+    player.OpenMarketCard(0);
+    EXPECT_EQ(app.Find("Price"), nullptr);
+    EXPECT_EQ(app.TextOf(GameScreens::expandedMarketCardScreen()->inspirationTokenToCollect), "2");
+    Tap("Close");
+
+    player.OpenMarketCard(3);
+    EXPECT_EQ(app.TextOf("Price"), "3");
+    EXPECT_FALSE(GameScreens::expandedMarketCardScreen()->inspirationTokenToCollect->isActive());
+    EXPECT_TRUE(app.CanTap(app.Get("Take Card")));
+    Tap("Close");
+
+    ExpectRefusal(4, "Not enough");
+    player.ExpectScreenMatchesState();
+}
+
+TEST_F(Board, TheStatusAndTheRefusalsFollowTheTurn) {
+    OpenAfterTaking(3);
+    EXPECT_TRUE(app.Shows("Take Art Card or complete the Painting"));
+
+    player.TakeCard(0);
+    EXPECT_TRUE(app.Shows("You can end your turn"));
+    ExpectRefusal(1, "You have already taken an Art Card this turn");
+}
+
+TEST_F(Board, AFullHandMustBePainted) {
+    OpenAfterTaking(5);
+    EXPECT_TRUE(app.Shows("You have to complete the Painting"));
+    ExpectRefusal(0, "You already have 5 Art Cards in your inventory");
+}
+
+TEST_F(Board, TheCheckBoxChangesTheButtonAndIsRemembered) {
+    OpenAfterTaking(0);
+    player.OpenMarketCard(0);
+    EXPECT_FALSE(app.Shows("and end turn"));
+
+    Tap("InGameCheckboxView");
+    EXPECT_TRUE(app.Shows("and end turn"));
+    EXPECT_TRUE(AppDependencies::active().settingsStore.autoEndTurn());
+}
+
+TEST_F(Board, HurriedTapsOpenAndCloseOneCardOnce) {
+    OpenAfterTaking(1);
+    for (const int column : {1, 3}) {
+        app.TapAt(TestDevice::CenterOf(GameScreens::MarketArtCardViewAtColumn(column)));
+        app.RunFor(0.11);
+    }
+    player.WaitUntilIdle();
+    EXPECT_EQ(GameScreens::expandedMarketCardScreen()->marketCardView, GameScreens::MarketArtCardViewAtColumn(1));
+
+    for (int tap = 0; tap < 2; ++tap) {
+        app.TapAt({5, 300});
+        app.RunFor(0.11);
+    }
+    player.WaitUntilIdle();
+    EXPECT_EQ(GameScreens::expandedMarketCardScreen(), nullptr);
+    player.ExpectScreenMatchesState();
+}
+
+TEST_F(Board, AHandCardIsEnlargedAndPutBack) {
+    OpenAfterTaking(2);
+    Tap("Hand Card");
+    const InventoryArtCardView* source = GameScreens::expandedInventoryCardScreen()->inventoryCardView.get();
+    EXPECT_EQ(&source->node(), app.Find("Hand Card"));
+    EXPECT_EQ(GameScreens::expandedInventoryCardScreen()->cardView->cardEntity(), source->cardEntity());
+
+    Tap("Enlarged Card");
+    EXPECT_EQ(GameScreens::expandedInventoryCardScreen(), nullptr);
+    player.ExpectScreenMatchesState();
+}
+
+TEST_F(Board, TheLastScoringCardTappedIsTheOneExplained) {
+    OpenAfterTaking(0);
+    app.Tap(GameScreens::gameplayScreen()->scoringRulesView->scoringCardViews[1]);
+    player.WaitUntilIdle();
+    const auto cards = app.All<ScoringCardView>(&app.Get("ScoringCardsScreen - View"));
+    const auto expectExplained = [&](const ScoringCardView* selected) {
+        const std::string title = Texts::Value(Library::ScoringCard::WithId(*selected->cardId()).titleKey);
+        EXPECT_THAT(app.TextOf("Clarification"), testing::StartsWith("Score " + title));
+        EXPECT_EQ(app.Get("ScoringCardClarificationView").scale, Vec2(1, 1));
+        for (const ScoringCardView* card : cards) {
+            EXPECT_EQ(card->isDimmed(), card != selected);
+        }
+    };
+    expectExplained(cards.at(1));
+
+    app.Tap(cards.at(2));
+    app.RunFor(0.4);
+    app.Tap(cards.at(0));
+    player.WaitUntilIdle();
+    expectExplained(cards.at(0));
+
+    Tap("Close");
+    EXPECT_EQ(app.Find("ScoringCardsScreen - View"), nullptr);
+}
+
+struct Device {
+    const char* name;
+    PixelSize size;
+    bool isDesktop = false;
+    float cutOut = 0;
+};
+
+class BoardOn : public Board, public testing::WithParamInterface<Device> {};
+
+TEST_P(BoardOn, NothingOverlapsOrLeavesTheScreen) {
+    app.display.size = GetParam().size;
+    app.display.lowInsets.x = GetParam().cutOut;
+    app.system.desktop = GetParam().isDesktop;
+    OpenAfterTaking(0);
+
+    const GameplayScreen* board = GameScreens::gameplayScreen();
+    const float hudHeight =
+        (HudScreen::topInset() + HudScreen::mainMenuButtonSize().y) * board->view->node().worldScale().y;
+    const std::vector<const UIView*> parts{board->marketView, board->scoringRulesView, board->inventoryView};
+    for (const UIView* part : parts) {
+        SCOPED_TRACE(part->node().name);
+        const Rect bounds = part->node().worldBounds();
+        EXPECT_GE(bounds.origin.x, GetParam().cutOut);
+        EXPECT_LE(bounds.max().x, GetParam().size.ToVec2().x);
+        EXPECT_LE(bounds.max().y, GetParam().size.ToVec2().y - hudHeight);
+        for (const UIView* other : parts) {
+            EXPECT_TRUE(other == part || !bounds.Intersection(other->node().worldBounds()).hasArea());
+        }
+    }
+    EXPECT_LE(board->paintingPreview->node().worldBounds().max().x, GetParam().size.ToVec2().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BoardOn,
+                         testing::Values(Device{"Phone", {1280, 720}}, Device{"WidePhone", {2340, 1080}, false, 90},
+                                         Device{"Tablet", {1024, 768}}, Device{"Desktop", {1920, 1080}, true}),
+                         [](const auto& device) { return device.param.name; });
+
+} // namespace
