@@ -10,6 +10,8 @@ namespace AppState {
 /// Set when a game is left because the account became active elsewhere. The main menu shows the alert and clears it.
 inline bool shouldAlertThatAnotherDeviceIsActive = false;
 
+inline bool hasAlreadyDisplayedAppUpdateRequiredPrompt = false;
+
 namespace Gameplay {
 
 /// Whose view of the table the game scene shows.
@@ -25,6 +27,7 @@ inline void Clear() {
 
 inline void Clear() {
     shouldAlertThatAnotherDeviceIsActive = false;
+    hasAlreadyDisplayedAppUpdateRequiredPrompt = false;
     Gameplay::Clear();
 }
 

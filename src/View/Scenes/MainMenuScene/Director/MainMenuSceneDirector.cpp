@@ -4,6 +4,7 @@
 #include "GameModel/GameDependencies.h"
 #include "Platform/Core/Services/IDisplay.h"
 #include "Texts/Texts.h"
+#include "View/Scenes/MainMenuScene/Alerts/MainMenuAlerts.h"
 #include "View/Scenes/MainMenuScene/Options/OptionsMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuPresenter.h"
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
@@ -37,6 +38,7 @@ void MainMenuSceneDirector::DisplayInitialScreen() {
     root->RestoreOriginalPosition().Complete();
 
     Timer(0.5).Subscribe(root, [this] { app_.server.userInfoUpdater.FetchAllUsernamesInActiveAndCachedGames(); });
+    CreateOwnedBy<MainMenuAlerts>(flowWindow, *this, app_);
 }
 
 void MainMenuSceneDirector::CreateWindows() {

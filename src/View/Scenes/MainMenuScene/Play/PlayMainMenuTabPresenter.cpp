@@ -1,6 +1,8 @@
 #include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabPresenter.h"
 
 #include "Controllers/AppDependencies.h"
+#include "View/Scenes/MainMenuScene/Play/Online/OnlineGameTabPresenter.h"
+#include "View/Scenes/MainMenuScene/Play/Online/OnlineGameTabView.h"
 #include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabView.h"
 
 void PlayMainMenuTabPresenter::BindToView(PlayMainMenuTabView* view) {
@@ -12,4 +14,8 @@ void PlayMainMenuTabPresenter::BindToView(PlayMainMenuTabView* view) {
             AudioController::PlayEffect(BundleAssets::Sound::menuClackIn);
         }
     });
+    view->tabTapped()
+        .Where([](GameType gameType) { return gameType == GameType::Online; })
+        .Throttle(0.2)
+        .Subscribe(view->disposables, [view] { view->onlineTab().presenter->RefreshLobby(); });
 }

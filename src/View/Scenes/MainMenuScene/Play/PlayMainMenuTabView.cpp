@@ -9,6 +9,8 @@
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/Scenes/MainMenuScene/Play/Local/LocalGameTabPresenter.h"
 #include "View/Scenes/MainMenuScene/Play/Local/LocalGameTabView.h"
+#include "View/Scenes/MainMenuScene/Play/Online/OnlineGameTabPresenter.h"
+#include "View/Scenes/MainMenuScene/Play/Online/OnlineGameTabView.h"
 #include "View/Scenes/MainMenuScene/Play/Solo/SoloGameTabPresenter.h"
 #include "View/Scenes/MainMenuScene/Play/Solo/SoloGameTabView.h"
 #include "View/Scenes/MainMenuScene/Play/Tutorial/TutorialGameTabPresenter.h"
@@ -18,7 +20,7 @@ namespace {
 
 namespace Pictures = BundleAssets::Image::MainMenu;
 
-constexpr std::array listedTabs{GameType::Tutorial, GameType::Local};
+constexpr std::array listedTabs{GameType::Tutorial, GameType::Local, GameType::Online};
 
 constexpr Vec2 panelSize{933, 439};
 constexpr Vec2 tabButtonSize{237, MainMenuTabButton::defaultHeight};
@@ -91,9 +93,10 @@ UIElement* PlayMainMenuTabView::CreateContentView(GameType gameType) {
         return CreateSubTab<SoloGameTabView, SoloGameTabPresenter>(contentContainer_);
     case GameType::Local:
         return CreateSubTab<LocalGameTabView, LocalGameTabPresenter>(contentContainer_);
-    default:
-        throw KorvelUtilities::Base::CaseShouldNotOccurException();
+    case GameType::Online:
+        return CreateSubTab<OnlineGameTabView, OnlineGameTabPresenter>(contentContainer_);
     }
+    throw KorvelUtilities::Base::CaseShouldNotOccurException();
 }
 
 void PlayMainMenuTabView::SwitchTab(GameType gameType) {
@@ -107,4 +110,8 @@ void PlayMainMenuTabView::SwitchTab(GameType gameType) {
 GameType PlayMainMenuTabView::currentlySelectedTab() const {
     const auto selected = std::ranges::find_if(tabButtons_, [](const auto& tab) { return tab.second->isSelected(); });
     return selected == tabButtons_.end() ? listedTabs.front() : selected->first;
+}
+
+OnlineGameTabView& PlayMainMenuTabView::onlineTab() const {
+    return dynamic_cast<OnlineGameTabView&>(*contentViewsByType.at(GameType::Online));
 }

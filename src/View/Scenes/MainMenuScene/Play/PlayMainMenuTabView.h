@@ -6,6 +6,7 @@
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuTabView.h"
 
 class MainMenuTabButton;
+class OnlineGameTabView;
 
 /// Where a game is chosen and set up: a row of sub-tabs, one for each kind of game, of which one is shown.
 class PlayMainMenuTabView : public RootMainMenuTabView {
@@ -24,6 +25,8 @@ public:
 
     /// Builds a sub-tab's content in the panel, with its presenter bound.
     UIElement* CreateContentView(GameType gameType);
+
+    OnlineGameTabView& onlineTab() const;
 
     std::map<GameType, UIElement*> contentViewsByType;
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "View/Scenes/MainMenuScene/Play/Online/Popups/OnlinePopupScreen.h"
+
+class AddRemovePlayerView;
+class CheckboxItemView;
+class MiscButton;
+
+/// The form for a new online game: how many players, which clock, and whether it is private.
+class CreateOnlineGameScreen : public OnlinePopupScreen {
+public:
+    /// What the form says now.
+    APIMatchmakingConfiguration configuration() const;
+
+private:
+    void AssembleView() override;
+    void CreatePlayerCount();
+    UIElement* CreateTimerButtons();
+    void CreatePrivateGameRow(AnyNode timerRow);
+
+    void SelectPlayers(int count);
+    void SelectTimer(std::size_t index);
+    void SetIsPrivateGame(bool isPrivate);
+
+    int playerCount_ = 0;
+    std::size_t timerIndex_ = 0;
+    bool isPrivateGame_ = false;
+
+    AddRemovePlayerView* addRemovePlayerView_ = nullptr;
+    std::vector<MiscButton*> timerButtons_;
+    Label* gameExplanationText_ = nullptr;
+    CheckboxItemView* privateGameCheckboxView_ = nullptr;
+};
