@@ -1,0 +1,186 @@
+#include "Controllers/GameMechanism/VarnelOnlineGameMechanismDelegate.h"
+#include "Support/App/GamePlayer.h"
+#include "Support/App/LobbyPlayer.h"
+#include "Support/App/MenuTest.h"
+#include "Support/App/SetUpPlayer.h"
+#include "Support/HeadlessClient.h"
+#include "View/Scenes/Components/ScoringCardPreview/ScoringCardsPickerView.h"
+#include "View/Scenes/GameScene/Director/GameSceneDirector.h"
+#include "View/Scenes/MainMenuScene/Controls/MainMenuButton.h"
+#include "View/Scenes/MainMenuScene/Play/Online/Lobby/LobbyRowView.h"
+#include "View/Scenes/MainMenuScene/Play/Online/WaitingRoom/WaitingRoomView.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+namespace Keys = Texts::UI::MainMenu;
+
+const ScoringCardId symmetry{"ScoringCard_Symmetry"};
+
+class Lobby : public MenuTest {
+protected:
+    Lobby() { player.Launch(); }
+
+    std::string BeaCreatesGame(int seats, bool isPrivate = false) {
+        return bea.CreateGame(HeadlessClient::Configuration(seats, isPrivate));
+    }
+
+    static std::size_t activeGameCount() { return services().gameRepository.onlineGames().size(); }
+
+    InProcessServer& server = app.GoOnline();
+    LobbyPlayer lobby{app};
+    HeadlessClient bea{app, server.line(1)};
+};
+
+TEST_F(Lobby, AHostCreatesAPrivateGameSharesItsKeyPicksACardAndStarts) {
+    lobby.OpenLobby();
+    lobby.Tap(Keys::createNew);
+    app.TapText("48+0h");
+    EXPECT_TRUE(app.Shows("turn-based - 48h per move + 0h total reserve"));
+    lobby.MakePrivate();
+    lobby.Confirm();
+
+    const WaitingRoomView* room = lobby.waitingRoom();
+    ASSERT_TRUE(room);
+    const std::string gameId = room->gameData().gameId;
+    EXPECT_TRUE(app.Shows("Waiting for players...") && app.Shows("48+0h"));
+    EXPECT_FALSE(app.CanTap(room->startButton));
+
+    lobby.Tap(room->copyKeyButton);
+    EXPECT_TRUE(app.Shows("Copied!"));
+    bea.JoinPrivateGame(app.system.clipboard);
+    lobby.Tap(room->scoringCardsPickerView->scoringCardPreviews[2]);
+    SetUpPlayer(app).PickScoringCard(symmetry);
+    lobby.Wait();
+    EXPECT_FALSE(app.Shows("Copied!"));
+    EXPECT_TRUE(app.Shows("Ready to start"));
+
+    app.Tap(room->startButton);
+    player.WaitForGame();
+    EXPECT_EQ(GameSceneDirector::active->game().id(), gameId);
+    EXPECT_EQ(VarnelOnlineGameMechanismDelegate::ParsePlayerConfig(*bea.Game(gameId).info().apiGameState(),
+                                                                   services().server.userStateController.userId())[2],
+              symmetry);
+}
+
+TEST_F(Lobby, AGuestJoinsByKeySeesTheHostsCardsAndIsTakenIntoTheGame) {
+    const std::string gameId = BeaCreatesGame(2, /*isPrivate=*/true);
+    bea.Game(gameId).mechanism().UpdatePlayerConfig(VarnelOnlineGameMechanismDelegate::CreatePlayerConfig({symmetry}));
+    lobby.OpenLobby();
+    EXPECT_THAT(app.All<LobbyRowView>(), testing::IsEmpty());
+
+    lobby.EnterKey("wrong");
+    lobby.Confirm();
+    EXPECT_TRUE(app.Shows("Unable to join the game"));
+    lobby.EnterKey(bea.KeyOf(gameId));
+    lobby.Confirm();
+
+    const WaitingRoomView* room = lobby.waitingRoom();
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(app.Shows("Waiting for owner to start"));
+    EXPECT_FALSE(room->startButton->isActive());
+    EXPECT_EQ(room->scoringCardsPickerView->scoringCardIds()[0], symmetry);
+    lobby.Tap(room->scoringCardsPickerView->scoringCardPreviews[1]);
+    EXPECT_FALSE(app.Find("SelectScoringCardView"));
+
+    bea.StartGame(gameId);
+    player.WaitForGame();
+}
+
+TEST_F(Lobby, AGameIsJoinedFromTheListEnteredAgainAndLeft) {
+    const std::string markupAsName = "<size=99>x";
+    bea.ChangeUsername(markupAsName);
+    BeaCreatesGame(3);
+    lobby.OpenLobby();
+    EXPECT_TRUE(app.Shows(markupAsName) && app.Shows("1/3") && app.Shows("24+0h"));
+
+    lobby.Tap(Keys::join);
+    ASSERT_TRUE(lobby.waitingRoom());
+    EXPECT_TRUE(app.Shows(markupAsName));
+    lobby.Tap(lobby.waitingRoom()->backButton);
+    EXPECT_TRUE(app.Shows("2/3"));
+    EXPECT_EQ(app.All<LobbyRowView>().size(), 1u);
+
+    lobby.Tap(Keys::enter);
+    lobby.Tap(Keys::leave);
+    EXPECT_EQ(activeGameCount(), 0u);
+    EXPECT_TRUE(app.Shows("1/3") && app.Shows("Join"));
+}
+
+TEST_F(Lobby, AJoinOutlivesTheRebuildingOfTheRowsUntilASecondTapCallsItOff) {
+    BeaCreatesGame(3);
+    lobby.OpenLobby();
+    const auto joinSlowly = [&] {
+        server.line().HoldToClient(true);
+        lobby.Tap(Keys::join);
+        const Ref<LobbyRowView> row = app.All<LobbyRowView>().front();
+        services().server.userStateController.UpdateUserInfo({services().server.userStateController.userId()});
+        lobby.Wait();
+        ASSERT_FALSE(row);
+    };
+
+    joinSlowly();
+    lobby.Tap(Keys::join);
+    server.line().HoldToClient(false);
+    lobby.Wait();
+    EXPECT_EQ(activeGameCount(), 0u);
+
+    joinSlowly();
+    server.line().HoldToClient(false);
+    lobby.Wait();
+    EXPECT_TRUE(lobby.waitingRoom());
+}
+
+TEST_F(Lobby, ClosingAPopupKeepsACreationButDropsASearch) {
+    const std::string key = bea.KeyOf(BeaCreatesGame(2, /*isPrivate=*/true));
+    lobby.OpenLobby();
+    const auto confirmAndEscape = [&] {
+        server.line().HoldToClient(true);
+        lobby.Confirm();
+        app.PressKey(Key::Escape);
+        server.line().HoldToClient(false);
+        lobby.Wait();
+    };
+
+    lobby.EnterKey(key);
+    confirmAndEscape();
+    EXPECT_EQ(activeGameCount(), 0u);
+
+    lobby.Tap(Keys::createNew);
+    for (int tap = 0; tap < 4; ++tap) {
+        lobby.AddSeat();
+    }
+    confirmAndEscape();
+    EXPECT_TRUE(app.Shows("1/5") && app.Shows("Enter"));
+}
+
+TEST_F(Lobby, ASixthGameIsRefusedWithAnExplanation) {
+    BeaCreatesGame(2);
+    for (int game = 0; game < 5; ++game) {
+        bea.Await(services().lobby.CreateGame(HeadlessClient::Configuration(2)));
+    }
+    lobby.OpenLobby();
+    app.TurnWheelAt(TestDevice::CenterOf(app.Get("GamesScrollView")), -5);
+
+    for (const auto& button : {Keys::createNew, Keys::joinGame, Keys::join}) {
+        lobby.Tap(button);
+        EXPECT_TRUE(app.Shows("Max number of games"));
+        lobby.Tap(Texts::UI::Button::ok);
+    }
+    EXPECT_EQ(activeGameCount(), 5u);
+}
+
+TEST_F(Lobby, OddRecordsAreShownAsFarAsTheyCanBe) {
+    const auto rowOf = [](const APIGameState& record) {
+        return LobbyRowUIData::From(record, OnlineGameStatus::Open, services().server.userStateController);
+    };
+    EXPECT_FALSE(rowOf({}));
+    EXPECT_FALSE(rowOf({.playersIds = {"a", "b", "c", "d", "e", "f"}}));
+
+    const auto bare = rowOf({.playersIds = {"a", "b"}}).value();
+    EXPECT_EQ(bare.gameType, "");
+    EXPECT_EQ(bare.numberOfPlayers, 2);
+}
+
+} // namespace

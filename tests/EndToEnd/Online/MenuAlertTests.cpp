@@ -1,0 +1,97 @@
+#include "Support/App/MenuTest.h"
+#include "Support/HeadlessClient.h"
+#include "View/Scenes/GameScene/Director/GameSceneDirector.h"
+#include "View/Scenes/MainMenuScene/Controls/PaintingCreatorStandView.h"
+#include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
+
+namespace {
+
+constexpr std::string_view banner = "NotificationScreen - View";
+
+class MenuAlerts : public MenuTest {
+protected:
+    std::string BeaStartsGameWithTheApp() {
+        const std::string gameId = bea.CreateGame(HeadlessClient::Configuration(2));
+        bea.Await(services().lobby.JoinGame(gameId));
+        bea.StartGame(gameId);
+        app.Settle();
+        return gameId;
+    }
+
+    void Acknowledge(std::string_view title) {
+        ASSERT_TRUE(app.RunUntil([&] { return app.Shows(title); }));
+        app.Settle();
+        player.Tap(Texts::UI::Button::ok);
+    }
+
+    InProcessServer& server = app.GoOnline();
+    HeadlessClient bea{app, server.line(1)};
+};
+
+TEST_F(MenuAlerts, ANewBannerReplacesTheOldOneHasItsOwnTimeAndOpensItsGame) {
+    player.Launch();
+    BeaStartsGameWithTheApp();
+    EXPECT_TRUE(app.Shows("Another game has started"));
+    app.RunFor(3);
+
+    const std::string second = BeaStartsGameWithTheApp();
+    app.RunFor(2.5);
+    ASSERT_EQ(app.FindAll(banner).size(), 1u);
+    app.Tap("NotificationScreen - View/ActionButton");
+    player.WaitForGame();
+    EXPECT_EQ(GameSceneDirector::active->game().id(), second);
+}
+
+TEST_F(MenuAlerts, ATurnIsAnnouncedAndABannerWhoseGameIsGoneOnlyCloses) {
+    player.Launch();
+    std::string gameId = BeaStartsGameWithTheApp();
+    while (!bea.IsOnTurn(gameId)) {
+        gameId = BeaStartsGameWithTheApp();
+    }
+    app.RunFor(6);
+    EXPECT_FALSE(app.Find(banner));
+
+    bea.PlayTurn(gameId);
+    app.RunFor(1);
+    EXPECT_TRUE(app.Shows("It's your turn in another game"));
+    bea.Await(services().gameRepository.onlineGames().at(gameId)->mechanism().AbandonGame());
+    app.Tap("NotificationScreen - View/ActionButton");
+    app.Settle();
+    EXPECT_FALSE(app.Find(banner));
+    EXPECT_EQ(app.sceneName(), "mainMenu");
+}
+
+TEST_F(MenuAlerts, ASignInElsewhereClosesEveryScreenAndBringsTheOptionsBack) {
+    player.Launch();
+    UserAuthenticator& auth = services().server.auth;
+    bea.Await(auth.SendRegistrationVerificationCode("ada@example.org"));
+    bea.Await(auth.Register("ada@example.org", "a password", server.SecretInLastMail()));
+    app.Tap(MainMenuScreens::rootScreen()->paintingCreatorStandView);
+    app.Settle();
+    director().PushSelectScoringCardScreenInteraction(std::nullopt, [](const auto&) {});
+    app.Settle();
+
+    bea.Await(bea.app().server.auth.LogIn("ada@example.org", "a password"));
+    Acknowledge("Another device");
+    EXPECT_EQ(director().flowWindow->navigationController->navigationStack().size(), 1u);
+    player.OpenTab(MainMenuRootOption::Options);
+}
+
+TEST_F(MenuAlerts, AnOutdatedAppIsToldSoOnceARun) {
+    server.DemandVersion("9.0.0");
+    player.Launch();
+    Acknowledge("Update required");
+
+    director().ChangeLanguage({"English", "en-us"}, false, {});
+    app.RunFor(10);
+    EXPECT_FALSE(app.Shows("Update required"));
+}
+
+TEST_F(MenuAlerts, AnAppThatWillSoonBeOutdatedIsWarned) {
+    server.AnnounceRequiredVersion("9.0.0");
+    player.Launch();
+    Acknowledge("Update app");
+    player.OpenTab(MainMenuRootOption::Play);
+}
+
+} // namespace
