@@ -73,7 +73,9 @@ void PlayMainMenuTabView::Initialize() {
     UILayout::StackToExpandHorizontally(tabButtons_.values(), header, -8);
     SetOffset(header, ReferencePoint::Top, panel, {0, -gapAboveTabButtons});
 
-    auto* art = UIObject::CreateImage(this, "Art Image", Pictures::ArtImage::girlWithCat, {188, 310});
+    // A squarer screen has no room beside the panel, so there she keeps below the Scoring Cards.
+    const float artScale = VarnelSettings::hasExtraVerticalSpace() ? 0.62f : 1;
+    auto* art = UIObject::CreateImage(this, "Art Image", Pictures::ArtImage::girlWithCat, Vec2(188, 310) * artScale);
     art->isHitTarget = false;
     AnchorTo(art, ReferencePoint::BottomRight);
 }
