@@ -190,8 +190,13 @@ void GamePlayer::DragCardToLayer(int handIndex, int layer) {
 
 void GamePlayer::PreparePainting() {
     OpenPaintingCreator();
+    const auto hand = state().ArtCardsForPlayer(presentedPlayer());
     for (int layer = 0; layer < GameConstants::numberOfCardsInPainting; ++layer) {
-        DragCardToLayer(layer, layer);
+        const PaintingCards layers = state().PaintingInProgress(presentedPlayer()).artCards;
+        const auto isUnused = [&layers](const ArtCardEntity* card) { return std::ranges::count(layers, card) == 0; };
+        if (!layers.at(layer)) {
+            DragCardToLayer(static_cast<int>(std::ranges::find_if(hand, isUnused) - hand.begin()), layer);
+        }
     }
 }
 

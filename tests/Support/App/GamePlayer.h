@@ -48,7 +48,7 @@ public:
 
     void OpenPaintingCreator();
     void DragCardToLayer(int handIndex, int layer);
-    /// Opens the creator and layers the first three cards of the hand.
+    /// Opens the creator and fills its empty layers with the first unused cards of the hand.
     void PreparePainting();
     /// Taps Finish, and does not wait.
     void BeginFinishingPainting();

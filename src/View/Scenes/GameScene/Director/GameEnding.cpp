@@ -24,6 +24,8 @@ void GameEnding::PresentWinners() {
     if (std::exchange(isPresented_, true)) {
         return;
     }
+    // A menu left open would cover the winners, and lose the back key to them.
+    flow_.navigator.CloseMenu();
     flow_.navigator.flowStack().PushScreen(flow_.screens.CreateWinnerPreviewScreen());
     AppDependencies::active().achievementController.UnlockEndOfGameAchievements(flow_.rules, userPlayer());
 }

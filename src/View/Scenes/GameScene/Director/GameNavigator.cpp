@@ -138,7 +138,7 @@ void GameNavigator::OpenMenu() {
 }
 
 void GameNavigator::CloseMenu() {
-    flow_.windows.menuWindow->navigationController->PopScreen();
+    flow_.windows.menuWindow->navigationController->PopToRoot();
 }
 
 void GameNavigator::ConfirmResetTurn(Action onConfirm) {

@@ -37,7 +37,9 @@ public:
     void CloseScreensAndPopups();
 
     void OpenMenu();
+    /// With its confirmation, if that is open.
     void CloseMenu();
+
     // The popup stays when the player confirms.
     void ConfirmResetTurn(Action onConfirm);
     void ConfirmAbandonGame(Action onConfirm);

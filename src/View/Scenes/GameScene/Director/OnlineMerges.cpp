@@ -103,6 +103,7 @@ void OnlineMerges::CompleteMerge(const std::optional<PlayerId>& mover) {
 void OnlineMerges::TellUserTheyTimedOut() {
     // Whatever is still playing must not go on to the end of a game that this user is out of.
     flow_.Stop();
+    flow_.navigator.CloseMenu();
     flow_.navigator.popupStack().PopToRoot();
 
     auto* popup = flow_.screens.CreatePlayerTimedOutScreen();

@@ -1,0 +1,224 @@
+#include "Controllers/AppState.h"
+#include "Support/App/GamePlayer.h"
+#include "Support/HeadlessClient.h"
+#include "Support/SimplePlay.h"
+#include "View/Scenes/GameScene/Director/GameSceneDirector.h"
+#include "View/Scenes/GameScene/GameEnd/FinalScoringScreen.h"
+#include "View/Scenes/GameScene/GameScreens.h"
+#include "View/Scenes/GameScene/Hud/HudScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+/// The app at the table of an online game, against clients without screens.
+class OnlinePlay : public testing::Test {
+protected:
+    OnlinePlay() {
+        app.GoOnline();
+        app.Launch();
+        app.WaitForScene("mainMenu");
+    }
+
+    std::string StartGame(int opponentCount, TimerSetting timer = TimerSettings::t_24h) {
+        while (std::ssize(opponents) < opponentCount) {
+            opponents.emplace_back(app, app.server().line(static_cast<int>(opponents.size()) + 1));
+        }
+        const std::string id =
+            opponents.front().CreateGame(HeadlessClient::Configuration(opponentCount + 1, /*isPrivate=*/false, timer));
+        for (int guest = 1; guest < opponentCount; ++guest) {
+            opponents[guest].JoinGame(id);
+        }
+        opponents.front().Await(AppDependencies::active().lobby.JoinGame(id));
+        opponents.front().StartGame(id);
+        return id;
+    }
+
+    /// Opens the game on the app's first turn.
+    void SitDown(int opponentCount, TimerSetting timer = TimerSettings::t_24h) {
+        gameId = StartGame(opponentCount, timer);
+        LetMessagesArrive();
+        game = AppDependencies::active().gameRepository.GameWithId(gameId);
+        while (!game->controlInfo().isThisUserActive()) {
+            SendOpponentMove();
+        }
+        player.Open(game);
+    }
+
+    void LetMessagesArrive() { app.RunFor(0.2); }
+
+    HeadlessClient& opponentOnTurn() {
+        const auto mover =
+            std::ranges::find_if(opponents, [this](const auto& client) { return client.IsOnTurn(gameId); });
+        return opponents.at(mover - opponents.begin());
+    }
+
+    void SendOpponentMove() {
+        opponentOnTurn().PlayTurn(gameId);
+        LetMessagesArrive();
+    }
+
+    void WatchOpponentMove() {
+        SendOpponentMove();
+        player.WaitUntilIdle();
+    }
+
+    void ExpectTurnCanBePlayed() {
+        EXPECT_FALSE(AppState::Gameplay::isInWaitingForOtherPlayerMode);
+        player.ExpectScreenMatchesState();
+        player.PlayTurn();
+        EXPECT_NO_THROW(opponentOnTurn());
+    }
+
+    void Confirm(std::string_view popupTitle) {
+        player.WaitUntilIdle();
+        ASSERT_TRUE(app.Shows(popupTitle));
+        app.TapText("Ok");
+    }
+
+    TestApp app;
+    GamePlayer player{app};
+    std::deque<HeadlessClient> opponents;
+    std::string gameId;
+    std::shared_ptr<Game> game;
+};
+
+TEST_F(OnlinePlay, EveryMoveOfAWholeGameIsShownAndTheGameIsCompleted) {
+    SitDown(/*opponentCount=*/1);
+    for (int turn = 0; !player.state().hasGameEnded(); ++turn) {
+        SCOPED_TRACE(testing::Message() << "turn " << turn);
+        const bool isOwnTurn = game->controlInfo().isThisUserActive();
+        ASSERT_EQ(AppState::Gameplay::isInWaitingForOtherPlayerMode, !isOwnTurn);
+        player.ExpectScreenMatchesState();
+        if (isOwnTurn) {
+            player.PlayTurn(/*column=*/turn % 3);
+        } else {
+            WatchOpponentMove();
+        }
+    }
+    player.ContinueToFinalScores();
+    app.Tap(GameScreens::finalScoringScreen()->toMainMenuButton);
+    app.WaitForScene("mainMenu");
+    EXPECT_FALSE(AppDependencies::active().gameRepository.OnlineGameExists(gameId));
+}
+
+TEST_F(OnlinePlay, MovesThatArriveDuringAnAnimationWaitForIt) {
+    SitDown(/*opponentCount=*/2);
+    for (int round = 0; round < 3; ++round) {
+        player.PlayTurn(/*column=*/1);
+        SendOpponentMove();
+        SendOpponentMove();
+        player.WaitUntilIdle();
+        player.ExpectScreenMatchesState();
+    }
+
+    player.PreparePainting();
+    player.BeginFinishingPainting();
+    LetMessagesArrive();
+    SendOpponentMove();
+    SendOpponentMove();
+    player.WaitUntilIdle();
+    ExpectTurnCanBePlayed();
+}
+
+TEST_F(OnlinePlay, WhatTheUserHasOpenClosesWhenTheirTurnComes) {
+    SitDown(/*opponentCount=*/1);
+    player.PlayTurn();
+    player.OpenMarketCard(/*column=*/2);
+    WatchOpponentMove();
+    EXPECT_EQ(GameScreens::expandedMarketCardScreen(), nullptr);
+    ExpectTurnCanBePlayed();
+
+    player.OpenPaintingCreator();
+    player.DragCardToLayer(/*handIndex=*/0, /*layer=*/1);
+    WatchOpponentMove();
+    EXPECT_EQ(GameScreens::paintingCreatorScreen(), nullptr);
+    ExpectTurnCanBePlayed();
+}
+
+TEST_F(OnlinePlay, TheLastPlayerLeftIsToldSoBeforeTheResult) {
+    SitDown(/*opponentCount=*/1);
+    opponents.front().AbandonGame(gameId);
+    player.PlayTurn();
+
+    Confirm("Game Ended");
+    player.WaitUntilIdle();
+    player.ContinueToFinalScores();
+}
+
+TEST_F(OnlinePlay, APlayerWhoHasFinishedFirstCannotStartAFourthPainting) {
+    SitDown(/*opponentCount=*/1);
+    GameSceneDirector::active->GoToMainMenuInteraction(MainMenuLocation::Default);
+    const PlayerId user = game->controlInfo().thisUserPlayerIdInOnlineGame();
+    while (!game->dependencies().gameStateController.HasCompletedAllPaintings(user)) {
+        const bool isOwnTurn = game->controlInfo().isThisUserActive();
+        OnlineGame& mover = isOwnTurn ? dynamic_cast<OnlineGame&>(*game) : opponents.front().Game(gameId);
+        SimplePlay::Act(mover.dependencies(), /*column=*/0, /*handSize=*/isOwnTurn ? 3 : 5);
+        SimplePlay::EndTurn(mover.dependencies());
+        mover.mechanism().CommitState();
+        LetMessagesArrive();
+    }
+
+    player.Open(game);
+    player.OpenPaintingCreator();
+    EXPECT_EQ(GameScreens::paintingCreatorScreen(), nullptr);
+
+    while (!player.state().hasGameEnded()) {
+        WatchOpponentMove();
+    }
+    player.ContinueToFinalScores();
+}
+
+TEST_F(OnlinePlay, APlayerOutOfTimeIsToldSoAndLeaves) {
+    SitDown(/*opponentCount=*/1, TimerSetting{1, 1, TimerUnitType::Minutes});
+    app.RunFor(125);
+    Confirm("Timed Out");
+    app.WaitForScene("mainMenu");
+    EXPECT_FALSE(AppDependencies::active().gameRepository.OnlineGameExists(gameId));
+}
+
+TEST_F(OnlinePlay, ARefusedMoveLeadsBackToTheMenuWithTheTurnStillToPlay) {
+    SitDown(/*opponentCount=*/1);
+    player.TakeCard(/*column=*/1);
+    app.server().RefuseNext("1020");
+    app.Tap(GameScreens::hudScreen()->endTurnButton);
+    app.WaitForScene("mainMenu");
+
+    player.Open(game);
+    ExpectTurnCanBePlayed();
+}
+
+TEST_F(OnlinePlay, SigningInElsewhereLeavesTheGameInTheMiddleOfAMove) {
+    UserAuthenticator& auth = AppDependencies::active().server.auth;
+    HeadlessClient tablet(app, app.server().line(9));
+    tablet.Await(auth.SendRegistrationVerificationCode("ada@example.org"));
+    tablet.Await(auth.Register("ada@example.org", "a password", app.server().SecretInLastMail()));
+    LetMessagesArrive();
+    SitDown(/*opponentCount=*/1);
+    player.OpenMarketCard(/*column=*/3);
+    player.BeginTakingOpenCard();
+
+    tablet.Await(tablet.app().server.auth.LogIn("ada@example.org", "a password"));
+    app.WaitForScene("mainMenu");
+    app.Settle();
+    EXPECT_FALSE(InteractionState::isInteractionForbidden());
+    EXPECT_TRUE(tablet.IsOnTurn(gameId));
+}
+
+TEST_F(OnlinePlay, ABannerCallsToAnotherGame) {
+    SitDown(/*opponentCount=*/1);
+    StartGame(/*opponentCount=*/1);
+    player.WaitUntilIdle();
+    ASSERT_TRUE(app.Find("NotificationScreen - View"));
+    app.RunFor(6);
+    EXPECT_FALSE(app.Find("NotificationScreen - View"));
+
+    StartGame(/*opponentCount=*/1);
+    player.WaitUntilIdle();
+    app.Tap("NotificationScreen - View/ActionButton");
+    app.WaitForScene("mainMenu");
+}
+
+} // namespace
