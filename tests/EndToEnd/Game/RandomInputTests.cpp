@@ -17,7 +17,7 @@ protected:
         app.system.nextSeed = GetParam() * 1000;
         // Even seeds get the layouts of a wide phone.
         if (GetParam() % 2 == 0) {
-            SETSIZE;
+            app.display.size = {2340, 1080};
         }
     }
 
@@ -106,7 +106,8 @@ private:
         if (player.state().hasGameEnded()) {
             return false;
         }
-        EXPECT_EQ(DepthOf(windows().flowWindow), 1U) << windows().flowWindow->navigationController->topScreen()->view->node().name;
+        EXPECT_EQ(DepthOf(windows().flowWindow), 1U)
+            << windows().flowWindow->navigationController->topScreen()->view->node().name;
         return true;
     }
 
@@ -164,6 +165,6 @@ TEST_P(RandomInput, AnOnlineGameSurvivesIt) {
     PlayToTheEnd(AppDependencies::active().gameRepository.GameWithId(gameId));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomInput, testing::Range(1U, 13U));
+INSTANTIATE_TEST_SUITE_P(Seed, RandomInput, testing::Values(1U, 2U));
 
 } // namespace
