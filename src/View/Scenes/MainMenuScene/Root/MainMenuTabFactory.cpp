@@ -9,6 +9,8 @@
 #include "View/Scenes/MainMenuScene/Options/OptionsMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabPresenter.h"
 #include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabView.h"
+#include "View/Scenes/MainMenuScene/Profile/ProfileMainMenuTabPresenter.h"
+#include "View/Scenes/MainMenuScene/Profile/ProfileMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Resume/ResumeMainMenuTabPresenter.h"
 #include "View/Scenes/MainMenuScene/Resume/ResumeMainMenuTabView.h"
 
@@ -33,6 +35,8 @@ RootMainMenuTabView* MainMenuTabFactory::CreateTab(MainMenuRootOption tab, AnyNo
         return Create<PlayMainMenuTabView, PlayMainMenuTabPresenter>(parent, app);
     case MainMenuRootOption::Options:
         return Create<OptionsMainMenuTabView, OptionsMainMenuTabPresenter>(parent, director, app.settingsStore);
+    case MainMenuRootOption::Profile:
+        return Create<ProfileMainMenuTabView, ProfileMainMenuTabPresenter>(parent, director, app);
     case MainMenuRootOption::MoreGames:
         return Create<MoreGamesMainMenuTabView, MoreGamesMainMenuTabPresenter>(parent);
     default:

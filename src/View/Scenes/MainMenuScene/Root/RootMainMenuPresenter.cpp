@@ -18,6 +18,7 @@ constexpr std::array listedOptions{
     MainMenuRootOption::Resume,
     MainMenuRootOption::Play,
     MainMenuRootOption::Options,
+    MainMenuRootOption::Profile,
 };
 
 } // namespace

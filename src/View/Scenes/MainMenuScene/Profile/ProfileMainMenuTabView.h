@@ -1,0 +1,30 @@
+#pragma once
+
+#include "View/Scenes/MainMenuScene/Root/RootMainMenuTabView.h"
+
+class AccountContentView;
+class MainMenuTabButton;
+class StatsContentView;
+
+enum class ProfileTab { Stats, Account };
+
+/// The user's statistics and account, as two sub-tabs. Until the server has answered, a notice stands in for both.
+class ProfileMainMenuTabView : public RootMainMenuTabView {
+public:
+    void Initialize() override;
+
+    /// Also returns to the statistics.
+    void SetUp(bool isUserInitialized);
+
+    StatsContentView* statsContentView = nullptr;
+    AccountContentView* accountContentView = nullptr;
+
+private:
+    void CreateTabButtons(AnyNode panel);
+    void TabTapped(ProfileTab tab);
+    void SelectTab(ProfileTab tab);
+
+    std::map<ProfileTab, MainMenuTabButton*> tabButtons_;
+    Label* noInternetConnectionText_ = nullptr;
+    bool isUserInitialized_ = false;
+};
