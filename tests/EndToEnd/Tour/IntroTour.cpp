@@ -2,6 +2,6 @@
 
 TEST_P(Tour, Intro) {
     app.Launch();
-    app.RunFor(1.5);
+    app.RunFor(4.5);
     Shoot("intro");
 }
