@@ -1,0 +1,114 @@
+"""The real program in a real window, watched through its log and its screen and worked with the mouse."""
+
+import os
+import subprocess
+import time
+from pathlib import Path
+
+WIDTH, HEIGHT = 1280, 720
+PATIENCE_SECONDS = 90
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, complaint):
+    if not condition:
+        raise Failure(complaint)
+
+
+def output_of(*command):
+    return subprocess.run([str(word) for word in command], stdout=subprocess.PIPE, check=False).stdout
+
+
+def status_fields(process_folder):
+    """Those that follow the name; the first is the state."""
+    return Path(process_folder, "stat").read_text().rpartition(")")[2].split()
+
+
+class RunningApp:
+    """Runs as on a machine with no sound device, keyring or server. Leaving the `with` block kills it."""
+
+    def __init__(self, program, folder):
+        self.data_folder = folder / "data"
+        self._log_file = self.data_folder / "crash-reports.log"
+        self._log_start = len(self._log_file.read_bytes()) if self._log_file.exists() else 0
+        self._output_file = folder / "output"
+
+        environment = dict(os.environ, XDG_RUNTIME_DIR=str(folder), PULSE_SERVER=f"unix:{folder}/none",
+                           ALSA_CONFIG_PATH=os.devnull, DBUS_SESSION_BUS_ADDRESS=f"unix:path={folder}/none")
+        environment.pop("WAYLAND_DISPLAY", None)
+        command = [program, "--screen", f"{WIDTH}x{HEIGHT}", "--data-dir", self.data_folder, "--server-port", "1"]
+        with self._output_file.open("wb") as output:
+            self._process = subprocess.Popen(command, env=environment, stdout=output, stderr=output)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, error, traceback):
+        self._process.kill()
+        self._process.wait()
+        if error:
+            print(f"The app's log:\n{self.log()}\nIts output:\n{self._output_file.read_text()}")
+
+    def log(self):
+        return self._log_file.read_bytes()[self._log_start:].decode(errors="replace") if self._log_file.exists() else ""
+
+    def expect_no_complaints(self):
+        expect(not self._output_file.read_text(), "The app printed something")
+        expect("FATAL]" not in self.log(), "The app recorded a fault")
+
+    def screen(self):
+        """Red, green and blue bytes, top row first."""
+        return output_of("import", "-silent", "-window", self._window(), "-depth", 8, "rgb:-")
+
+    def wait_until(self, description, condition):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not condition():
+            expect(self._process.poll() is None, f"The app ended with {self._process.returncode} before {description}")
+            expect(time.monotonic() < deadline, f"Waited in vain until {description}")
+            time.sleep(0.1)
+
+    def wait_for_screen(self, name):
+        self.wait_until(f"{name} came", lambda: f"->{name} on" in self.log())
+        self.wait_for_rest()
+
+    def wait_for_rest(self):
+        self.wait_until("the app came to rest", self._is_at_rest)
+
+    def click(self, x, y):
+        """Returns when all that the click has set moving is over."""
+        before = self.screen()
+        output_of("xdotool", "mousemove", "--window", self._window(), x, y, "click", 1)
+        self.wait_until(f"the click at {x}, {y} showed", lambda: self.screen() != before)
+        self.wait_for_rest()
+
+    def close(self):
+        """SDL takes this signal for the window's close button, which needs a window manager."""
+        self._process.terminate()
+        expect(self._process.wait(PATIENCE_SECONDS) == 0, "The app did not close cleanly")
+
+    def _window(self):
+        windows = output_of("xdotool", "search", "--pid", self._process.pid).split()
+        expect(windows, "The app has no window")
+        return int(windows[0])
+
+    def _is_at_rest(self):
+        # A still picture alone proves nothing: on a busy machine the app may be waiting for a processor.
+        screen, start = self.screen(), self._processor_seconds()
+        for _ in range(6):
+            time.sleep(0.1)
+            if not self._is_asleep():
+                return False
+        return self._processor_seconds() - start < 0.06 and self.screen() == screen
+
+    def _processor_seconds(self):
+        user_ticks, system_ticks = status_fields(f"/proc/{self._process.pid}")[11:13]
+        return (int(user_ticks) + int(system_ticks)) / os.sysconf("SC_CLK_TCK")
+
+    def _is_asleep(self):
+        try:
+            return all(status_fields(thread)[0] == "S" for thread in Path(f"/proc/{self._process.pid}/task").iterdir())
+        except OSError:  # A thread has just ended.
+            return False
