@@ -32,7 +32,7 @@ void LogException(const std::exception_ptr& exception) {
 }
 
 Subscription ListenToLog(Owner owner, std::function<void(const LogMessage&)> listener) {
-    const auto all = listeners();
+    const auto& all = listeners();
     std::unique_lock lock(all->mutex);
     const auto entry = all->entries.insert(all->entries.end(), std::move(listener));
     lock.unlock();

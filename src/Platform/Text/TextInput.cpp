@@ -167,7 +167,8 @@ void TextInput::OnText(const std::string& text) {
 
 bool TextInput::Accepts(char32_t character) const {
     const bool isControl = character < U' ' || (character >= 0x7F && character < 0xA0);
-    return !isControl && !(contentType_ == ContentType::EmailAddress && character == U' ');
+    const bool isSpaceInAddress = contentType_ == ContentType::EmailAddress && character == U' ';
+    return !isControl && !isSpaceInAddress;
 }
 
 void TextInput::ReplaceRange(std::size_t begin, std::size_t end, const std::u32string& replacement) {
