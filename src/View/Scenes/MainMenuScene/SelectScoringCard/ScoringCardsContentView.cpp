@@ -2,13 +2,30 @@
 
 #include "GameModel/Domain/Library/Library.h"
 #include "View/Scenes/MainMenuScene/SelectScoringCard/ScoringCardsCollectionViewCell.h"
-#include "View/Scenes/MainMenuScene/SelectScoringCard/ScoringCardsCollectionViewLayout.h"
+#include "View/Scenes/MainMenuScene/GridCollectionViewLayout.h"
+#include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardView.h"
+
+namespace {
+
+GridCollectionViewLayout::Grid GridOfWidth(float width) {
+    constexpr float gapsAndMargins = 24;
+    constexpr float verticalInset = 9.5f;
+    const int cardsPerRow = VarnelSettings::hasExtraVerticalSpace() ? 3 : 2;
+    const float cellWidth = (width - gapsAndMargins) / static_cast<float>(cardsPerRow);
+    return {.cellsPerRow = cardsPerRow,
+            .cellSize = {cellWidth, cellWidth * ScoringCardView::defaultSize.y / ScoringCardView::defaultSize.x},
+            .spacing = {6, 14},
+            .topInset = verticalInset,
+            .bottomInset = verticalInset};
+}
+
+} // namespace
 
 void ScoringCardsContentView::Initialize() {
     UIView::Initialize();
     collectionView = UIObject::Create<UICollectionView>(this, "Grid", size());
     collectionView->SetScrollAxis(ScrollAxis::Vertical);
-    collectionView->SetLayout<ScoringCardsCollectionViewLayout>();
+    collectionView->SetLayout<GridCollectionViewLayout>(GridOfWidth(width()));
     collectionView->dataSource = this;
 
     slider_ = UIObject::Create<UICollectionViewSlider>(this);
