@@ -33,7 +33,7 @@ bool IsHangul(char32_t character) {
 }
 
 bool IsNumber(std::string_view text) {
-    return text.find_first_not_of("0123456789%") == std::string_view::npos;
+    return text.find_first_not_of("0123456789% /") == std::string_view::npos;
 }
 
 Character ChooseFace(const StyledCharacter& styled, const Font& font, const TextStyle& style, bool isNumber) {

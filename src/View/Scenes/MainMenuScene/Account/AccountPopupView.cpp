@@ -7,7 +7,9 @@ namespace Keys = Texts::UI::Profile;
 using ContentType = UIInputText::ContentType;
 
 void AccountPopupView::CreateFrame(const Frame& frame) {
-    SetSize(this, frame.size);
+    constexpr float lowRowHeight = 26;
+    const float growth = frame.growingRowCount * (MainMenuInputView::defaultSize().y - lowRowHeight);
+    SetSize(this, frame.size + Vec2(0, growth));
     CreateBackground(frame);
     CreateTitle(frame);
     errorMessageText = CreateLine("Message", ThemeColor::red, {});

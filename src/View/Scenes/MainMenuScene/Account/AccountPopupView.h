@@ -10,7 +10,9 @@ public:
     /// What differs between the forms' panels.
     struct Frame {
         Texts::TextKey title;
+        /// With low rows. Where rows are higher, the panel grows by that much for each of `growingRowCount`.
         Vec2 size;
+        float growingRowCount;
         /// From the panel's top-right corner.
         Vec2 xButtonOffset;
         /// Above the panel's bottom. With none, the background covers the whole panel.

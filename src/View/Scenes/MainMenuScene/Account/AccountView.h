@@ -15,6 +15,7 @@ public:
 
 protected:
     static constexpr float lineHeight = 24;
+    static constexpr float buttonHeight = 48;
     /// From the bottom corners to the buttons in them.
     static constexpr Vec2 buttonInset{40, 55};
 

@@ -46,6 +46,7 @@ void ProfileListScreen::ShowList(std::string title, const GridCollectionViewLayo
     collectionView_->ReloadData();
     collectionView_->SetNormalizedContentOffset({0, 1}, /*animated=*/false);
     slider_->LayOutOnCollectionView();
+    slider_->SetActive(collectionView_->scrollAreaSize().y > 0);
 }
 
 Tween ProfileListScreen::MoveContent(bool moveIn, float duration) {

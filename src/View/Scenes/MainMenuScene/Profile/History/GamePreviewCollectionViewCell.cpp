@@ -56,7 +56,7 @@ Label* GamePreviewCollectionViewCell::CreateHeading(const GamePreviewData& game,
     SetOffset(date, BottomLeft, TopLeft, kind, {0, 5});
 
     if (game.timerSetting) {
-        auto* clock = UIObject::CreateImage(content, "Clock", Pictures::Icons::timeIcon, {15.5f, 18}, ThemeColor::burgundy);
+        auto* clock = UIObject::CreateImage(content, "Clock", Pictures::Icons::timeIcon, {15.5f, 18}, ThemeColor::Profile::gamePreviewText);
         SetOffset(clock, Left, Right, date, {10, 0});
         Label* timer = CreateText("Timer Setting", Styles::gamePreviewTimerSettingText, game.timerSetting->ToString(), 18);
         SetOffset(timer, Left, Right, clock, {3, 0});
@@ -84,7 +84,14 @@ void GamePreviewCollectionViewCell::CreateRanking(const GamePreviewData& game, A
         cards.push_back(card);
     }
     UILayout::StackToExpandVertically(cards, container, 20);
-    SetOffset(container, Top, Bottom, heading, {-10, -40});
+
+    // Four or five cards would run into the next game, so they move up and shrink.
+    constexpr float roomBelowHeading = 200;
+    const float gap = std::clamp(roomBelowHeading - container->height(), 22.f, 40.f);
+    const float scale = std::min(1.f, (roomBelowHeading - gap) / container->height());
+    SetPivot(container, Top);
+    SetOffset(container, Top, Bottom, heading, {-10, -gap});
+    container->node().scale = {scale, scale};
 }
 
 void GamePreviewCollectionViewCell::CreateArrowButton() {
