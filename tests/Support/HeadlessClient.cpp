@@ -101,11 +101,7 @@ void HeadlessClient::PlayTurn(const std::string& gameId) {
     if (!IsOnTurn(gameId)) {
         throw std::logic_error("The headless client is not on turn");
     }
-    const OnlineGame& game = Game(gameId);
-    SimplePlay::Act(game.dependencies());
-    game.mechanism().CommitState();
-    SimplePlay::EndTurn(game.dependencies());
-    game.mechanism().CommitState();
+    SimplePlay::PlayOnlineTurn(Game(gameId));
 }
 
 void HeadlessClient::WaitUntil(const std::function<bool()>& condition, const std::string& what) {

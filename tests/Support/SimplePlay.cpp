@@ -1,6 +1,8 @@
 #include "Support/SimplePlay.h"
 
 #include "GameModel/GameDependencies.h"
+#include "KorvelUtilities/BGEngine/Controllers/GameMechanism/Online/OnlineGameMechanism.h"
+#include "KorvelUtilities/BGEngine/Model/OnlineGame.h"
 
 void SimplePlay::Act(GameDependencies& game, int column, int handSize) {
     const auto& state = game.gameStateController;
@@ -26,4 +28,11 @@ void SimplePlay::EndTurn(GameDependencies& game) {
 void SimplePlay::PlayTurn(GameDependencies& game) {
     Act(game);
     EndTurn(game);
+}
+
+void SimplePlay::PlayOnlineTurn(const OnlineGame& game) {
+    Act(game.dependencies());
+    game.mechanism().CommitState();
+    EndTurn(game.dependencies());
+    game.mechanism().CommitState();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Controllers/EngineNames.h"
+
 class GameDependencies;
 
 /// A quick, legal way to play, for tests that need moves but no good ones.
@@ -12,5 +14,8 @@ void EndTurn(GameDependencies& game);
 
 /// Every player needs twelve such turns.
 void PlayTurn(GameDependencies& game);
+
+/// Commits the action and then the turn's end, without waiting for the server.
+void PlayOnlineTurn(const OnlineGame& game);
 
 } // namespace SimplePlay
