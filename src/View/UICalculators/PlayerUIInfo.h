@@ -17,4 +17,12 @@ struct PlayerUIInfo {
     int inspirationTokens = 0;
     bool didAbandonGame = false;
     PerBadgeType<RibbonsAndPoints> badgesDataForPlayer;
+
+    PerBadgeType<int> ribbonsPerBadgeType() const {
+        PerBadgeType<int> ribbons;
+        for (const auto& [badgeType, earned] : badgesDataForPlayer) {
+            ribbons[badgeType] = earned.ribbons;
+        }
+        return ribbons;
+    }
 };

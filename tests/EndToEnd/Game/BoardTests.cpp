@@ -7,6 +7,7 @@
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Gameplay/GameplayScreen.h"
 #include "View/Scenes/GameScene/Gameplay/Inventory/InventoryView.h"
+#include "View/Scenes/GameScene/Gameplay/Market/MarketPresenter.h"
 #include "View/Scenes/GameScene/Gameplay/Market/MarketView.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/PaintingPreviewView.h"
 #include "View/Scenes/GameScene/Gameplay/Scoring/ScoringRulesView.h"
@@ -76,6 +77,61 @@ TEST_F(Board, AFullHandMustBePainted) {
     OpenAfterTaking(5);
     EXPECT_TRUE(app.Shows("You have to complete the Painting"));
     ExpectRefusal(0, "You already have 5 Art Cards in your inventory");
+}
+
+TEST_F(Board, NoCardIsTakenInTheTurnOfAPainting) {
+    OpenAfterTaking(3);
+    const auto hand = player.state().ArtCardsForPlayer(player.presentedPlayer());
+    player.rules().userActionPerformer.CompletePainting({hand[0], hand[1], hand[2]}, 0, player.presentedPlayer());
+    ExpectRefusal(0, "You have already completed a painting this turn");
+}
+
+TEST_F(Board, TheMarketIsDeafOutOfFocusOrWhenNoCardMayBeTaken) {
+    OpenAfterTaking(0);
+    GameplayScreen* board = GameScreens::gameplayScreen();
+    const ArtCardView* card = GameScreens::MarketArtCardViewAtColumn(2)->artCardView;
+    for (const bool focused : {false, true}) {
+        board->FocusMarketView(focused);
+        player.WaitUntilIdle();
+        EXPECT_EQ(app.CanTap(card), focused);
+    }
+
+    board->marketView->presenter->UpdateButtonsEnabled();
+    player.TakeCard(0);
+    EXPECT_TRUE(app.CanTap(card));
+    board->marketView->presenter->UpdateButtonsEnabled();
+    EXPECT_FALSE(app.CanTap(card));
+}
+
+TEST_F(Board, ACardsTitleAndBandsTravelToItsTopAndBack) {
+    OpenAfterTaking(0);
+    ArtCardView* card = GameScreens::MarketArtCardViewAtColumn(0)->artCardView;
+    const float bandsAtRest = card->swatchesContainer->node().localPosition().y;
+
+    card->MoveElements(/*moveUp=*/true, 0.3f).Complete();
+    const Image* strip = card->titleBackgroundImage;
+    EXPECT_NEAR(strip->node().localPosition().y + strip->height() / 2, card->height() / 2 - 5, 0.01);
+
+    card->MoveElements(/*moveUp=*/false, 0.3f).Complete();
+    EXPECT_NEAR(card->swatchesContainer->node().localPosition().y, bandsAtRest, 0.01);
+}
+
+TEST_F(Board, TurningAPhoneOverBringsNothingBackFromBehindTheCreator) {
+    app.display.size = {2340, 1080};
+    app.display.lowInsets.x = 130;
+    OpenAfterTaking(1);
+    const Node& market = GameScreens::gameplayScreen()->marketView->node();
+    const float leftEdgeBefore = market.worldBounds().origin.x;
+    player.OpenPaintingCreator();
+
+    std::swap(app.display.lowInsets, app.display.highInsets);
+    app.display.currentOrientation = ScreenOrientation::LandscapeRight;
+    app.RunFor(2);
+    EXPECT_GE(market.worldBounds().origin.x, 2340);
+
+    Tap("Back");
+    EXPECT_LT(market.worldBounds().origin.x, leftEdgeBefore);
+    player.PlayTurn();
 }
 
 TEST_F(Board, TheCheckBoxChangesTheButtonAndIsRemembered) {

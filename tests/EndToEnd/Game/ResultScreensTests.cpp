@@ -109,6 +109,41 @@ TEST_F(ResultScreens, OnlyTheButtonLeavesTheFinalScoresAndThatDeletesTheGame) {
     EXPECT_FALSE(games.localGames().contains(game->id()));
 }
 
+TEST_F(ResultScreens, AGameThatEverybodyLeftHasScoresButNoWinner) {
+    const auto game = player.CreateLocalGame({ada, ben});
+    GameState state = *game->dependencies().gameStateController.gameState();
+    state.currentStage = GameStage::Ended;
+    for (auto& [id, seat] : state.playerStates) {
+        seat.hasAbandonedGame = true;
+    }
+    game->dependencies().InfuseState(std::move(state));
+
+    player.Open(game);
+    EXPECT_FALSE(app.ShowsTextContaining("wins"));
+    player.ContinueToFinalScores();
+    EXPECT_FALSE(app.Find("Winner Icon"));
+    const auto* screen = GameScreens::finalScoringScreen();
+    ExpectPaintingsOf(screen->playersInOrder.front(), screen->view);
+}
+
+TEST_F(ResultScreens, TheColumnOfPlayersFollowsADragUpwardsOnlyAndSelectsNobody) {
+    OpenAfter(12, {ada, ben, robot, robot, robot});
+    player.ContinueToFinalScores();
+    const auto* screen = GameScreens::finalScoringScreen();
+    const auto* card = screen->playersInfoCardViews[3];
+    const Vec2 atRest = TestDevice::CenterOf(card);
+
+    app.PressAt(atRest);
+    app.MovePointerTo(atRest + Vec2(60, 200), /*frameCount=*/10);
+    EXPECT_GT(TestDevice::CenterOf(card).y, atRest.y + 10);
+    EXPECT_NEAR(TestDevice::CenterOf(card).x, atRest.x, 0.01);
+
+    app.Release();
+    player.WaitUntilIdle();
+    EXPECT_NEAR(TestDevice::CenterOf(card).y, atRest.y, 1);
+    EXPECT_EQ(screen->currentSelectedPlayerId(), screen->playersInOrder.front());
+}
+
 struct Ending {
     std::vector<PlayerProfile> seats;
 

@@ -15,7 +15,7 @@ using Explanation = ExpandedMarketCardScreen::TakeCardActionExplanation;
 
 constexpr float textHeight = 22;
 
-std::string TextFor(Explanation explanation) {
+std::string ExpandedMarketCardText(Explanation explanation) {
     switch (explanation) {
     case Explanation::NotEnoughInspirationTokens:
         return Texts::Value(Wording::notEnoughInspirationTokens);
@@ -95,7 +95,7 @@ void ExpandedMarketCardScreen::SetUp(bool takeCardActionVisible, TakeCardActionE
     inspirationTokenToSpend->varnelGroup->alpha = isAllowed ? 1 : 0.5f;
 
     explanationText->SetActive(!isAllowed);
-    explanationText->text = TextFor(takeCardActionExplanation);
+    explanationText->text = ExpandedMarketCardText(takeCardActionExplanation);
     inspirationTokenForExplanationImage_->SetActive(takeCardActionExplanation ==
                                                     Explanation::NotEnoughInspirationTokens);
 

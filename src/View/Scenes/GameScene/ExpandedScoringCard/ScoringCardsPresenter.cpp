@@ -10,5 +10,5 @@ void ScoringCardsPresenter::BindToScreen(ScoringCardsScreen* screen, const Scori
     ScoringCardView::TapsOnAny(screen->scoringCardViews).Subscribe(screen, [screen](const ScoringCardView::Tap& tap) {
         screen->SelectScoringCard(tap.cardId.value());
     });
-    screen->backTapped().Subscribe(screen, [this] { director_.CloseFlowWindowScreenInteraction(); });
+    screen->backTapped().First().Subscribe(screen, [this] { director_.CloseFlowWindowScreenInteraction(); });
 }

@@ -36,7 +36,7 @@ void ScoringCardsScreen::SetUp(const ActiveScoringCards& scoringCardPerBadgeType
         scoringCardViews.at(index++)->SetUp(card->model, ScoringCardView::CardStyle::Expanded, type);
     }
     currentSelectedScoringCard_ = scoringCardToPreview;
-    scoringCardClarificationView->SetUp(scoringCardToPreview);
+    UpdateActiveScoringCardImage(scoringCardToPreview);
     UpdateScoringCardOverlays();
 }
 
@@ -61,7 +61,7 @@ void ScoringCardsScreen::SwitchClarificationView(const ScoringCardId& id) {
     AudioController::PlayEffect(BundleAssets::Sound::whooshInLightAndFast);
     clarificationSwitch_ = Sequence(view)
                                .Append(TweenLibrary::SinkIn(scoringCardClarificationView, duration, overshoot))
-                               .AppendCallback([this, id] { scoringCardClarificationView->SetUp(id); })
+                               .AppendCallback([this, id] { UpdateActiveScoringCardImage(id); })
                                .AppendInterval(0.2f)
                                .Append(TweenLibrary::PopOut(scoringCardClarificationView, duration, overshoot));
 }

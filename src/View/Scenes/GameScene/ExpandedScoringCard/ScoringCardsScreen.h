@@ -11,6 +11,10 @@ class ScoringCardsScreen : public UIScreen {
 public:
     void SetUp(const ActiveScoringCards& scoringCardPerBadgeType, const ScoringCardId& scoringCardToPreview);
     void SelectScoringCard(const ScoringCardId& id);
+
+    /// Explains that card, without the animation.
+    void UpdateActiveScoringCardImage(const ScoringCardId& id) { scoringCardClarificationView->SetUp(id); }
+
     Observable<Unit> backTapped() const;
     void ViewWillResignFront() override;
 

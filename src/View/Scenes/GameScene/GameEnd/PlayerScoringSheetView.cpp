@@ -62,7 +62,6 @@ void PlayerScoringSheetView::CreateTotal() {
     SetOffset(equals, ReferencePoint::TopLeft, ReferencePoint::BottomRight, ribbonsContainer_, {10, 5});
 
     totalScoreView = UIObject::Create<ScoreView>(this, "Total Score", {70, 70});
-    totalScoreView->SetBackground(std::nullopt);
     SetOffset(totalScoreView, ReferencePoint::Left, ReferencePoint::Right, equals, {10, 0});
 
     auto* plus = CreatePlusAfter(totalScoreView);

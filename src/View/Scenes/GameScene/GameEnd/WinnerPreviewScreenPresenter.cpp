@@ -49,6 +49,9 @@ std::string WinnerPreviewScreenPresenter::Headline(const std::vector<PlayerUIInf
         const auto place = std::ranges::find(ranking, *user, &PlayerUIInfo::playerId) - ranking.begin() + 1;
         return Text::WinnerTextForPlacement(static_cast<int>(place));
     }
+    if (winners.empty()) {
+        return {};
+    }
     if (winners.size() > 1) {
         return Texts::Value(Text::tiesText);
     }

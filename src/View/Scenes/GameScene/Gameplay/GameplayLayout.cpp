@@ -36,13 +36,6 @@ Vec2 ScoringRowSize(float preferredHeight, float marketWidth) {
     return {marketWidth, cardWidth / scoringCardAspect};
 }
 
-Vec2 ScoringColumnSize(float height) {
-    constexpr float totalSpacing = 60;
-    const float silverRuleHeight = 0.069f * height;
-    const float cardHeight = (height - totalSpacing - silverRuleHeight) / numberOfScoringCards;
-    return {cardHeight * scoringCardAspect, height};
-}
-
 } // namespace
 
 GameplayLayout GameplayLayout::ForScreen(Vec2 screenSize) {
@@ -58,7 +51,7 @@ GameplayLayout GameplayLayout::ForScreen(Vec2 screenSize) {
         layout.verticalOffsetBetweenMarketAndInventory = 35;
         const float cardHeight = freeHeight - 15 - layout.verticalOffsetBetweenMarketAndInventory;
         layout.marketViewSize = MarketSize(cardHeight, 0.75f * screenSize.x);
-        layout.scoringViewSize = ScoringColumnSize(heightBelowHud - 10 - scoringCardsBottomOffset);
+        layout.scoringViewSize = ScoringRulesView::ColumnSize(heightBelowHud - 10 - scoringCardsBottomOffset);
     } else {
         const float cardHeight = 0.62f * freeHeight - InspirationTokenCostView::defaultHeight - 3;
         layout.marketViewSize = MarketSize(cardHeight, 0.9f * screenSize.x);

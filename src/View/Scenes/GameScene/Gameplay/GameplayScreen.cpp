@@ -18,6 +18,10 @@ Tween Slide(AnyNode view, Vec2 laidOutPosition, Vec2 offsetWhenOut, bool moveIn,
         .SetEase(moveIn ? Ease::OutCubic : Ease::InCubic);
 }
 
+void Focus(const UIView* view, bool focused) {
+    FadeAndUpdateInteractable(view->varnelGroup, focused ? 1 : 0.5f, focused, 0.3f);
+}
+
 } // namespace
 
 void GameplayScreen::AssembleView() {
@@ -33,7 +37,7 @@ void GameplayScreen::AssembleView() {
     CreateMoveStatus();
 
     if (layout.isMobile) {
-        FollowSafeArea([this, layout](UIEdgeInsets insets) { LayOutMobile(layout, insets); });
+        FollowSafeArea([this, layout](UIEdgeInsets insets) { UpdateSafeAreaLayout(layout, insets); });
     } else {
         LayOutDesktop(layout);
     }
@@ -63,6 +67,19 @@ void GameplayScreen::LayOutDesktop(const GameplayLayout& layout) {
     SetOffset(scoringRulesView, ReferencePoint::Bottom, ReferencePoint::Top, marketView,
               {0, layout.verticalOffsetBetweenMarketAndScoringView});
     RecordLaidOutPositions();
+}
+
+/// The device may be turned over while the board has made way for another screen: what is out of sight stays so.
+void GameplayScreen::UpdateSafeAreaLayout(const GameplayLayout& layout, UIEdgeInsets insets) {
+    const auto displacementOf = [](AnyNode part, Vec2 place) { return std::pair(part, part->localPosition() - place); };
+    const std::array displacements{displacementOf(marketView, laidOutLocalPositionForMarket),
+                                   displacementOf(inventoryView, laidOutLocalPositionForInventory),
+                                   displacementOf(paintingPreview, laidOutLocalPositionForPainting),
+                                   displacementOf(scoringRulesView, laidOutLocalPositionForScoringRulesView)};
+    LayOutMobile(layout, insets);
+    for (const auto& [part, displacement] : displacements) {
+        part->SetLocalPosition(part->localPosition() + displacement);
+    }
 }
 
 void GameplayScreen::LayOutMobile(const GameplayLayout& layout, UIEdgeInsets insets) {
@@ -113,6 +130,10 @@ Tween GameplayScreen::MoveUI(bool moveIn, float duration, bool shouldMovePaintin
     return sequence;
 }
 
+Tween GameplayScreen::ShowMarket() {
+    return MoveMarket(true, moveDuration);
+}
+
 Tween GameplayScreen::ShowInventory() {
     return Sequence(view).Append(MoveInventory(true, moveDuration)).Join(MovePainting(true, moveDuration));
 }
@@ -141,4 +162,20 @@ Tween GameplayScreen::MoveInventoryToShowOnlyRibbons(float duration) {
     constexpr float heightOfRibbons = 30;
     const Vec2 lowered = laidOutLocalPositionForInventory - Vec2(0, inventoryView->height() - heightOfRibbons);
     return Tweens::MoveLocal(inventoryView, lowered, duration).SetEase(Ease::OutCubic);
+}
+
+Tween GameplayScreen::MoveUIVertically(float duration, float by) {
+    const Vec2 rise(0, by);
+    return Sequence(view)
+        .Append(Tweens::MoveLocal(marketView, laidOutLocalPositionForMarket + rise, duration))
+        .Join(Tweens::MoveLocal(inventoryView, laidOutLocalPositionForInventory + rise, duration))
+        .Join(Tweens::MoveLocal(paintingPreview, laidOutLocalPositionForPainting + rise, duration));
+}
+
+void GameplayScreen::FocusMarketView(bool focused) {
+    Focus(marketView, focused);
+}
+
+void GameplayScreen::FocusInventoryView(bool focused) {
+    Focus(inventoryView, focused);
 }

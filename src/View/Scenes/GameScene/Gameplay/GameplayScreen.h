@@ -24,6 +24,8 @@ public:
     Tween HideUI(bool shouldMovePainting, bool shouldMoveScoringCards);
     Tween MoveUI(bool moveIn, float duration, bool shouldMovePainting, bool shouldMoveScoringCards);
 
+    Tween ShowMarket();
+
     // With the painting.
     Tween ShowInventory();
     Tween HideInventory();
@@ -33,6 +35,14 @@ public:
     Tween MovePainting(bool moveIn, float duration);
     Tween MoveScoringCards(bool moveIn, float duration);
     Tween MoveInventoryToShowOnlyRibbons(float duration);
+
+    /// Takes the market, the inventory and the painting that far above their places.
+    Tween MoveUIVertically(float duration, float by);
+    Tween RestoreVerticalPositionOfUI(float duration) { return MoveUIVertically(duration, 0); }
+
+    // Out of focus, a view is dimmed and takes no taps.
+    void FocusMarketView(bool focused);
+    void FocusInventoryView(bool focused);
 
     GameplayPresenter* presenter = nullptr;
     Image* backgroundImage = nullptr;
@@ -52,6 +62,7 @@ private:
     void AssembleView() override;
     void CreateMoveStatus();
     void LayOutDesktop(const GameplayLayout& layout);
+    void UpdateSafeAreaLayout(const GameplayLayout& layout, UIEdgeInsets insets);
     void LayOutMobile(const GameplayLayout& layout, UIEdgeInsets insets);
     void RecordLaidOutPositions();
     Vec2 offsetBelowScreen() const { return {0, -(view->height() / 2 + 40)}; }

@@ -45,8 +45,6 @@ void PlayerScoringInfoView::CreateMainContent() {
     button_ = background->node().AddComponent<BasicButton>();
 
     scoreView = UIObject::Create<ScoreView>(mainContent_, {}, {55, 55});
-    scoreView->SetBackground(std::nullopt);
-    scoreView->varnelGroup->takesHits = false;
 
     nameText = UIObject::CreateLabel(mainContent_, "PlayerName", ThemeTextAttributes::Hud::playerNameInfoCard,
                                      ThemeColor::Hud::playerNameText);

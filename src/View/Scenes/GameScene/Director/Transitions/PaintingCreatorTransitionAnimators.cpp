@@ -69,7 +69,7 @@ void PushPaintingCreatorScreenTransitionAnimator::AnimateTransition(const Transi
 
 void PopPaintingCreatorScreenTransitionAnimator::AnimateTransition(const TransitionContext& context) {
     auto& creator = static_cast<PaintingCreatorScreen&>(*context.fromScreen);
-    creator.scoringCardsView->StopAllAnimations();
+    creator.StopPulsingRibbons();
 
     const Tween creatorExit = creator.HideElements();
     context.CompleteAfter(

@@ -53,7 +53,7 @@ Sequence BringBackBoard() {
 void PopPaintingCreatorScreenWithFinishedPaintingTransitionAnimator::AnimateTransition(
     const TransitionContext& context) {
     auto& creator = static_cast<PaintingCreatorScreen&>(*context.fromScreen);
-    creator.scoringCardsView->StopAllAnimations();
+    creator.StopPulsingRibbons();
     const Ref painting = creator.paintingBuilderView->paintingPreviewView;
 
     const TweenChain chain(context);

@@ -128,6 +128,24 @@ void ArtCardView::SetIsInteractable(bool isInteractable) {
     button_->interactable = isInteractable;
 }
 
+void ArtCardView::SetButtonSound(std::optional<BundleSound> sound) {
+    button_->clickSound = sound;
+}
+
+Tween ArtCardView::MoveElements(bool moveUp, float duration) {
+    const float travel = height() - titleBackgroundImage->height() - swatchesContainer->height() - 3 * margin;
+    const Sequence moves(this);
+    for (const AnyNode element : NodeList{titleBackgroundImage, titleText, swatchesContainer}) {
+        const float end = element->localPosition().y + (moveUp ? travel : -travel);
+        moves.Insert(0, Tweens::MoveLocalY(element, end, duration).SetEase(Ease::InQuad));
+    }
+    return moves;
+}
+
+void ArtCardView::ResetAnimationProperties() {
+    AnimationHelper::ResetDefaultAnimationProperties(this);
+}
+
 ArtCardView* ArtCardView::TakeDuplicateFromPool() const {
     auto* duplicate = Pool::Take<ArtCardView>();
     MatchSize(duplicate, this);

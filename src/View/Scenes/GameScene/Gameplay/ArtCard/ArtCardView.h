@@ -26,9 +26,16 @@ public:
     bool isInteractable() const;
     void SetIsInteractable(bool isInteractable);
 
+    /// None is silent.
+    void SetButtonSound(std::optional<BundleSound> sound);
+
     /// At once.
     void Fade(bool fadeIn) { varnelGroup->alpha = fadeIn ? 1 : 0; }
 
+    /// Sends the title and the colour bands to the top of the card, or back to its foot.
+    Tween MoveElements(bool moveUp, float duration);
+
+    void ResetAnimationProperties();
     ArtCardView* TakeDuplicateFromPool() const;
     void Release();
 

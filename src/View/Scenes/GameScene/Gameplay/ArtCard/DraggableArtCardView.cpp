@@ -42,6 +42,10 @@ void DraggableArtCardView::SetUp(const ArtCardEntity* cardEntity, bool isInterac
     artCardView->SetIsInteractable(isInteractable);
 }
 
+Observable<ArtCardId> DraggableArtCardView::tapped() const {
+    return artCardView->tapped().Select([this] { return cardEntity()->model.id; });
+}
+
 Tween DraggableArtCardView::SetSelected(bool selected) {
     return Tweens::Scale(this, selected ? 1.04f : 1.f, 0.1f);
 }
@@ -73,7 +77,7 @@ void DraggableArtCardView::Release() {
     respondToVerticalDragOnly = false;
     interactable = true;
     overlayImage_->SetActive(false);
-    AnimationHelper::ResetDefaultAnimationProperties(artCardView);
+    artCardView->ResetAnimationProperties();
     AnimationHelper::ReleaseToPool(this);
 }
 

@@ -14,6 +14,7 @@ public:
     void Initialize() override;
     void SetUp(const ArtCardEntity* cardEntity, bool isInteractable);
     const ArtCardEntity* cardEntity() const { return artCardView->cardEntity(); }
+    Observable<ArtCardId> tapped() const;
 
     Tween SetSelected(bool selected);
 

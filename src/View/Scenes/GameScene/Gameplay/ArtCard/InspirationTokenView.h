@@ -32,6 +32,9 @@ public:
     /// Takes effect with the next number.
     void SetPosition(Position position) { position_ = position; }
 
+    /// Out, or back in.
+    Tween FadeView(bool fade, float duration) { return Tweens::Fade(varnelGroup, fade ? 0.f : 1.f, duration); }
+
     InspirationTokenView* TakeDuplicateFromPool() const;
     void Release();
 

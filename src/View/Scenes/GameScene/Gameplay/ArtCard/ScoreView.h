@@ -16,6 +16,9 @@ public:
     /// Also lays the view out for its present size.
     void SetNumber(int newScore);
 
+    /// Until this is on, taps go through the disc.
+    void EnableRaycast(bool enable) { varnelGroup->takesHits = enable; }
+
     Image* backgroundImage = nullptr;
     Label* scoreText = nullptr;
 };

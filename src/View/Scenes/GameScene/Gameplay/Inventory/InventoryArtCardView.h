@@ -11,6 +11,10 @@ public:
     const ArtCardEntity* cardEntity() const { return artCardView->cardEntity(); }
     Observable<Unit> tapped() const { return artCardView->tapped(); }
 
+    /// Without the tokens.
+    InventoryArtCardView* TakeDuplicateFromPool(bool isInteractable) const;
+    void Release();
+
     ArtCardView* artCardView = nullptr;
     InspirationTokenView* inspirationTokenView = nullptr;
 };

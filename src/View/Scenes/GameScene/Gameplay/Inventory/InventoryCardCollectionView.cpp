@@ -1,6 +1,6 @@
 #include "View/Scenes/GameScene/Gameplay/Inventory/InventoryCardCollectionView.h"
 
-#include "View/Scenes/GameScene/Gameplay/Inventory/SimpleCardCollectionViewLayout.h"
+#include "View/Scenes/GameScene/Gameplay/Inventory/SimpleCardCollectionView.h"
 
 namespace {
 
@@ -10,19 +10,24 @@ constexpr float fadeDuration = 0.2f;
 
 void InventoryCardCollectionView::Initialize() {
     UIView::Initialize();
-    collectionView_ = UIObject::Create<UICollectionView>(this, "Hand", size());
-    collectionView_->SetScrollEnabled(false);
-    collectionView_->SetClipContentOutOfViewport(false);
+    collectionView_ = UIObject::Create<SimpleCardCollectionView>(this, "Hand", size());
     collectionView_->dataSource = this;
-    layout_ = collectionView_->SetLayout<SimpleCardCollectionViewLayout>();
-    layout_->cellSize = cellSize();
-    collectionView_->InvalidateLayout();
+    collectionView_->SetUp(cellSize());
 }
 
 void InventoryCardCollectionView::SetUp(Cards items) {
+    UpdateInventory(std::move(items));
+    collectionView_->SetContentOffset({}, /*animated=*/false);
+}
+
+void InventoryCardCollectionView::UpdateInventory(Cards items) {
     items_ = std::move(items);
     ResetInspirationTokensForLastInsertedCard();
     collectionView_->ReloadData();
+}
+
+void InventoryCardCollectionView::EnableScroll(bool enable) {
+    collectionView_->SetScrollEnabled(enable);
 }
 
 void InventoryCardCollectionView::InsertCard(int index, Cards items, std::optional<int> inspirationTokens) {
@@ -49,12 +54,17 @@ InventoryCollectionViewCell* InventoryCardCollectionView::LastItemInCollection()
     return CellAtIndex(static_cast<int>(items_.size()) - 1);
 }
 
+InventoryCollectionViewCell* InventoryCardCollectionView::CellForCardEntity(const ArtCardEntity* cardEntity) const {
+    const auto item = std::ranges::find(items_, cardEntity);
+    return item == items_.end() ? nullptr : CellAtIndex(static_cast<int>(item - items_.begin()));
+}
+
 Vec2 InventoryCardCollectionView::cellSize() const {
     return ArtCardView::SizeForHeight(height() - SimpleCardCollectionViewLayout::defaultEdgeInsets.size().y);
 }
 
 Vec2 InventoryCardCollectionView::PositionForCardAfterAdding(int onIndex) const {
-    return layout_->PositionForCardAfterAdding(onIndex);
+    return collectionView_->cardLayout->PositionForCardAfterAdding(onIndex);
 }
 
 int InventoryCardCollectionView::NumberOfItemsForCollectionView(UICollectionView* /*collectionView*/) {
@@ -66,6 +76,6 @@ UICollectionViewCell* InventoryCardCollectionView::CellForIndexInCollectionView(
     auto* cell = collectionView->DequeueReusableCell<InventoryCollectionViewCell>(index);
     cell->cardView->SetUp(items_.at(index),
                           index == indexOfLastInsertedItem_ ? inspirationTokensForLastInsertedItem_ : std::nullopt);
-    cell->cardView->tapped().Subscribe(cell->disposables, [this, index] { cellTapped_.OnNext(index); });
+    cell->tapped().Subscribe(cell->disposables, [this, index] { cellTapped_.OnNext(index); });
     return cell;
 }

@@ -3,15 +3,19 @@
 #include "KorvelUtilities/UIKit/UIComponents/CollectionView/UICollectionView.h"
 #include "View/Scenes/GameScene/Gameplay/Inventory/InventoryCollectionViewCell.h"
 
-class SimpleCardCollectionViewLayout;
+class SimpleCardCollectionView;
 
-/// The cards of a hand. It does not scroll: it has room for as many as a player may hold.
+/// The cards of a hand. It has room for as many as a player may hold.
 class InventoryCardCollectionView : public UIView, private ICollectionViewDataSource {
 public:
     using Cards = std::vector<const ArtCardEntity*>;
 
     void Initialize() override;
     void SetUp(Cards items);
+
+    /// Leaves the row scrolled as it is.
+    void UpdateInventory(Cards items);
+    void EnableScroll(bool enable);
 
     /// Fades card `index` of the new hand in. It shows the tokens until they are reset.
     void InsertCard(int index, Cards items, std::optional<int> inspirationTokens);
@@ -23,6 +27,7 @@ public:
     // Null where there is no such card.
     InventoryCollectionViewCell* CellAtIndex(int index) const;
     InventoryCollectionViewCell* LastItemInCollection() const;
+    InventoryCollectionViewCell* CellForCardEntity(const ArtCardEntity* cardEntity) const;
 
     const Cards& items() const { return items_; }
     Vec2 cellSize() const;
@@ -33,8 +38,7 @@ private:
     int NumberOfItemsForCollectionView(UICollectionView* collectionView) override;
     UICollectionViewCell* CellForIndexInCollectionView(UICollectionView* collectionView, int index) override;
 
-    UICollectionView* collectionView_ = nullptr;
-    SimpleCardCollectionViewLayout* layout_ = nullptr;
+    SimpleCardCollectionView* collectionView_ = nullptr;
     Cards items_;
     std::optional<int> indexOfLastInsertedItem_;
     std::optional<int> inspirationTokensForLastInsertedItem_;

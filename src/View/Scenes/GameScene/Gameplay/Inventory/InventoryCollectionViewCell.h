@@ -13,6 +13,9 @@ public:
 
     void Release() override { disposables.Clear(); }
 
+    Observable<Unit> tapped() const { return cardView->tapped(); }
+    bool isSlotEmpty() const { return !cardView->cardEntity() || !cardView->isActive(); }
+
     InventoryArtCardView* cardView = nullptr;
 
     /// Lasts until the cell is reused.

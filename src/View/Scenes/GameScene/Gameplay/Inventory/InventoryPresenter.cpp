@@ -25,7 +25,7 @@ Tween InventoryPresenter::DisplayPlayerState(const PlayerId& playerId) {
 }
 
 void InventoryPresenter::UpdateInventoryForPresentedPlayer() {
-    view_->cardCollectionView->SetUp(game_.gameStateController.ArtCardsForPlayer(view_->playerId()));
+    view_->cardCollectionView->UpdateInventory(game_.gameStateController.ArtCardsForPlayer(view_->playerId()));
     UpdateInspirationTokens();
 }
 

@@ -1,8 +1,8 @@
 #include "View/Scenes/GameScene/Gameplay/Inventory/InventoryView.h"
 
 #include "Bundle/Images/Gameplay.h"
-#include "KorvelUtilities/Base/System/Enum.h"
 #include "View/Scenes/GameScene/Gameplay/Inventory/SimpleCardCollectionViewLayout.h"
+#include "View/Scenes/GameScene/Gameplay/Painting/RibbonViews.h"
 
 namespace Pictures = BundleAssets::Image::Inventory;
 
@@ -22,6 +22,7 @@ void InventoryView::Initialize() {
     AnchorToStretchInParent(UIObject::CreateImage(this, "Background", Pictures::background));
 
     cardCollectionView = UIObject::Create<InventoryCardCollectionView>(this, {}, CollectionViewSize());
+    cardCollectionView->EnableScroll(false);
     AnchorTo(cardCollectionView, ReferencePoint::TopRight);
 
     inspirationTokenView = UIObject::Create<InspirationTokenView>(this, "Tokens", InspirationTokenView::defaultSize);
@@ -38,13 +39,11 @@ void InventoryView::CreateRibbonsAndScore() {
     AnchorTo(ribbonsBackgroundImage_, ReferencePoint::TopRight, {-20, 10});
 
     ribbonsContainer_ = UIObject::Create(this, "Ribbons", {0, ribbonSize.y});
-    std::vector<RibbonScoreView*> ribbons;
-    for (const PointsBadgeType type : KorvelUtilities::Base::Enum::GetValues<PointsBadgeType>()) {
-        ribbons.push_back(UIObject::Create<RibbonScoreView>(ribbonsContainer_, {}, ribbonSize));
-        ribbons.back()->SetUp(type, 0, RibbonScoreView::ScorePosition::Left);
-        ribbonScoreViews[type] = ribbons.back();
+    ribbonScoreViews = CreateRibbonViews(ribbonsContainer_, ribbonSize.x);
+    for (const auto& [type, ribbon] : ribbonScoreViews) {
+        ribbon->SetUp(type, 0, RibbonScoreView::ScorePosition::Left);
     }
-    UILayout::StackToExpandHorizontally(ribbons, ribbonsContainer_, 20);
+    UILayout::StackToExpandHorizontally(ribbonScoreViews.values(), ribbonsContainer_, 20);
     SetOffset(ribbonsContainer_, ReferencePoint::Top, ribbonsBackgroundImage_);
 
     scoreView = UIObject::Create<ScoreView>(this, {}, {37, 37});

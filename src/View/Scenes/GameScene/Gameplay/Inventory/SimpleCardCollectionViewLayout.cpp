@@ -5,6 +5,7 @@
 void SimpleCardCollectionViewLayout::Prepare() {
     spacing = cardSpacing;
     edgeInsets = CalculateEdgeInsets(numberOfItems());
+    snappingPointInCollectionView = Vec2(edgeInsets.left + cellSize.x / 2, 0);
     UniformUICollectionViewLayout::Prepare();
 }
 

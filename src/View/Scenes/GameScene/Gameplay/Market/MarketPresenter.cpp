@@ -1,5 +1,6 @@
 #include "View/Scenes/GameScene/Gameplay/Market/MarketPresenter.h"
 
+#include "Controllers/AppState.h"
 #include "GameModel/GameDependencies.h"
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
 #include "View/Scenes/GameScene/Gameplay/Market/MarketView.h"
@@ -29,16 +30,29 @@ void MarketPresenter::DisplayMarket() {
 
 void MarketPresenter::RefreshMarket() {
     DisplayMarket();
-    for (MarketArtCardView* column : view_->marketArtCardViews) {
-        column->SetActive(true);
-    }
+    SetMarketArtCardsActive(true);
     SetMarketCardsVisible();
+}
+
+void MarketPresenter::SetMarketArtCardsActive(bool active) {
+    for (MarketArtCardView* column : view_->marketArtCardViews) {
+        column->SetActive(active);
+    }
 }
 
 void MarketPresenter::SetMarketCardsVisible() {
     for (MarketArtCardView* column : view_->marketArtCardViews) {
         column->artCardView->Fade(true);
     }
+}
+
+void MarketPresenter::SetButtonsEnabled(bool enabled) {
+    view_->SetInteractionEnabled(enabled);
+}
+
+void MarketPresenter::UpdateButtonsEnabled() {
+    const PlayerId& player = AppState::Gameplay::presentedPlayerId.value();
+    SetButtonsEnabled(game_.actionPermissibilityCalculator.CanPerformMarketAction(player));
 }
 
 void MarketPresenter::FadeTakenCard(const PositionData& takenCardPositionData) {

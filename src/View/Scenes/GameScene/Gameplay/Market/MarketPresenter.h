@@ -17,7 +17,13 @@ public:
 
     /// Displays the market, and undoes the hiding and fading of the animations.
     void RefreshMarket();
+    void SetMarketArtCardsActive(bool active);
     void SetMarketCardsVisible();
+
+    void SetButtonsEnabled(bool enabled);
+
+    /// The cards take taps only if the presented player may take one.
+    void UpdateButtonsEnabled();
 
     /// Until the next refresh.
     void FadeTakenCard(const PositionData& takenCardPositionData);

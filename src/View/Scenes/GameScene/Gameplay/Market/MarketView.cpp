@@ -60,3 +60,9 @@ void MarketView::SetUp(const std::vector<MarketSlotState>& marketSlotStates) {
         marketArtCardViews[column]->SetUp(slot.artCardEntity, slot.inspirationTokens);
     }
 }
+
+void MarketView::SetInteractionEnabled(bool enabled) {
+    for (const MarketArtCardView* columnView : marketArtCardViews) {
+        columnView->varnelGroup->interactable = enabled;
+    }
+}

@@ -12,6 +12,7 @@ public:
 
     void Initialize() override;
     void SetUp(const std::vector<MarketSlotState>& marketSlotStates);
+    void SetInteractionEnabled(bool enabled);
 
     MarketPresenter* presenter = nullptr;
     std::array<MarketArtCardView*, GameConstants::numberOfCardsInMarket> marketArtCardViews{};

@@ -33,10 +33,16 @@ void PaintingBackgroundSelectorView::UpdateBackgroundImage(int backgroundIndex) 
     SetPicture(backgroundArtImage_, BundleAssets::Image::Gameplay::PaintingBackgroundForIndex(backgroundIndex));
 }
 
+Observable<int> PaintingBackgroundSelectorView::leftArrowButtonTapped() const {
+    return leftArrowButton->tapped().Select([this] { return backgroundIndex_; });
+}
+
+Observable<int> PaintingBackgroundSelectorView::rightArrowButtonTapped() const {
+    return rightArrowButton->tapped().Select([this] { return backgroundIndex_; });
+}
+
 Observable<int> PaintingBackgroundSelectorView::backgroundRequested() const {
-    const auto previous = [this] {
-        return backgroundIndex_ > 1 ? backgroundIndex_ - 1 : GameConstants::numberOfPaintingBackgrounds;
-    };
-    const auto next = [this] { return backgroundIndex_ % GameConstants::numberOfPaintingBackgrounds + 1; };
-    return leftArrowButton->tapped().Select(previous).MergeWith(rightArrowButton->tapped().Select(next));
+    const auto previous = [](int index) { return index > 1 ? index - 1 : GameConstants::numberOfPaintingBackgrounds; };
+    const auto next = [](int index) { return index % GameConstants::numberOfPaintingBackgrounds + 1; };
+    return leftArrowButtonTapped().Select(previous).MergeWith(rightArrowButtonTapped().Select(next));
 }

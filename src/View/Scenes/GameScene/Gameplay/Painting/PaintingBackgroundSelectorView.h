@@ -10,8 +10,13 @@ public:
     static Vec2 defaultSize();
 
     void Initialize() override;
+    void SetUp(int backgroundIndex) { UpdateBackgroundImage(backgroundIndex); }
     void UpdateBackgroundImage(int backgroundIndex);
     int backgroundIndex() const { return backgroundIndex_; }
+
+    // These tell the background that is on show.
+    Observable<int> leftArrowButtonTapped() const;
+    Observable<int> rightArrowButtonTapped() const;
 
     /// The background that a tapped arrow leads to. After the last comes the first.
     Observable<int> backgroundRequested() const;

@@ -238,6 +238,9 @@ void PaintingPreviewView::UpdateTitle() {
     leftTitleText->SetActive(left && !right);
     rightTitleText->SetActive(right && !left);
     combinedTitleText->SetActive(left && right);
+
+    // Without a title the band only hints at where one will stand.
+    titleBackgroundImage_->SetAlpha(left || right ? 1 : 0.15f);
 }
 
 void PaintingPreviewView::UpdateSwatches() {

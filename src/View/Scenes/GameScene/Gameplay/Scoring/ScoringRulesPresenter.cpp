@@ -33,10 +33,5 @@ void ScoringRulesPresenter::UpdateCollectedRibbonsForPlayer(const PlayerId& play
 }
 
 PerBadgeType<int> ScoringRulesPresenter::RibbonsOfPlayer(const PlayerId& playerId) const {
-    const PlayerUIInfo info = playerUIInfoCalculator_.CalculatePlayerUIInfo(playerId);
-    PerBadgeType<int> ribbons;
-    for (const auto& [type, badges] : info.badgesDataForPlayer) {
-        ribbons[type] = badges.ribbons;
-    }
-    return ribbons;
+    return playerUIInfoCalculator_.CalculatePlayerUIInfo(playerId).ribbonsPerBadgeType();
 }

@@ -2,6 +2,13 @@
 
 #include "GameModel/Domain/ScoringCard/ScoringCardEntity.h"
 
+Vec2 ScoringRulesView::ColumnSize(float height) {
+    constexpr float totalSpacing = 60;
+    const float silverRuleHeight = 0.069f * height;
+    const float cardHeight = (height - totalSpacing - silverRuleHeight) / GameConstants::numberOfScoringCards;
+    return {cardHeight * ScoringCardView::defaultSize.x / ScoringCardView::defaultSize.y, height};
+}
+
 void ScoringRulesView::Initialize() {
     UIView::Initialize();
     if (width() > height()) {

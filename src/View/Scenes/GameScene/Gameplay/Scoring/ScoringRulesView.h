@@ -9,6 +9,9 @@ class ScoringRulesPresenter;
 /// The game's Scoring Cards and the silver ribbon's rule: a row or a column, by the shape it is created with.
 class ScoringRulesView : public UIView {
 public:
+    /// The size of a column of that height.
+    static Vec2 ColumnSize(float height);
+
     void Initialize() override;
     void SetUp(const ActiveScoringCards& scoringCardPerBadgeType, const PerBadgeType<int>& numberOfBadgesPerType);
     void UpdateCollectedRibbons(const PerBadgeType<std::vector<int>>& pointsPerBadgeForType,

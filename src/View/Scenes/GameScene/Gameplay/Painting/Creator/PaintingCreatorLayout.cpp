@@ -3,6 +3,7 @@
 #include "View/Scenes/GameScene/Gameplay/Painting/Creator/PaintingElementsView.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/Creator/ScoringCardsRowView.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/PaintingPreviewView.h"
+#include "View/Scenes/GameScene/Gameplay/Scoring/ScoringRulesView.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 
 namespace {
@@ -20,9 +21,10 @@ float InventoryHeight(const PaintingCreatorLayout& layout) {
 }
 
 Vec2 ScoringRulesColumnSize(float screenHeight) {
-    const float height = screenHeight - HudScreen::topInset() - HudScreen::mainMenuButtonSize().y - 24 - 7;
-    const float cardHeight = (height - 60 - 0.069f * height) / GameConstants::numberOfScoringCards;
-    return {cardHeight * ScoringCardView::defaultSize.x / ScoringCardView::defaultSize.y, height};
+    constexpr float topOffset = 24;
+    constexpr float bottomOffset = 7;
+    const float heightBelowHud = screenHeight - HudScreen::topInset() - HudScreen::mainMenuButtonSize().y;
+    return ScoringRulesView::ColumnSize(heightBelowHud - topOffset - bottomOffset);
 }
 
 PaintingCreatorLayout MobileLayout(Vec2 screen) {

@@ -4,6 +4,7 @@
 #include "GameModel/GameDependencies.h"
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
 #include "View/Scenes/GameScene/Tutorial/TutorialManager.h"
+#include "View/UIUtils/UIConstants.h"
 
 using Explanation = PaintingCreatorScreen::FinishPaintingExplanation;
 
@@ -32,7 +33,7 @@ void PaintingCreatorPresenter::BindToScreen(PaintingCreatorScreen* screen) {
 
 void PaintingCreatorPresenter::StartInteraction() {
     DisplayProspects();
-    cards_->CaptureCardsForDragging(true);
+    StartResponding();
 }
 
 void PaintingCreatorPresenter::HandleInput() {
@@ -41,9 +42,11 @@ void PaintingCreatorPresenter::HandleInput() {
     screen_->paintingElementsView->backgroundSelectorView->backgroundRequested().Subscribe(
         screen_, [this](int backgroundIndex) { ChangeBackground(backgroundIndex); });
 
-    screen_->scoringCardsView->tapped().ThrottleFirst(0.2).Subscribe(screen_, [this](const ScoringCardView::Tap& tap) {
-        director_.OpenScoringCardsScreenInteraction(tap.cardId.value());
-    });
+    screen_->scoringCardsView->tapped()
+        .ThrottleFirst(UIConstants::minSecondsBetweenCardTaps)
+        .Subscribe(screen_, [this](const ScoringCardView::Tap& tap) {
+            director_.OpenScoringCardsScreenInteraction(tap.cardId.value());
+        });
 
     // While a card moves, the slots and the painting in progress disagree.
     screen_->paintingBuilderView->finishButtonTapped()
@@ -51,7 +54,7 @@ void PaintingCreatorPresenter::HandleInput() {
         .Subscribe(screen_, [this] { FinishPainting(); });
 
     screen_->backTapped().First().Subscribe(screen_, [this] {
-        cards_->CaptureCardsForDragging(false);
+        StopResponding();
         director_.CloseFlowWindowScreenInteraction();
     });
 }
@@ -87,7 +90,7 @@ void PaintingCreatorPresenter::ChangeBackground(int backgroundIndex) {
 }
 
 void PaintingCreatorPresenter::FinishPainting() {
-    cards_->CaptureCardsForDragging(false);
+    StopResponding();
     TutorialManager::FinishedPainting();
     game_.userActionPerformer.CompletePainting(painting().artCards, paintingIndex_, playerId_);
     director_.CompletePaintingInteraction();
@@ -102,12 +105,7 @@ PaintingData PaintingCreatorPresenter::paintingData() const {
 }
 
 PerBadgeType<int> PaintingCreatorPresenter::playerBadgesPerType() const {
-    const PlayerUIInfo player = playerUIInfoCalculator_.CalculatePlayerUIInfo(playerId_);
-    PerBadgeType<int> counts;
-    for (const auto& [badgeType, earned] : player.badgesDataForPlayer) {
-        counts[badgeType] = earned.ribbons;
-    }
-    return counts;
+    return playerUIInfoCalculator_.CalculatePlayerUIInfo(playerId_).ribbonsPerBadgeType();
 }
 
 Explanation PaintingCreatorPresenter::finishPaintingExplanation() const {

@@ -20,6 +20,10 @@ public:
     /// Lets the cards be tapped and dragged. Call it once the scoring rules have their presenter too.
     void StartInteraction();
 
+    // Whether the cards answer. Stopping puts back the one that is being dragged.
+    void StartResponding() { cards_->CaptureCardsForDragging(true); }
+    void StopResponding() { cards_->CaptureCardsForDragging(false); }
+
 private:
     PaintingState painting() const;
     PaintingData paintingData() const;

@@ -51,6 +51,10 @@ void PaintingCreatorScreen::CreateInventory() {
         slot = UIObject::Create<CardSlotView>(inventoryContainer_, "Hand Slot", layout_.inventoryCardSize);
         slot->SetUpAsInventorySlot(PositionData::HandArtCard(position++));
     }
+    UpdateInventoryLayout();
+}
+
+void PaintingCreatorScreen::UpdateInventoryLayout() {
     UILayout::StackToExpandHorizontally(inventorySlotViews, inventoryContainer_,
                                         PaintingCreatorLayout::inventoryCardsSpacing);
     SetSize(inventoryBackgroundImage_, inventoryContainer_->size() + PaintingCreatorLayout::trayPadding);
@@ -163,12 +167,28 @@ void PaintingCreatorScreen::UpdateScoringCards(const PerBadgeType<int>& playerBa
     }
 }
 
+void PaintingCreatorScreen::UpdateScoringRulesView(const PerBadgeType<std::vector<int>>& pointsPerBadgeForType,
+                                                   const PerBadgeType<int>& numberOfBadgesPerType) {
+    scoringRulesView->UpdateCollectedRibbons(pointsPerBadgeForType, numberOfBadgesPerType);
+}
+
+void PaintingCreatorScreen::UpdateBadgeScoresForPainting(const PerBadgeType<int>& badges) {
+    paintingBuilderView->paintingPreviewView->UpdateBadgeScores(badges);
+}
+
+void PaintingCreatorScreen::StopPulsingRibbons() {
+    scoringCardsView->StopAllAnimations();
+    for (const ScoringCardView* card : scoringRulesView->scoringCardViews) {
+        card->pointsPerBadgeView->StopAllAnimations();
+    }
+}
+
 Tween PaintingCreatorScreen::ShowElements() {
-    return paintingElementsView->AnimateWithSigns(slidingElements_.Move(view, true, slideDuration), true);
+    return paintingElementsView->AnimateWithSigns(MoveElements(true, slideDuration), true);
 }
 
 Tween PaintingCreatorScreen::HideElements() {
-    return paintingElementsView->AnimateWithSigns(slidingElements_.Move(view, false, slideDuration), false);
+    return paintingElementsView->AnimateWithSigns(MoveElements(false, slideDuration), false);
 }
 
 Tween PaintingCreatorScreen::SinkInInventoryElements() {

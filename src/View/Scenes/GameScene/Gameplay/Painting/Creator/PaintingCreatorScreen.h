@@ -20,6 +20,10 @@ public:
 
     /// Shows on each Scoring Card how far the painting in progress would take the player.
     void UpdateScoringCards(const PerBadgeType<int>& playerBadges, const PerBadgeType<int>& paintingBadges);
+    void UpdateScoringRulesView(const PerBadgeType<std::vector<int>>& pointsPerBadgeForType,
+                                const PerBadgeType<int>& numberOfBadgesPerType);
+    void UpdateBadgeScoresForPainting(const PerBadgeType<int>& badges);
+    void StopPulsingRibbons();
 
     bool isMobile() const { return layout_.isMobile; }
     const PaintingSlotViews& paintingSlotViews() const { return paintingElementsView->slotViews; }
@@ -28,6 +32,9 @@ public:
 
     Tween ShowElements();
     Tween HideElements();
+
+    /// The slide alone, without the signs.
+    Tween MoveElements(bool moveIn, float duration) { return slidingElements_.Move(view, moveIn, duration); }
 
     // These clear the stage for a finished painting.
     Tween SinkInPaintingElements() { return paintingElementsView->SinkIn(); }
@@ -53,6 +60,7 @@ public:
 private:
     void AssembleView() override;
     void CreateInventory();
+    void UpdateInventoryLayout();
     void CreateInventoryHint();
     void CreateScoringViews();
     void CreateBuilder();

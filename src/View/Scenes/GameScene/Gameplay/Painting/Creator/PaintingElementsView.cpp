@@ -39,7 +39,7 @@ void PaintingElementsView::Initialize() {
 }
 
 void PaintingElementsView::SetUp(const PaintingState& painting) {
-    backgroundSelectorView->UpdateBackgroundImage(painting.backgroundIndex.value_or(1));
+    backgroundSelectorView->SetUp(painting.backgroundIndex.value_or(1));
     for (std::size_t layer = 0; layer < slotViews.size(); ++layer) {
         slotViews[layer]->AddCard(painting.artCards[layer]);
     }
@@ -53,11 +53,10 @@ void PaintingElementsView::LayOutSigns(float equalsOffset) {
 }
 
 Tween PaintingElementsView::AnimateWithSigns(const Tween& slide, bool moveIn) {
-    return Sequence(this).Insert(moveIn ? 0 : 0.1f, slide).Insert(moveIn ? 0.2f : 0, AnimateSigns(moveIn));
+    return Sequence(this).Insert(moveIn ? 0 : 0.1f, slide).Insert(moveIn ? 0.2f : 0, AnimateIcons(moveIn, 0.4f));
 }
 
-Tween PaintingElementsView::AnimateSigns(bool moveIn) {
-    constexpr float duration = 0.4f;
+Tween PaintingElementsView::AnimateIcons(bool moveIn, float duration) {
     NodeList signs(plusIcons_);
     signs.emplace_back(equalsIcon_);
 

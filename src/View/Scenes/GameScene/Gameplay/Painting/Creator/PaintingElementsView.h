@@ -28,7 +28,7 @@ public:
     PaintingSlotViews slotViews{};
 
 private:
-    Tween AnimateSigns(bool moveIn);
+    Tween AnimateIcons(bool moveIn, float duration);
 
     std::array<Image*, GameConstants::numberOfCardsInPainting> plusIcons_{};
     Image* equalsIcon_ = nullptr;

@@ -40,9 +40,5 @@ Tween ScoringCardsRowView::SinkIn() {
 }
 
 Observable<ScoringCardView::Tap> ScoringCardsRowView::tapped() const {
-    Observable<ScoringCardView::Tap> taps;
-    for (const auto* card : cardViews.values()) {
-        taps = taps.MergeWith(card->tapped());
-    }
-    return taps;
+    return ScoringCardView::TapsOnAny(cardViews.values());
 }
