@@ -2,10 +2,13 @@
 #include "Support/App/GamePlayer.h"
 #include "Support/HeadlessClient.h"
 #include "Support/SimplePlay.h"
+#include "Texts/Texts.h"
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
 #include "View/Scenes/GameScene/GameEnd/FinalScoringScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
+#include "View/Scenes/GameScene/Gameplay/Painting/Creator/PaintingCreatorScreen.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
+#include "View/Scenes/GameScene/Hud/PlayerInfoView.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,105 @@ TEST_F(OnlinePlay, WhatTheUserHasOpenClosesWhenTheirTurnComes) {
     WatchOpponentMove();
     EXPECT_EQ(GameScreens::paintingCreatorScreen(), nullptr);
     ExpectTurnCanBePlayed();
+}
+
+TEST_F(OnlinePlay, HoldingACardWhileTwoOpponentsMoveLeavesTheBoardTrueAndAwake) {
+    SitDown(/*opponentCount=*/2);
+
+    // The card is let go before, during and after the replays, the last of which show paintings.
+    for (const double secondsHeld : {0.1, 15.0, 2.0, 3.0}) {
+        SCOPED_TRACE(secondsHeld);
+        player.TakeCard(/*column=*/0);
+        player.EndTurn();
+        player.OpenPaintingCreator();
+        const PaintingCreatorScreen* creator = GameScreens::paintingCreatorScreen();
+        const std::size_t handSize = player.state().ArtCardsForPlayer(player.presentedPlayer()).size();
+        const CardSlotView* newest = creator->inventorySlotViews.at(handSize - 1);
+        app.PressAt(TestDevice::CenterOf(newest));
+        app.MovePointerTo(TestDevice::CenterOf(creator->paintingSlotViews()[1]), /*frameCount=*/6);
+        ASSERT_TRUE(newest->cardView->isDragging());
+
+        SendOpponentMove();
+        SendOpponentMove();
+        app.RunFor(secondsHeld);
+        app.Release();
+        player.WaitUntilIdle();
+        ASSERT_EQ(GameScreens::paintingCreatorScreen(), nullptr);
+        player.ExpectScreenMatchesState();
+    }
+    EXPECT_GT(player.state().NumberOfCompletedPaintings(), 0);
+    player.TakeCard(/*column=*/0);
+    player.EndTurn();
+    EXPECT_NO_THROW(opponentOnTurn());
+}
+
+TEST_F(OnlinePlay, ATurnEndedWhileTheLinkIsDownArrivesOnceWhenItReturns) {
+    SitDown(/*opponentCount=*/1);
+    const PlayerId user = player.presentedPlayer();
+    OnlineGame& opponentsGame = opponents.front().Game(gameId);
+    int arrivals = 0;
+    DisposeBag watch;
+    opponentsGame.mechanism().didMergeOnlineStateToLocal().Subscribe(watch, [&arrivals] { ++arrivals; });
+
+    app.server().line().SetUnplugged(true);
+    player.PlayTurn(/*column=*/1);
+    app.RunFor(20);
+    EXPECT_EQ(arrivals, 0);
+
+    app.server().line().SetUnplugged(false);
+    ASSERT_TRUE(app.RunUntil([this] { return opponents.front().IsOnTurn(gameId); }, /*limitInSeconds=*/60));
+    app.RunFor(20);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(opponentsGame.dependencies().gameStateController.ArtCardsForPlayer(user).size(), 1U);
+
+    WatchOpponentMove();
+    ExpectTurnCanBePlayed();
+}
+
+TEST_F(OnlinePlay, AWaitingPlayerIsToldWhyNothingCanBeTakenOrFinished) {
+    SitDown(/*opponentCount=*/1);
+    player.PlayTurn();
+
+    player.OpenMarketCard(/*column=*/2);
+    EXPECT_TRUE(app.Shows("Waiting for your turn"));
+    EXPECT_FALSE(app.Find("Take Card") || app.Find("Price"));
+    app.Tap("Close");
+    player.WaitUntilIdle();
+    ASSERT_FALSE(app.Shows("Waiting for your turn"));
+
+    player.OpenPaintingCreator();
+    EXPECT_TRUE(app.Shows("Waiting for your turn"));
+}
+
+TEST_F(OnlinePlay, ANameThatLooksLikeMarkupIsShownAsItWasTyped) {
+    const std::string name = "<size=99>x";
+    opponents.emplace_back(app, app.server().line(1)).ChangeUsername(name);
+    SitDown(/*opponentCount=*/1);
+    const auto table = player.state().playersInTableOrder();
+    const PlayerId opponent = table[table[0] == player.presentedPlayer() ? 1 : 0];
+
+    player.TakeCard(/*column=*/0);
+    app.Tap(GameScreens::hudScreen()->endTurnButton);
+    EXPECT_TRUE(app.RunUntil([&] { return app.Shows(Texts::UI::Popup::PlayersTurnText(name)); }, /*limitInSeconds=*/5));
+    player.WaitUntilIdle();
+    EXPECT_TRUE(app.Shows("Waiting for " + name));
+    EXPECT_TRUE(app.Shows(name)) << "on the chip";
+
+    const auto isOnACard = [&] {
+        return std::ranges::any_of(app.All<PlayerScoringInfoView>(),
+                                   [&](const auto* card) { return app.TextOf(card->nameText) == name; });
+    };
+    app.Tap(GameScreens::PlayerInfoViewForPlayer(opponent));
+    player.WaitUntilIdle();
+    EXPECT_TRUE(isOnACard()) << "in the preview";
+
+    opponents.front().AbandonGame(gameId);
+    LetMessagesArrive();
+    Confirm("Game Ended");
+    player.WaitUntilIdle();
+    EXPECT_TRUE(isOnACard()) << "among the winners";
+    player.ContinueToFinalScores();
+    EXPECT_TRUE(isOnACard()) << "in the final scores";
 }
 
 TEST_F(OnlinePlay, TheLastPlayerLeftIsToldSoBeforeTheResult) {
