@@ -1,6 +1,7 @@
 #include "Controllers/AppDependencies.h"
 #include "Controllers/AppState.h"
 #include "KorvelUtilities/Base/IO/File.h"
+#include "KorvelUtilities/Logging/CrashReportingLogger.h"
 #include "Support/Engine/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,19 @@ TEST_F(Settings, SurviveARestartWhileTheScreensFlagsDoNot) {
     EXPECT_EQ(after.language(), "ja");
     EXPECT_TRUE(after.autoEndTurn());
     EXPECT_FALSE(AppState::shouldAlertThatAnotherDeviceIsActive);
+}
+
+TEST_F(Settings, OneThatCannotBeWrittenHoldsForThisRunAndStopsNothing) {
+    KorvelUtilities::Logging::CrashReportingLogger::Initialize();
+    auto& settings = StartApp();
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    engine.ExpectError("SettingsNotSaved");
+
+    settings.SaveSoloGamePlayerName("Ann");
+    settings.SaveAutoEndTurn(true);
+    EXPECT_EQ(settings.soloGamePlayerName(), "Ann");
+    EXPECT_TRUE(settings.autoEndTurn());
 }
 
 TEST_F(Settings, AnUnreadableFileStaysUntilTheNextChange) {

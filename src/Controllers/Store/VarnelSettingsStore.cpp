@@ -1,4 +1,6 @@
 #include "Controllers/Store/VarnelSettingsStore.h"
+#include "Controllers/Json/VarnelSettingsDataSerializer.h"
+#include "KorvelUtilities/Logging/KVLog.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ Slots ToSlots(const std::vector<typename Slots::value_type>& stored) {
 } // namespace
 
 VarnelSettingsStore::VarnelSettingsStore(std::filesystem::path dataPath)
-    : FileStore(std::move(dataPath), std::make_shared<Serializer>("VarnelSettingsData")) {
+    : FileStore(std::move(dataPath), std::make_shared<VarnelSettingsDataSerializer>()) {
     data().emplace();
 }
 
@@ -33,32 +35,40 @@ VarnelSettingsStore::ArtCardsInSlots VarnelSettingsStore::paintingCreatorArtCard
 
 void VarnelSettingsStore::SaveLastGameScoringCards(const ScoringCardPicks& selectedScoringCards) {
     editableSettingsData().lastGameScoringCards.assign(selectedScoringCards.begin(), selectedScoringCards.end());
-    Save();
+    SaveSettings();
 }
 
 void VarnelSettingsStore::SavePaintingCreatorScoringCards(const ScoringCardPicks& selectedScoringCards) {
     editableSettingsData().paintingCreatorScoringCards.assign(selectedScoringCards.begin(), selectedScoringCards.end());
-    Save();
+    SaveSettings();
 }
 
 void VarnelSettingsStore::SavePaintingCreatorArtCardsInSlots(const ArtCardsInSlots& artCardsInSlots) {
     editableSettingsData().paintingCreatorArtCardsInSlots.assign(artCardsInSlots.begin(), artCardsInSlots.end());
-    Save();
+    SaveSettings();
 }
 
 void VarnelSettingsStore::SavePaintingCreatorBackgroundIndex(int backgroundIndex) {
     editableSettingsData().paintingCreatorBackgroundIndex = backgroundIndex;
-    Save();
+    SaveSettings();
 }
 
 void VarnelSettingsStore::SaveDidStartFirstGame(bool didStartFirstGame) {
     editableSettingsData().didStartFirstGame = didStartFirstGame;
-    Save();
+    SaveSettings();
 }
 
 void VarnelSettingsStore::SaveAutoEndTurn(bool shouldAutoEndTurn) {
     editableSettingsData().autoEndTurn = shouldAutoEndTurn;
-    Save();
+    SaveSettings();
+}
+
+void VarnelSettingsStore::SaveSettings() {
+    try {
+        Save();
+    } catch (const std::system_error& error) {
+        KorvelUtilities::Logging::KVLog::LogError("SettingsNotSaved", error.what());
+    }
 }
 
 std::optional<VarnelSettingsData> VarnelSettingsStore::InitializeData() const {

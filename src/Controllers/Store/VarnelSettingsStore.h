@@ -6,7 +6,7 @@
 #include "KorvelUtilities/Store/FileStore.h"
 
 /// The settings file. It holds the defaults until `Load`, and when the file cannot be read. Every setter writes the
-/// whole file, and throws when the disk refuses.
+/// whole file; when the disk refuses, that is logged and the setting holds for this run.
 class VarnelSettingsStore final : public KorvelUtilities::BGEngine::SettingsStore,
                                   public KorvelUtilities::Store::FileStore<VarnelSettingsData> {
 public:
@@ -34,7 +34,7 @@ public:
 
 private:
     VarnelSettingsData& editableSettingsData() override { return data().value(); }
-    void SaveSettings() override { Save(); }
+    void SaveSettings() override;
 
     std::optional<VarnelSettingsData> InitializeData() const override;
     void HandleDataDeserializationFailedDuringLoad() override;

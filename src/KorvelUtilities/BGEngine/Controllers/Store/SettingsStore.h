@@ -4,7 +4,7 @@
 
 namespace KorvelUtilities::BGEngine {
 
-/// The engine's share of the settings file. Every setter writes the whole file, and throws when the disk refuses.
+/// The engine's share of the settings file. Every setter writes the whole file.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;

@@ -21,7 +21,7 @@ void GameOpening::Prepare() {
 }
 
 void GameOpening::Play() {
-    RunGuarded([] { AppDependencies::active().settingsStore.SaveDidStartFirstGame(true); });
+    AppDependencies::active().settingsStore.SaveDidStartFirstGame(true);
 
     const Sequence entrance = flow_.CreateHoldingSequence();
     outOfView_.Clear();
