@@ -169,6 +169,41 @@ TEST_F(OnlineGames, AWatcherThatGetsTwoMovesQuicklyMakesNoneOfItsOwn) {
     EXPECT_EQ(StateAt(seat(2)), StateAt(seat(0)));
 }
 
+TEST_F(OnlineGames, PrivateProgressThatAMoveOvertakesGoesOutAgainAsPrivateProgress) {
+    StartGameOf(2);
+    seat(1).line().HoldToServer(true);
+    seat(1).Game(gameId).dependencies().userActionPerformer.UpdateBackgroundForPaintingInProgress(20, 0, tableOrder[1]);
+    mechanism(seat(1)).CommitState();
+    PlayTurns(1);
+    seat(1).line().HoldToServer(false);
+    LetMessagesArrive();
+
+    const auto record = mechanism(seat(1)).gameDataOnServer();
+    EXPECT_EQ(APIExtensions::PrivateStateVersion(*record, seat(1).userId()).ToString(), "1-1");
+    EXPECT_EQ(seat(1).line().CountRequests(moveRequest), 0);
+    EXPECT_EQ(StateAt(seat(1)), StateAt(seat(0)));
+}
+
+TEST_F(OnlineGames, AMoveThatAnotherOvertakesIsFollowedByTheMergedStateAsTheNextMove) {
+    StartGameOf(2);
+    const auto dealt = StateAt(seat(0));
+    const auto& merges = Record(mechanism(seat(0)).didMergeOnlineStateToLocal());
+    seat(0).line().HoldToServer(true);
+    PlayTurns(1);
+    const Server::APIMoveData cleanUpMove{{Json::JsonTree::Parse(dealt), 1, 0}, std::nullopt};
+    seat(1).Await(seat(1).app().server.api.SendMakeMoveRequest(gameId, cleanUpMove));
+    LetMessagesArrive();
+    seat(0).line().HoldToServer(false);
+    LetMessagesArrive();
+
+    ASSERT_EQ(merges.size(), 1U) << "The refusal of the overtaken move takes nothing back";
+    EXPECT_EQ(merges[0].mergeResultType, MergeResultType::Normal);
+    EXPECT_EQ(MoveIndexAt(seat(1)), 2);
+    EXPECT_FALSE(mechanism(seat(0)).hasUnconfirmedMove());
+    EXPECT_EQ(StateAt(seat(0)), dealt);
+    EXPECT_EQ(StateAt(seat(1)), dealt);
+}
+
 TEST_F(OnlineGames, ARefusedMoveIsTakenBackAndCanBeMadeAgain) {
     StartGameOf(2);
     auto& rules = seat(0).Game(gameId).dependencies();
@@ -296,6 +331,20 @@ TEST_F(OnlineGames, AnUnreadableStateIsIgnoredUntilAGoodOneComes) {
     SimplePlay::PlayTurn(seat(0).Game(gameId).dependencies());
     publish(StateAt(seat(0)), 2);
     EXPECT_TRUE(seat(1).IsOnTurn(gameId));
+}
+
+TEST_F(OnlineGames, ARecordWithoutClocksOrWithoutAPublicStateTimesNobodyOut) {
+    StartGameOf(2, oneMinuteAndOneInReserve);
+    auto withoutClocks = *mechanism(seat(0)).gameDataOnServer();
+    withoutClocks.clockStates.clear();
+    seat(0).user().UpdateActiveGame(withoutClocks);
+    auto withoutState = *mechanism(seat(1)).gameDataOnServer();
+    withoutState.publicGameState.reset();
+    seat(1).user().UpdateActiveGame(withoutState);
+    engine.RunFor(125);
+
+    EXPECT_EQ(seat(0).line().CountRequests(timeoutRequest), 0);
+    EXPECT_EQ(seat(1).line().CountRequests(timeoutRequest), 0);
 }
 
 TEST_F(OnlineGames, AGameThatWasNeverReadableIsLeftAloneAndCanBeAbandoned) {

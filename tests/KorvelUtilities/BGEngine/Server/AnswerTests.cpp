@@ -21,6 +21,12 @@ TEST_F(Answers, WhatHasAFallbackMayBeAbsentOrNull) {
     ASSERT_EQ(init.values[0].activeOnlineGames.size(), 1U);
     EXPECT_THAT(init.values[0].activeOnlineGames[0].privateGameStates, IsEmpty());
 
+    // The engine leaves such a game alone; it must not cost the user the others.
+    Recording incomplete(client.api.SendJoinGameRequest("g1"));
+    Answer(NewestId(), "0",
+           GameData(R"("time_started":1,"player_ids":["u1"],"private_game_states":{"u1":{"state":7}})"));
+    EXPECT_TRUE(incomplete.hasCompleted) << incomplete.error;
+
     Recording leave(client.api.SendLeaveMatchmakingRequest("g1"));
     Answer(NewestId());
     EXPECT_TRUE(leave.hasCompleted);
@@ -36,8 +42,6 @@ TEST_F(Answers, AnUnusableAnswerFailsOnlyItsOwnRequest) {
         {GameData(R"("configuration":{"max_players":4294967298})"), "\"max_players\" is out of range"},
         {GameData(R"("configuration":{"timer":{"data":{"seconds_per_move":1e30}}})"), "timer is out of range"},
         {GameData(R"("public_game_state":{"move_index":2147483647})"), "version is out of range"},
-        {GameData(R"("time_started":1)"), "no public state"},
-        {GameData(R"("time_started":1,"public_game_state":{"state":{}},"player_ids":["u1"])"), "no clock"},
     };
     for (const auto& [data, problem] : cases) {
         Recording bad(client.api.SendJoinGameRequest("g1"));

@@ -133,7 +133,10 @@ Signal GameRepositoryController::YourTurnStarted(const std::string& gameId) cons
     }
     return userStateController_.UpdatedGameWithId(gameId)
         .StartWith(unit)
-        .Where([this, game] { return HasGameStarted(game->id()) && game->hasDependencies(); })
+        .Where([this, game] {
+            return HasGameStarted(game->id()) && game->hasDependencies() &&
+                   game->info().apiGameState()->publicGameState;
+        })
         .Select([game] { return game->controlInfo().isThisUserActive(); })
         .DistinctUntilChanged()
         .Skip(1)

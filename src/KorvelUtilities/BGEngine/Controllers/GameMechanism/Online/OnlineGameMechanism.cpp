@@ -167,11 +167,11 @@ void OnlineGameMechanism::MakeCleanupMoveIfNeeded(const Server::APIGameState& re
 }
 
 void OnlineGameMechanism::TimeoutPlayersWhoRanOutOfTime() {
+    const auto record = gameDataOnServer();
     // Until this user's move is confirmed, the record's turn is not the one that the running game shows.
-    if (!gameDependencies() || hasUnconfirmedMove()) {
+    if (!gameDependencies() || !record->publicGameState || hasUnconfirmedMove()) {
         return;
     }
-    const auto record = gameDataOnServer();
     for (const auto& playerId : APIExtensions::PlayersStillInGame(*record)) {
         if (record->clockStates.contains(playerId) && HasPlayerRanOutOfTime({playerId}) &&
             std::ranges::count(playersAlreadyInProcessOfTimingOut_, playerId) == 0) {

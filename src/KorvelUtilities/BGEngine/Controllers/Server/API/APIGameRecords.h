@@ -118,8 +118,8 @@ struct APIMoveData {
     }
 };
 
-/// The server's record of one online game. Reading one makes sure that a started game has a public state and,
-/// until it ends, a clock for everybody still in it.
+/// The server's record of one online game. Even a started one may lack a state or a clock: refusing it would cost
+/// the user every other game of the same answer.
 struct APIGameState {
     std::string gameId;
     std::optional<std::string> creator;

@@ -28,10 +28,6 @@ void ExpectWithin(double min, double max, std::initializer_list<std::optional<do
     }
 }
 
-bool HasClockOrLeft(const APIGameState& game, const std::string& playerId) {
-    return game.clockStates.contains(playerId) || std::ranges::count(game.playersLeftGame, playerId) > 0;
-}
-
 } // namespace
 
 void APIPerMoveTimerConfigurationData::OnJsonRead() const {
@@ -52,7 +48,6 @@ void APIMatchmakingConfiguration::OnJsonRead() const {
 
 void APIVersionedGameState::OnJsonRead() const {
     ExpectWithin(0, maxQuantity, {moveIndex, actionIndex}, "A state's version is out of range");
-    Expect(gameState.isNull() || gameState.isObject(), "A state is not an object");
 }
 
 void APIGameState::OnJsonRead() const {
@@ -60,14 +55,6 @@ void APIGameState::OnJsonRead() const {
     Expect(std::ranges::count(playersIds, "") == 0, "A player has no id");
     ExpectWithin(0, maxTimestamp, {timeCreated, timeStarted, timeEnded, turnStartTime},
                  "A game's time is out of range");
-    if (timeStarted) {
-        Expect(publicGameState && publicGameState->gameState.isObject(), "A started game has no public state");
-    }
-    if (timeStarted && !timeEnded) {
-        for (const auto& playerId : playersIds) {
-            Expect(HasClockOrLeft(*this, playerId), "A player of a running game has no clock");
-        }
-    }
 }
 
 void APIPlayerProgressData::OnJsonRead() const {
