@@ -1,4 +1,4 @@
-#include "Platform/Core/Resources.h"
+#include "Platform/Core/File.h"
 #include "Support/Engine/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +19,7 @@ std::vector<std::string> AttributeValues(const std::string& page, const std::str
 
 TEST(Rulebook, EveryPictureAndLinkLeadsSomewhere) {
     const auto folder = std::filesystem::path(TestEngine::resourceFolder()) / "Rulebook";
-    const std::string page = Platform::ReadFile(folder / "index.html").value();
+    const std::string page = Platform::File::ReadAllBytes(folder / "index.html");
 
     for (const std::string attribute : {"src", "href"}) {
         const auto targets = AttributeValues(page, attribute);

@@ -1,5 +1,7 @@
 #include "Platform/Core/Resources.h"
 
+#include "Platform/Core/File.h"
+
 #include <nlohmann/json.hpp>
 #include <png.h>
 #include <webp/decode.h>
@@ -7,7 +9,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace Platform {
 namespace {
@@ -75,7 +76,7 @@ const Material* Resources::LoadMaterial(std::string_view path) {
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
     const auto file = FindFile(path, ".json");
-    return file ? ReadFile(*file) : std::nullopt;
+    return file ? std::optional(File::ReadAllBytes(*file)) : std::nullopt;
 }
 
 std::optional<std::string> Resources::FindFile(std::string_view path, std::string_view extension) const {
@@ -116,16 +117,6 @@ std::optional<SpriteAtlas> Resources::ReadSpriteAtlas(std::string_view path) {
         }
     }
     return atlas;
-}
-
-std::optional<std::string> ReadFile(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
 }
 
 } // namespace Platform

@@ -84,7 +84,4 @@ private:
     std::shared_ptr<FontLibrary> fonts_;
 };
 
-/// None when the file cannot be read.
-std::optional<std::string> ReadFile(const std::string& file);
-
 } // namespace Platform

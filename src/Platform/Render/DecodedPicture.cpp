@@ -1,11 +1,12 @@
 #include "Platform/Render/DecodedPicture.h"
 
-#include "Platform/Core/Resources.h"
+#include "Platform/Core/File.h"
 
 #include <png.h>
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace Platform {
 namespace {
@@ -47,11 +48,12 @@ std::optional<DecodedPicture> DecodePng(const std::string& content) {
 } // namespace
 
 std::optional<DecodedPicture> DecodedPicture::Load(const std::string& file) {
-    const auto content = ReadFile(file);
-    if (!content) {
+    try {
+        const std::string content = File::ReadAllBytes(file);
+        return file.ends_with(".webp") ? DecodeWebP(content) : DecodePng(content);
+    } catch (const std::system_error&) {
         return std::nullopt;
     }
-    return file.ends_with(".webp") ? DecodeWebP(*content) : DecodePng(*content);
 }
 
 bool DecodedPicture::SavePng(const std::string& file) const {

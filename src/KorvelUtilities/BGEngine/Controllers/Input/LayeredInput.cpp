@@ -1,7 +1,7 @@
 #include "KorvelUtilities/BGEngine/Controllers/Input/LayeredInput.h"
 
+#include "KorvelUtilities/Application/InputEvents.h"
 #include "Platform/Core/Engine.h"
-#include "Platform/Scene/Input.h"
 
 #include <list>
 
@@ -44,8 +44,7 @@ Observable<Unit> LayeredInput::escapeTapped() {
 }
 
 Observable<Unit> LayeredInput::crossPlatformEscapeTapped() {
-    const auto isEscape = [](Platform::Key key) { return key == Platform::Key::Escape; };
-    return Platform::Engine::Current().input().keyPressed().Where(isEscape).AsUnit();
+    return Application::AndroidInput::backButtonTapped();
 }
 
 Observable<Unit> LayeredInput::escapeHeard() {
