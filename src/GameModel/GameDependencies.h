@@ -13,7 +13,6 @@
 #include "GameModel/Gameplay/RulesVariant.h"
 #include "GameModel/Gameplay/SetupController.h"
 #include "GameModel/State/GameStateController/GameStateController.h"
-#include "KorvelUtilities/Base/System/Random.h"
 
 #include <memory>
 #include <vector>
@@ -38,8 +37,6 @@ public:
     void InfuseState(std::shared_ptr<const GameState> gameState);
     void InfuseState(GameState gameState);
 
-    /// Flips the solo rival's coins.
-    KorvelUtilities::Base::Random random;
     const std::shared_ptr<const GameEntities> gameEntities;
     GameStateController gameStateController;
     GameEventRegistrar gameEventRegistrar;
@@ -53,7 +50,7 @@ public:
     CardPositioner cardPositioner{gameStateController};
     Treasury treasury{gameStateController, gameEventRegistrar};
     GameProgressAdvancer gameProgressAdvancer{gameStateController, gameEventRegistrar, gameProgressCalculator,
-                                              cardPositioner,      rulesVariant,       random};
+                                              cardPositioner, rulesVariant};
     UserActionPerformer userActionPerformer{gameStateController, gameProgressAdvancer, gameEventRegistrar, treasury,
                                             cardPositioner};
 

@@ -1,6 +1,7 @@
 #include "Controllers/Json/VarnelGameStateSerializer.h"
 #include "GameModel/TestGame.h"
 #include "KorvelUtilities/Base/Collections/ListExtensions.h"
+#include "KorvelUtilities/Base/System/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -64,6 +64,23 @@ TEST(Painting, ShowsOnlyTheTopmostBandOfEachSwatch) {
     EXPECT_THAT(PaintingModel::AllElementsOnPainting(begun), ElementsAre(Shape, Hue, Shape));
 }
 
+TEST(Scoring, APaintingEarnsItsRibbonsOnlyWhileItsPainterIsInTheGame) {
+    TestGame game(2, {"Proximity"});
+    const ScoreCalculator& scores = game.rules->scoreCalculator;
+    const ScoringCardEntity* proximity = game.state.ScoringCardForBadge(PointsBadgeType::Red);
+    const PaintingState threePairs = game.Painting("Expanse", "Exploring", "Childhood");
+    const PaintingState twoSilver = game.Painting("Precious", "Surrender", "Forbidden");
+    game.GivePaintings(p0, threePairs);
+    const auto earnings = [&] {
+        return std::array{scores.BadgesForPainting(proximity, threePairs, p0), scores.CardScore(proximity, p0),
+                          scores.SilverBadgesForPainting(twoSilver, p0)};
+    };
+
+    EXPECT_THAT(earnings(), ElementsAre(3, 8, 2));
+    game.state.UpdatePlayerAbandonedGame(p0, true);
+    EXPECT_THAT(earnings(), ElementsAre(0, 0, 0));
+}
+
 // The figures come from an independent model of the game.
 TEST(Scoring, EveryPossiblePaintingEarnsWhatItShould) {
     const std::map<std::string_view, std::vector<int>> expected{

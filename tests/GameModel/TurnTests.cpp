@@ -154,6 +154,21 @@ TEST(SoloRival, SkipsOneCardForEveryHeadButNoMoreThanFour) {
     EXPECT_TRUE(rich.permissions.CanPerformMarketAction(p0));
 }
 
+TEST(SoloRival, FlipsTheSameCoinsOnTheSameTestDevice) {
+    const auto rivalsTokensTurnByTurn = [] {
+        TestEngine engine;
+        TestGame game(1);
+        std::vector<int> tokens;
+        for (int turn = 0; turn < 12; ++turn) {
+            game.state.UpdateInspirationTokensForOdrell(4);
+            game.actions.EndTurn(p0);
+            tokens.push_back(game.state.inspirationTokensForOdrell());
+        }
+        return tokens;
+    };
+    EXPECT_EQ(rivalsTokensTurnByTurn(), rivalsTokensTurnByTurn());
+}
+
 TEST(Leaving, OnOnesOwnTurnRefillsTheMarketAndPassesTheTurn) {
     TestGame game(3);
     game.actions.TakeArtCard(Column(1), p0);

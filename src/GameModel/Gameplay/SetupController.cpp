@@ -1,6 +1,7 @@
 #include "GameModel/Gameplay/SetupController.h"
 
 #include "GameModel/Domain/GameEntities.h"
+#include "GameModel/Domain/Library/Library.h"
 #include "KorvelUtilities/Base/Collections/ListExtensions.h"
 #include "KorvelUtilities/Base/System/Random.h"
 
@@ -91,4 +92,12 @@ GameState SetupController::CreateGameState(const std::vector<PlayerId>& playerId
     }
     state.entities = std::move(gameEntities);
     return state;
+}
+
+ActiveScoringCards SetupController::ChooseBetaScoringCards(const GameEntities& gameEntities) {
+    namespace Cards = Library::ScoringCard;
+    return {{PointsBadgeType::Red, gameEntities.ScoringCardForId(Cards::variety().id)},
+            {PointsBadgeType::Green, gameEntities.ScoringCardForId(Cards::repetition().id)},
+            {PointsBadgeType::Blue, gameEntities.ScoringCardForId(Cards::emphasis().id)},
+            {PointsBadgeType::Purple, gameEntities.ScoringCardForId(Cards::composition().id)}};
 }

@@ -20,4 +20,7 @@ GameState CreateGameState(const std::vector<PlayerId>& playerIds, const ScoringC
                           std::shared_ptr<const GameEntities> gameEntities, bool chooseRandomScoringCardIfNull,
                           bool isTutorial);
 
+/// A fixed set: Variety, Repetition, Emphasis and Composition.
+ActiveScoringCards ChooseBetaScoringCards(const GameEntities& gameEntities);
+
 } // namespace SetupController

@@ -22,6 +22,15 @@ std::span<const ArtCardIcon> VisibleBand(const PaintingState& painting, ArtCardC
     return {};
 }
 
+template <class Value>
+PerColor<Value> ForEachColor(const PaintingState& painting, Value (*lookAt)(const PaintingState&, ArtCardColor)) {
+    PerColor<Value> values;
+    for (const ArtCardColor color : GameConstants::artCardColorsInOrder) {
+        values.emplace(color, lookAt(painting, color));
+    }
+    return values;
+}
+
 } // namespace
 
 VisibleSymbols SymbolsOnPainting(const PaintingState& painting) {
@@ -36,12 +45,24 @@ VisibleSymbols SymbolsOnPainting(const PaintingState& painting) {
     return symbols;
 }
 
-std::vector<ArtCardIconElement> ElementsOnPaintingForColor(const PaintingState& painting, ArtCardColor color) {
-    std::vector<ArtCardIconElement> elements;
+ColorsPerElement ColorsPerElementOnPainting(const PaintingState& painting) {
+    return SymbolsOnPainting(painting).elements;
+}
+
+std::vector<ArtCardIcon> IconsOnPaintingForColor(const PaintingState& painting, ArtCardColor color) {
+    std::vector<ArtCardIcon> icons;
     for (const ArtCardIcon& icon : VisibleBand(painting, color)) {
         if (icon.type == ArtCardIconType::Icon) {
-            elements.push_back(icon.element);
+            icons.push_back(icon);
         }
+    }
+    return icons;
+}
+
+std::vector<ArtCardIconElement> ElementsOnPaintingForColor(const PaintingState& painting, ArtCardColor color) {
+    std::vector<ArtCardIconElement> elements;
+    for (const ArtCardIcon& icon : IconsOnPaintingForColor(painting, color)) {
+        elements.push_back(icon.element);
     }
     return elements;
 }
@@ -54,10 +75,17 @@ std::optional<ArtCardIcon> BadgeOnPaintingForColor(const PaintingState& painting
     return std::nullopt;
 }
 
+PerColor<std::vector<ArtCardIconElement>> AllElementsOnPaintingPerColor(const PaintingState& painting) {
+    return ForEachColor(painting, ElementsOnPaintingForColor);
+}
+
+PerColor<std::optional<ArtCardIcon>> AllBadgesOnPaintingPerColor(const PaintingState& painting) {
+    return ForEachColor(painting, BadgeOnPaintingForColor);
+}
+
 std::vector<ArtCardIconElement> AllElementsOnPainting(const PaintingState& painting) {
     std::vector<ArtCardIconElement> elements;
-    for (const ArtCardColor color : GameConstants::artCardColorsInOrder) {
-        const std::vector<ArtCardIconElement> shown = ElementsOnPaintingForColor(painting, color);
+    for (const auto& [color, shown] : AllElementsOnPaintingPerColor(painting)) {
         elements.insert(elements.end(), shown.begin(), shown.end());
     }
     return elements;
@@ -65,8 +93,8 @@ std::vector<ArtCardIconElement> AllElementsOnPainting(const PaintingState& paint
 
 std::vector<ArtCardIcon> BadgesOnPainting(const PaintingState& painting) {
     std::vector<ArtCardIcon> badges;
-    for (const ArtCardColor color : GameConstants::artCardColorsInOrder) {
-        if (const std::optional<ArtCardIcon> badge = BadgeOnPaintingForColor(painting, color)) {
+    for (const auto& [color, badge] : AllBadgesOnPaintingPerColor(painting)) {
+        if (badge) {
             badges.push_back(*badge);
         }
     }

@@ -3,6 +3,7 @@
 #include "GameModel/Domain/ArtCard/ArtCardIcon.h"
 #include "GameModel/Domain/ArtCard/ColorSet.h"
 #include "GameModel/State/GameState/PaintingState.h"
+#include "KorvelUtilities/Base/Collections/OrderedMap.h"
 
 #include <optional>
 #include <vector>
@@ -23,10 +24,20 @@ struct VisibleSymbols {
 /// Lists run over the swatches from left to right.
 namespace PaintingModel {
 
-VisibleSymbols SymbolsOnPainting(const PaintingState& painting);
+template <class Value>
+using PerColor = KorvelUtilities::Base::OrderedMap<ArtCardColor, Value>;
 
+VisibleSymbols SymbolsOnPainting(const PaintingState& painting);
+ColorsPerElement ColorsPerElementOnPainting(const PaintingState& painting);
+
+/// The Element symbols alone: a swatch that shows a badge has none.
+std::vector<ArtCardIcon> IconsOnPaintingForColor(const PaintingState& painting, ArtCardColor color);
 std::vector<ArtCardIconElement> ElementsOnPaintingForColor(const PaintingState& painting, ArtCardColor color);
 std::optional<ArtCardIcon> BadgeOnPaintingForColor(const PaintingState& painting, ArtCardColor color);
+
+/// Both have an entry for every swatch.
+PerColor<std::vector<ArtCardIconElement>> AllElementsOnPaintingPerColor(const PaintingState& painting);
+PerColor<std::optional<ArtCardIcon>> AllBadgesOnPaintingPerColor(const PaintingState& painting);
 
 std::vector<ArtCardIconElement> AllElementsOnPainting(const PaintingState& painting);
 std::vector<ArtCardIcon> BadgesOnPainting(const PaintingState& painting);

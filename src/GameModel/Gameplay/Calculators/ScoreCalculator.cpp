@@ -22,13 +22,22 @@ std::vector<VisibleSymbols> ScoringPaintings(const GameStateController& state, c
     return paintings;
 }
 
-RibbonsAndPoints CardScore(const ScoringCardEntity* card, std::span<const VisibleSymbols> paintings) {
+/// For a player who has left, an empty painting, which meets no condition.
+VisibleSymbols ScoringSymbols(const GameStateController& state, const PaintingState& painting, const PlayerId& owner) {
+    return state.HasAbandonedGame(owner) ? VisibleSymbols{} : PaintingModel::SymbolsOnPainting(painting);
+}
+
+int RibbonsOnCard(const ScoringCardEntity* card, const VisibleSymbols& painting) {
+    return card == nullptr ? 0 : RibbonCounter::Ribbons(card->model.condition, painting);
+}
+
+RibbonsAndPoints ScoreOnCard(const ScoringCardEntity* card, std::span<const VisibleSymbols> paintings) {
     if (card == nullptr) {
         return {};
     }
     int ribbons = 0;
     for (const VisibleSymbols& painting : paintings) {
-        ribbons += RibbonCounter::Ribbons(card->model.condition, painting);
+        ribbons += RibbonsOnCard(card, painting);
     }
     return {std::min(ribbons, card->model.maxNumberOfBadges()), card->model.PointsForNumberOfBadges(ribbons)};
 }
@@ -46,7 +55,7 @@ RibbonsAndPoints SilverScore(std::span<const VisibleSymbols> paintings) {
 ScoreCalculator::ScoreCalculator(const GameStateController& gameStateController) : state_(gameStateController) {}
 
 int ScoreCalculator::BadgesForScoringCard(const ScoringCardEntity* scoringCard, const PlayerId& owner) const {
-    return CardScore(scoringCard, ScoringPaintings(state_, owner)).ribbons;
+    return ScoreOnCard(scoringCard, ScoringPaintings(state_, owner)).ribbons;
 }
 
 int ScoreCalculator::SilverBadges(const PlayerId& owner) const {
@@ -57,7 +66,7 @@ PerBadgeType<RibbonsAndPoints> ScoreCalculator::NumberAndScorePerBadgeTypeForPla
     const std::vector<VisibleSymbols> paintings = ScoringPaintings(state_, playerId);
     PerBadgeType<RibbonsAndPoints> scores;
     for (const auto& [badgeType, card] : state_.activeScoringCards()) {
-        scores[badgeType] = CardScore(card, paintings);
+        scores[badgeType] = ScoreOnCard(card, paintings);
     }
     scores[PointsBadgeType::Silver] = SilverScore(paintings);
     return scores;
@@ -73,13 +82,10 @@ int ScoreCalculator::TotalScoreForPlayer(const PlayerId& playerId) const {
 
 PerBadgeType<int> ScoreCalculator::NumberOfBadgesPerPaintingForPlayer(const PlayerId& playerId,
                                                                       const PaintingState& painting) const {
-    // An empty painting meets no condition.
-    const VisibleSymbols symbols =
-        state_.HasAbandonedGame(playerId) ? VisibleSymbols{} : PaintingModel::SymbolsOnPainting(painting);
-
+    const VisibleSymbols symbols = ScoringSymbols(state_, painting, playerId);
     PerBadgeType<int> ribbons;
     for (const auto& [badgeType, card] : state_.activeScoringCards()) {
-        ribbons[badgeType] = card == nullptr ? 0 : RibbonCounter::Ribbons(card->model.condition, symbols);
+        ribbons[badgeType] = RibbonsOnCard(card, symbols);
     }
     ribbons[PointsBadgeType::Silver] = RibbonCounter::SilverRibbons(symbols);
     return ribbons;
@@ -106,4 +112,17 @@ std::vector<PlayerScoreData> ScoreCalculator::OrderPlayersByScore() const {
         return std::tuple(!state_.HasAbandonedGame(line.playerId), line.score, line.inspirationTokens);
     });
     return ranking;
+}
+
+int ScoreCalculator::CardScore(const ScoringCardEntity* scoringCard, const PlayerId& owner) const {
+    return ScoreOnCard(scoringCard, ScoringPaintings(state_, owner)).points;
+}
+
+int ScoreCalculator::BadgesForPainting(const ScoringCardEntity* scoringCard, const PaintingState& painting,
+                                       const PlayerId& owner) const {
+    return RibbonsOnCard(scoringCard, ScoringSymbols(state_, painting, owner));
+}
+
+int ScoreCalculator::SilverBadgesForPainting(const PaintingState& painting, const PlayerId& owner) const {
+    return RibbonCounter::SilverRibbons(ScoringSymbols(state_, painting, owner));
 }

@@ -18,6 +18,13 @@ public:
     std::vector<PlayerScoreData> CalculateWinners() const override;
     std::vector<PlayerScoreData> OrderPlayersByScore() const override;
 
+    int CardScore(const ScoringCardEntity* scoringCard, const PlayerId& owner) const;
+
+    /// The ribbons of one painting, completed or not; not capped.
+    int BadgesForPainting(const ScoringCardEntity* scoringCard, const PaintingState& painting,
+                          const PlayerId& owner) const;
+    int SilverBadgesForPainting(const PaintingState& painting, const PlayerId& owner) const;
+
 private:
     const GameStateController& state_;
 };

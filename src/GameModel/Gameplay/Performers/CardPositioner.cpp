@@ -27,6 +27,6 @@ void CardPositioner::DrawMarketCard(int rowIndex) {
         if (drawn != nullptr) {
             state_.RemoveLastCardFromMarketDeck();
         }
-        state_.UpdateMarketCard(drawn, GameConstants::numberOfCardsInMarket - 1, rowIndex);
+        state_.DrawMarketCard(drawn, rowIndex);
     });
 }

@@ -12,10 +12,9 @@
 GameProgressAdvancer::GameProgressAdvancer(GameStateController& gameStateController,
                                            GameEventRegistrar& gameEventRegistrar,
                                            const GameProgressCalculator& gameProgressCalculator,
-                                           CardPositioner& cardPositioner, const RulesVariant& rulesVariant,
-                                           KorvelUtilities::Base::Random& random)
+                                           CardPositioner& cardPositioner, const RulesVariant& rulesVariant)
     : state_(gameStateController), events_(gameEventRegistrar), progress_(gameProgressCalculator),
-      cardPositioner_(cardPositioner), rulesVariant_(rulesVariant), random_(random) {}
+      cardPositioner_(cardPositioner), rulesVariant_(rulesVariant) {}
 
 void GameProgressAdvancer::PlayStartingMoves() {
     state_.UpdateCurrentGameStage(GameStage::Playing);
@@ -62,30 +61,44 @@ void GameProgressAdvancer::AdvanceToNextPlayer() {
     if (state_.HasChosenArtCard(state_.playerOnTurn())) {
         ReplenishMarket();
     }
+    AdvanceToPlayer(next);
+}
+
+void GameProgressAdvancer::AdvanceToPlayer(const PlayerId& playerId) {
     if (rulesVariant_.isSoloGame()) {
-        PlayOdrellMove();
+        PlayOdrellMoveBeforeAdvancing();
         ReplenishMarket();
     }
-    state_.UpdatePlayerOnTurn(next);
-    state_.ResetPlayerRoundProgress(next);
+    state_.UpdatePlayerOnTurn(playerId);
+    state_.ResetPlayerRoundProgress(playerId);
 }
 
 void GameProgressAdvancer::ReplenishMarket() {
     const PositionData gap = progress_.CalculatePositionOfEmptyMarketSlotAfterTaking();
-    const int row = gap.rowIndex.value();
-    for (int column = gap.columnIndex.value() + 1; column < GameConstants::numberOfCardsInMarket; ++column) {
+    SlideMarketCards(gap);
+    DrawNewCard(gap.rowIndex.value());
+}
+
+void GameProgressAdvancer::SlideMarketCards(const PositionData& takenCardPosition) {
+    const int row = takenCardPosition.rowIndex.value();
+    for (int column = takenCardPosition.columnIndex.value() + 1; column < GameConstants::numberOfCardsInMarket;
+         ++column) {
         cardPositioner_.SlideMarketCardToTheLeft(PositionData::MarketArtCard(column, row));
     }
-    cardPositioner_.DrawMarketCard(row);
+}
+
+void GameProgressAdvancer::DrawNewCard(int takenCardRowIndex) {
+    cardPositioner_.DrawMarketCard(takenCardRowIndex);
 }
 
 // The rival flips each of its tokens and skips one card for every head. The card it takes leaves
 // the game.
-void GameProgressAdvancer::PlayOdrellMove() {
+void GameProgressAdvancer::PlayOdrellMoveBeforeAdvancing() {
+    auto random = KorvelUtilities::Base::Random::FromDevice();
     const int tokens = state_.inspirationTokensForOdrell();
     int heads = 0;
     for (int flip = 0; flip < tokens; ++flip) {
-        heads += random_.Next(0, 2);
+        heads += random.Next(0, 2);
     }
     const int column = std::min(heads, GameConstants::numberOfCardsInMarket - 1);
     const PositionData position = PositionData::MarketArtCard(column, 0);

@@ -9,10 +9,7 @@ class GameEventRegistrar;
 class GameProgressCalculator;
 class GameStateController;
 class RulesVariant;
-
-namespace KorvelUtilities::Base {
-class Random;
-}
+struct PositionData;
 
 /// Moves a game from turn to turn and to its end. In a solo game it also plays Odrell, the automatic
 /// rival, who has tokens but no seat.
@@ -20,7 +17,7 @@ class GameProgressAdvancer {
 public:
     GameProgressAdvancer(GameStateController& gameStateController, GameEventRegistrar& gameEventRegistrar,
                          const GameProgressCalculator& gameProgressCalculator, CardPositioner& cardPositioner,
-                         const RulesVariant& rulesVariant, KorvelUtilities::Base::Random& random);
+                         const RulesVariant& rulesVariant);
 
     /// Starts a freshly dealt online game.
     void PlayStartingMoves();
@@ -38,13 +35,15 @@ public:
 private:
     void EndGame();
     void AdvanceToNextPlayer();
+    void AdvanceToPlayer(const PlayerId& playerId);
     void ReplenishMarket();
-    void PlayOdrellMove();
+    void SlideMarketCards(const PositionData& takenCardPosition);
+    void DrawNewCard(int takenCardRowIndex);
+    void PlayOdrellMoveBeforeAdvancing();
 
     GameStateController& state_;
     GameEventRegistrar& events_;
     const GameProgressCalculator& progress_;
     CardPositioner& cardPositioner_;
     const RulesVariant& rulesVariant_;
-    KorvelUtilities::Base::Random& random_;
 };

@@ -64,3 +64,7 @@ void GameStateController::AddInspirationTokensToMarketSlots(std::span<const Posi
         AddTokenToMarketSlot(position.columnIndex.value(), position.rowIndex.value());
     }
 }
+
+void GameStateController::DrawMarketCard(const ArtCardEntity* drawnMarketCard, int rowIndex) {
+    UpdateMarketCard(drawnMarketCard, GameConstants::numberOfCardsInMarket - 1, rowIndex);
+}

@@ -22,12 +22,23 @@ void GameStateController::BatchUpdate(const std::function<void()>& performUpdate
         return;
     }
 
-    batchState_ = std::make_shared<GameState>(current());
+    PrepareBatch();
     try {
         performUpdates();
     } catch (...) {
         batchState_.reset();
         throw;
+    }
+    CommitBatch();
+}
+
+void GameStateController::PrepareBatch() {
+    batchState_ = std::make_shared<GameState>(current());
+}
+
+void GameStateController::CommitBatch() {
+    if (!isBatchUpdating()) {
+        throw std::logic_error("No batch has been prepared");
     }
     // The batch is closed before anybody is told, so a listener may throw or make changes of its own.
     UpdateGameState(std::exchange(batchState_, nullptr));

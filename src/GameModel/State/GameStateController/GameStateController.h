@@ -26,6 +26,10 @@ public:
     /// Makes all the changes of `performUpdates` with one copy and one notification, or none of
     /// them if it throws.
     void BatchUpdate(const std::function<void()>& performUpdates);
+
+    /// The two ends of a batch, for changes that do not fit into one function.
+    void PrepareBatch();
+    void CommitBatch();
     bool isBatchUpdating() const { return batchState_ != nullptr; }
 
     /// Runs `changeState(GameState&)` as part of the open batch, or as a batch of its own.
@@ -48,6 +52,9 @@ public:
     void UpdateInspirationTokensOnMarketSlot(int amount, int columnIndex, int rowIndex);
     void AddTokenToMarketSlot(int columnIndex, int rowIndex);
     void AddInspirationTokensToMarketSlots(std::span<const PositionData> slotPositions);
+
+    /// Lays the card, or none, in the last column.
+    void DrawMarketCard(const ArtCardEntity* drawnMarketCard, int rowIndex);
 
     // The players
 
