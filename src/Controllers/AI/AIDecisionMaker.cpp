@@ -21,19 +21,20 @@ void AIDecisionMaker::Options::Add(const AIMoveDecision& decision, float value) 
 }
 
 AIDecisionMaker::AIDecisionMaker(const PlayerId& controlledPlayerId, AIDifficulty aiDifficulty)
-    : playerId_(controlledPlayerId), difficulty_(aiDifficulty), tryoutDependencies_(GameDependencies::Create()),
-      moveEvaluator_(*tryoutDependencies_, controlledPlayerId),
+    : playerId_(controlledPlayerId), difficulty_(aiDifficulty),
+      moveEvaluator_(utils_.tryoutDependencies(), controlledPlayerId),
       randomDecisionMaker_(KorvelUtilities::Base::Random::FromDevice()) {}
 
 std::vector<AIMoveDecision> AIDecisionMaker::MakeDecisions(std::shared_ptr<const GameState> gameState) {
-    tryoutDependencies_->InfuseState(std::move(gameState));
-    const bool canTakeCard = tryoutDependencies_->actionPermissibilityCalculator.CanPerformMarketAction(playerId_);
-    const Options options = canTakeCard ? MarketOptions() : PaintingOptions();
+    Options options;
+    utils_.TryOut(std::move(gameState), [&](const GameDependencies& game) {
+        const bool canTakeCard = game.actionPermissibilityCalculator.CanPerformMarketAction(playerId_);
+        options = canTakeCard ? MarketOptions(game) : PaintingOptions(game);
+    });
     return {options.decisions[Choose(options.values)], AIMoveDecision::EndTurn()};
 }
 
-AIDecisionMaker::Options AIDecisionMaker::MarketOptions() const {
-    const GameDependencies& game = *tryoutDependencies_;
+AIDecisionMaker::Options AIDecisionMaker::MarketOptions(const GameDependencies& game) const {
     Options options;
     for (int column = 0; column < GameConstants::numberOfCardsInMarket; ++column) {
         const PositionData position = PositionData::MarketArtCard(column, 0);
@@ -47,9 +48,8 @@ AIDecisionMaker::Options AIDecisionMaker::MarketOptions() const {
     return options;
 }
 
-AIDecisionMaker::Options AIDecisionMaker::PaintingOptions() const {
-    const std::vector<const ArtCardEntity*> hand =
-        tryoutDependencies_->gameStateController.ArtCardsForPlayer(playerId_);
+AIDecisionMaker::Options AIDecisionMaker::PaintingOptions(const GameDependencies& game) const {
+    const std::vector<const ArtCardEntity*> hand = game.gameStateController.ArtCardsForPlayer(playerId_);
     Options options;
     for (std::size_t bottom = 0; bottom < hand.size(); ++bottom) {
         for (std::size_t middle = 0; middle < hand.size(); ++middle) {

@@ -2,6 +2,7 @@
 
 #include "Controllers/AI/AIMoveDecision.h"
 #include "Controllers/AI/AIMoveEvaluator.h"
+#include "Controllers/AI/AIUtils.h"
 #include "KorvelUtilities/BGEngine/Model/AIDifficulty.h"
 #include "KorvelUtilities/Decisions/RandomDecisionMaker.h"
 
@@ -28,13 +29,13 @@ private:
         void Add(const AIMoveDecision& decision, float value);
     };
 
-    Options MarketOptions() const;
-    Options PaintingOptions() const;
+    Options MarketOptions(const GameDependencies& game) const;
+    Options PaintingOptions(const GameDependencies& game) const;
     std::size_t Choose(const std::vector<float>& values);
 
     PlayerId playerId_;
     KorvelUtilities::BGEngine::AIDifficulty difficulty_;
-    std::shared_ptr<GameDependencies> tryoutDependencies_;
+    AIUtils utils_;
     AIMoveEvaluator moveEvaluator_;
     KorvelUtilities::Decisions::RandomDecisionMaker randomDecisionMaker_;
 };

@@ -11,6 +11,16 @@ constexpr float valuePerToken = 0.1F;
 
 } // namespace
 
+float AIMoveEvaluator::CombinePreferences(std::span<const Preference> preferences) {
+    float weightedSum = 0;
+    float totalWeight = 0;
+    for (const auto& [value, weight] : preferences) {
+        weightedSum += value * weight;
+        totalWeight += weight;
+    }
+    return weightedSum / totalWeight;
+}
+
 AIMoveEvaluator::AIMoveEvaluator(const GameDependencies& gameDependencies, PlayerId controlledPlayerId)
     : game_(gameDependencies), playerId_(std::move(controlledPlayerId)) {}
 
