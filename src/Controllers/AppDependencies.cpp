@@ -84,6 +84,7 @@ void AppDependencies::LoadStoredData() {
 }
 
 void AppDependencies::StartServerCommunication() {
+    achievementController.StartSyncingAchievements();
     gamesCache.StartCachingHistoricalGames();
     gameRepositoryController.StartSyncingListOfOnlineGames();
     server.ConnectAndMaintainConnection();

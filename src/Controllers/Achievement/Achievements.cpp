@@ -1,8 +1,10 @@
 #include "Controllers/Achievement/Achievements.h"
 
+#include "GameModel/Domain/Library/Library.h"
 #include "Texts/Texts.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Achievements {
 
@@ -17,6 +19,12 @@ const AchievementModel* Find(const AchievementId& id) {
 }
 
 } // namespace
+
+AchievementId CreateId(std::string_view title) {
+    AchievementId id = Library::StringId(idPrefix, title);
+    std::ranges::transform(id, id.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return id;
+}
 
 std::span<const AchievementModel> all() {
     using namespace AchievementConditions;

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 /// The text under which the server keeps an achievement, such as "ACH_SCORE_40_POINTS".
 using AchievementId = std::string;
@@ -19,6 +20,11 @@ struct AchievementModel {
 };
 
 namespace Achievements {
+
+inline constexpr std::string_view idPrefix = "ACH_";
+
+/// The prefix and the title in capitals, its spaces turned into underscores.
+AchievementId CreateId(std::string_view title);
 
 /// In the order in which they are shown, judged and sent.
 std::span<const AchievementModel> all();

@@ -24,7 +24,7 @@ public:
 
 class UnavailableShareSheet final : public IShareSheet {
 public:
-    bool ShareScreenshot() override { return false; }
+    bool ShareScreenshot(const std::string& /*fileName*/, const std::string& /*subject*/) override { return false; }
 };
 
 } // namespace Platform

@@ -138,7 +138,12 @@ struct FakeStoreReview : Platform::IStoreReview {
 };
 
 struct FakeShareSheet : Platform::IShareSheet {
-    bool ShareScreenshot() override { return false; }
+    bool ShareScreenshot(const std::string& fileName, const std::string& subject) override {
+        shared.emplace_back(fileName, subject);
+        return true;
+    }
+
+    std::vector<std::pair<std::string, std::string>> shared;
 };
 
 /// Hands on to `target`. Without one there is no server: a socket stays connecting for ever.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Platform {
 
 /// The system's sheet for sharing a picture of the screen.
@@ -7,8 +9,8 @@ class IShareSheet {
 public:
     virtual ~IShareSheet() = default;
 
-    /// False where there is no such sheet.
-    virtual bool ShareScreenshot() = 0;
+    /// Offers the frame drawn last as a PNG file of that name. False where there is no such sheet.
+    virtual bool ShareScreenshot(const std::string& fileName, const std::string& subject) = 0;
 };
 
 } // namespace Platform

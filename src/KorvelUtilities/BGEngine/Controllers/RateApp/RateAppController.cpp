@@ -19,7 +19,7 @@ RateAppController::RateAppController(SettingsStore& settingsStore,
     : settingsStore_(settingsStore), rateAppDelegate_(std::move(rateAppDelegate)) {}
 
 void RateAppController::PrepareRateAppPrompt(std::any data) {
-    data_ = std::move(data);
+    SetData(std::move(data));
     displayer_.PrepareNativePrompt();
 }
 
@@ -30,7 +30,7 @@ bool RateAppController::ShouldDisplayRateAppPrompt() const {
 
 void RateAppController::DisplayNativeRateAppPrompt() {
     displayer_.DisplayNativePromptIfAvailable();
-    data_.reset();
+    ClearData();
     settingsStore_.SaveDateOfRateAppPopupDisplayAttempt(UtcNow());
 }
 

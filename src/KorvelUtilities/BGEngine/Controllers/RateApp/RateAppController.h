@@ -19,6 +19,9 @@ public:
     bool ShouldDisplayRateAppPrompt() const;
     void DisplayNativeRateAppPrompt();
 
+    void SetData(std::any rateAppData) { data_ = std::move(rateAppData); }
+    void ClearData() { data_.reset(); }
+
 private:
     bool HasWaitedLongEnough() const;
 

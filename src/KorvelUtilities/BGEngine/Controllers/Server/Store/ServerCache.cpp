@@ -2,6 +2,7 @@
 
 #include "KorvelUtilities/BGEngine/Controllers/Server/Core/ServerClock.h"
 #include "KorvelUtilities/BGEngine/Controllers/Store/FileSystem.h"
+#include "KorvelUtilities/Base/Collections/Distinct.h"
 #include "KorvelUtilities/Base/IO/File.h"
 #include "KorvelUtilities/Json/JsonSerializer.h"
 #include "KorvelUtilities/Logging/KVLog.h"
@@ -70,6 +71,14 @@ void ServerCache::CacheUsernames(const Usernames& usernames) {
         cachedUsernames_.insert_or_assign(userId, username);
     }
     usernamesUpdated_.OnNext();
+}
+
+std::vector<std::string> ServerCache::playerIdsInCachedHistoricalOnlineGames() const {
+    std::vector<std::string> playerIds;
+    for (const auto& [gameId, game] : onlineGames_) {
+        playerIds.insert(playerIds.end(), game.playersIds.begin(), game.playersIds.end());
+    }
+    return Base::Distinct(playerIds);
 }
 
 void ServerCache::LoadCachedHistoricalGamesFromDisk() {

@@ -30,6 +30,9 @@ public:
     const OnlineGames& cachedHistoricalOnlineGameStates() const { return onlineGames_; }
     const LocalGames& cachedHistoricalLocalGameStates() const { return localGames_; }
 
+    /// Each once.
+    std::vector<std::string> playerIdsInCachedHistoricalOnlineGames() const;
+
     /// A file that cannot be read is deleted, so that its game is fetched again.
     void LoadCachedHistoricalGamesFromDisk();
 

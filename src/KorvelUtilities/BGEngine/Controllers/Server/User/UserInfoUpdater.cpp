@@ -21,6 +21,14 @@ Ids NotAmong(Ids gameIds, const auto& cachedGames) {
     return gameIds;
 }
 
+Ids PlayerIdsIn(const std::vector<Server::APIGameState>& games) {
+    Ids playerIds;
+    for (const auto& game : games) {
+        std::ranges::copy(game.playersIds, std::back_inserter(playerIds));
+    }
+    return playerIds;
+}
+
 Ids TakeBatch(Ids& gameIds) {
     const auto end = gameIds.begin() + std::min(gamesPerRequest, std::ssize(gameIds));
     Ids batch(gameIds.begin(), end);
@@ -110,19 +118,13 @@ void UserInfoUpdater::FetchUsernames(const Ids& playerIds) {
 }
 
 void UserInfoUpdater::FetchUsernamesOfPlayersIn(const std::vector<Server::APIGameState>& games) {
-    Ids playerIds;
-    for (const auto& game : games) {
-        playerIds.insert(playerIds.end(), game.playersIds.begin(), game.playersIds.end());
-    }
-    FetchUsernames(Base::Distinct(playerIds));
+    FetchUsernames(Base::Distinct(PlayerIdsIn(games)));
 }
 
 void UserInfoUpdater::FetchAllUsernamesInActiveAndCachedGames() {
-    auto games = userStateController_.activeOnlineGames();
-    for (const auto& [gameId, game] : serverCache_.cachedHistoricalOnlineGameStates()) {
-        games.push_back(game);
-    }
-    FetchUsernamesOfPlayersIn(games);
+    Ids playerIds = PlayerIdsIn(userStateController_.activeOnlineGames());
+    std::ranges::copy(serverCache_.playerIdsInCachedHistoricalOnlineGames(), std::back_inserter(playerIds));
+    FetchUsernames(Base::Distinct(playerIds));
 }
 
 void UserInfoUpdater::FetchGameStatesWhenProgressIsUpdated() {

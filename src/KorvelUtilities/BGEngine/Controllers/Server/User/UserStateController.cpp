@@ -208,8 +208,12 @@ Ids UserStateController::HistoricalOnlineGameIds() const {
     return HistoricalGameIds(onlineProgress());
 }
 
+Ids UserStateController::HistoricalLocalGameIdsForProfile(const std::string& profileId) const {
+    return HistoricalGameIds(LocalProgressForProfile(profileId));
+}
+
 Ids UserStateController::HistoricalLocalGameIdsForActiveProfile() const {
-    return HistoricalGameIds(localProgressForActiveProfile());
+    return HistoricalLocalGameIdsForProfile(SettingsData::activePlayerProfileId);
 }
 
 const UserStateController::UserState& UserStateController::state() const {

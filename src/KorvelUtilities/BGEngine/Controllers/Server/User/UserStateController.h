@@ -81,6 +81,7 @@ public:
 
     /// The top games and then the recent ones, each once.
     Ids HistoricalOnlineGameIds() const;
+    Ids HistoricalLocalGameIdsForProfile(const std::string& profileId) const;
     Ids HistoricalLocalGameIdsForActiveProfile() const;
 
     Signal userProgressUpdated() const { return userProgressUpdated_; }
