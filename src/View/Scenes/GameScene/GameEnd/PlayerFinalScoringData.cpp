@@ -5,7 +5,8 @@
 #include <algorithm>
 
 std::vector<PlayerFinalScoringData>
-PlayerFinalScoringData::CreateRanking(const GameDependencies& game, const PlayerUIInfoCalculator& playerUIInfoCalculator,
+PlayerFinalScoringData::CreateRanking(const GameDependencies& game,
+                                      const PlayerUIInfoCalculator& playerUIInfoCalculator,
                                       const PaintingDataCalculator& paintingDataCalculator) {
     std::vector<PlayerFinalScoringData> ranking;
     for (const PlayerScoreData& line : game.scoreCalculator.OrderPlayersByScore()) {

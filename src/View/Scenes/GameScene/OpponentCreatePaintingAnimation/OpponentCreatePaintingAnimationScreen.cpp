@@ -1,7 +1,7 @@
 #include "View/Scenes/GameScene/OpponentCreatePaintingAnimation/OpponentCreatePaintingAnimationScreen.h"
 
-#include "View/Scenes/GameScene/Gameplay/ArtCard/ArtCardView.h"
 #include "View/Scenes/GameScene/GameScreens.h"
+#include "View/Scenes/GameScene/Gameplay/ArtCard/ArtCardView.h"
 #include "View/Scenes/GameScene/Hud/PlayerInfoView.h"
 
 void OpponentCreatePaintingAnimationScreen::AssembleView() {

@@ -9,7 +9,8 @@ void ChangePasswordView::Initialize() {
     UIView::Initialize();
     CreateFrame({.title = Keys::changePassword,
                  .size = {640, 350},
-                 .growingRowCount = 3, .xButtonOffset = {-20, -55},
+                 .growingRowCount = 3,
+                 .xButtonOffset = {-20, -55},
                  .backgroundLift = 11,
                  .bannerSize = {503, 80},
                  .titleWidth = 363});

@@ -8,8 +8,11 @@ namespace Keys = Texts::UI::Profile;
 
 void CreateAccountView::Initialize() {
     UIView::Initialize();
-    CreateFrame(
-        {.title = Keys::createAccount, .size = {786, 445}, .growingRowCount = 3, .xButtonOffset = {-30, -15}, .backgroundLift = std::nullopt});
+    CreateFrame({.title = Keys::createAccount,
+                 .size = {786, 445},
+                 .growingRowCount = 3,
+                 .xButtonOffset = {-30, -15},
+                 .backgroundLift = std::nullopt});
 
     emailInput = CreateEmailInput();
     passwordInput = CreatePasswordInput("Password Input", Keys::password);

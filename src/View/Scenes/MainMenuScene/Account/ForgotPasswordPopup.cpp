@@ -9,7 +9,8 @@ void ForgotPasswordView::Initialize() {
     UIView::Initialize();
     CreateFrame({.title = Keys::forgotPassword,
                  .size = {640, 415},
-                 .growingRowCount = 2, .xButtonOffset = {-20, -65},
+                 .growingRowCount = 2,
+                 .xButtonOffset = {-20, -65},
                  .backgroundLift = 3,
                  .titleWidth = 300});
 

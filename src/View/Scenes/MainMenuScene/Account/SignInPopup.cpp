@@ -7,8 +7,12 @@ namespace Keys = Texts::UI::Profile;
 
 void SignInView::Initialize() {
     UIView::Initialize();
-    CreateFrame(
-        {.title = Keys::signIn, .size = {640, 350}, .growingRowCount = 2, .xButtonOffset = {-20, -60}, .backgroundLift = 11, .titleLift = 5});
+    CreateFrame({.title = Keys::signIn,
+                 .size = {640, 350},
+                 .growingRowCount = 2,
+                 .xButtonOffset = {-20, -60},
+                 .backgroundLift = 11,
+                 .titleLift = 5});
 
     emailInput = CreateEmailInput();
     passwordInput = CreatePasswordInput("Password Input", Keys::password);

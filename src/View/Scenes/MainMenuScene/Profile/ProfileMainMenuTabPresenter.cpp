@@ -18,7 +18,9 @@ void ProfileMainMenuTabPresenter::BindToView(ProfileMainMenuTabView* view) {
     HandleSignedInViewInput();
 
     user_.userInitialized().Subscribe(view->disposables, [this] { Display(); });
-    user_.userProgressUpdated().MergeWith(user_.unlockedAchievementsUpdated()).Subscribe(view->disposables, [this] { UpdateOverallStats(); });
+    user_.userProgressUpdated().MergeWith(user_.unlockedAchievementsUpdated()).Subscribe(view->disposables, [this] {
+        UpdateOverallStats();
+    });
     app_.gamesCache.gamesSyncedWithServer().Subscribe(view->disposables, [this] { UpdateBestAndRecentGame(); });
 }
 
@@ -60,7 +62,8 @@ void ProfileMainMenuTabPresenter::UpdateBestAndRecentGame() {
 void ProfileMainMenuTabPresenter::HandleStatsViewInput() {
     const StatsContentView& stats = *view_->statsContentView;
     OnTapped(stats.bestGamesButton, [this] { director_.EnterGamesPreviewInteraction(GamesPreviewType::BestGames); });
-    OnTapped(stats.recentGamesButton, [this] { director_.EnterGamesPreviewInteraction(GamesPreviewType::RecentGames); });
+    OnTapped(stats.recentGamesButton,
+             [this] { director_.EnterGamesPreviewInteraction(GamesPreviewType::RecentGames); });
     OnTapped(stats.achievementsButton, [this] { director_.EnterAchievementsInteraction(); });
 }
 

@@ -1,9 +1,9 @@
 #include "View/Scenes/MainMenuScene/SelectScoringCard/ScoringCardsContentView.h"
 
 #include "GameModel/Domain/Library/Library.h"
-#include "View/Scenes/MainMenuScene/SelectScoringCard/ScoringCardsCollectionViewCell.h"
-#include "View/Scenes/MainMenuScene/GridCollectionViewLayout.h"
 #include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardView.h"
+#include "View/Scenes/MainMenuScene/GridCollectionViewLayout.h"
+#include "View/Scenes/MainMenuScene/SelectScoringCard/ScoringCardsCollectionViewCell.h"
 
 namespace {
 

@@ -47,8 +47,8 @@ Label* GamePreviewCollectionViewCell::CreateHeading(const GamePreviewData& game,
     Label* place = CreateText("Index", Styles::gamePreviewIndexText, fmt::format("#{}", index + 1), 60);
     AnchorTo(place, TopLeft, {30, -10});
 
-    Label* kind =
-        CreateText("Game Type", Styles::gamePreviewGameTypeText, Texts::UI::MainMenu::TextForGameType(game.gameType), 26);
+    Label* kind = CreateText("Game Type", Styles::gamePreviewGameTypeText,
+                             Texts::UI::MainMenu::TextForGameType(game.gameType), 26);
     SetOffset(kind, BottomLeft, BottomRight, place, {15, 5});
 
     Label* date = CreateText("Game End Date", Styles::gamePreviewGameEndDateText,
@@ -56,9 +56,11 @@ Label* GamePreviewCollectionViewCell::CreateHeading(const GamePreviewData& game,
     SetOffset(date, BottomLeft, TopLeft, kind, {0, 5});
 
     if (game.timerSetting) {
-        auto* clock = UIObject::CreateImage(content, "Clock", Pictures::Icons::timeIcon, {15.5f, 18}, ThemeColor::Profile::gamePreviewText);
+        auto* clock = UIObject::CreateImage(content, "Clock", Pictures::Icons::timeIcon, {15.5f, 18},
+                                            ThemeColor::Profile::gamePreviewText);
         SetOffset(clock, Left, Right, date, {10, 0});
-        Label* timer = CreateText("Timer Setting", Styles::gamePreviewTimerSettingText, game.timerSetting->ToString(), 18);
+        Label* timer =
+            CreateText("Timer Setting", Styles::gamePreviewTimerSettingText, game.timerSetting->ToString(), 18);
         SetOffset(timer, Left, Right, clock, {3, 0});
     }
     return kind;

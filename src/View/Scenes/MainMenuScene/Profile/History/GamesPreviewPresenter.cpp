@@ -6,6 +6,6 @@
 void GamesPreviewPresenter::BindToScreen(GamesPreviewScreen* screen) {
     screen->SetUp(type_, GameHistory::List(app_, type_));
     screen->backButtonTapped().Subscribe(screen, [this] { director_.ExitGamesPreviewInteraction(); });
-    screen->cellTapped().Subscribe(screen,
-                                   [this](const GamePreviewData& game) { director_.EnterGamePreviewInteraction(game); });
+    screen->cellTapped().Subscribe(
+        screen, [this](const GamePreviewData& game) { director_.EnterGamePreviewInteraction(game); });
 }

@@ -98,8 +98,8 @@ void StatsContentView::SetUp(const StatsUIData& statsData) {
     highscoreView_->SetNumber(statsData.highestScore);
     gamesPlayedText_->text = std::to_string(statsData.totalGamesPlayed);
     gamesWonText_->text = std::to_string(statsData.gamesWon);
-    achievementsUnlockedText_->text =
-        Keys::NumberOfUnlockedAchievements(statsData.achievementsUnlocked, static_cast<int>(Achievements::all().size()));
+    achievementsUnlockedText_->text = Keys::NumberOfUnlockedAchievements(statsData.achievementsUnlocked,
+                                                                         static_cast<int>(Achievements::all().size()));
 }
 
 void StatsContentView::UpdateBestAndRecentGame(const std::optional<PaintingData>& bestGamePaintingData,
