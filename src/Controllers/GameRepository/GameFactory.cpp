@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr const char* soloGameId = "0";
-constexpr const char* tutorialGameId = "tutorial";
+const std::string soloGameId = "0";
+const std::string tutorialGameId = "tutorial";
 
 PlayerId SeatId(std::size_t index) {
     return {std::string("p").append(std::to_string(index))};

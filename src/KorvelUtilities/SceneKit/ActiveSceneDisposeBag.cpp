@@ -8,7 +8,11 @@ Platform::DisposeBag& ActiveSceneDisposeBag() {
     static Platform::DisposeBag bag;
     static Platform::Subscription clearWithEngine;
     if (!clearWithEngine.isActive()) {
-        clearWithEngine = Platform::Engine::Current().lifetime().Add([] { bag.Clear(); });
+        // Whatever the bag held ends with the engine, and so does this hook: a later engine gets a fresh one.
+        clearWithEngine = Platform::Engine::Current().lifetime().Add([] {
+            bag = Platform::DisposeBag();
+            clearWithEngine = {};
+        });
     }
     return bag;
 }
