@@ -2,6 +2,7 @@
 #include "GameModel/TestGame.h"
 #include "KorvelUtilities/Base/Collections/ListExtensions.h"
 #include "KorvelUtilities/Base/System/Random.h"
+#include "Support/Engine/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@
 
 namespace {
 
-/// Plays legal moves at random, for as many players as the parameter says.
+/// Plays legal moves at random, for as many players as the parameter says. The deals and the moves take their
+/// seeds from the test device, so a failing game is played the same way again.
 struct RandomPlay : testing::TestWithParam<int> {
     bool isSolo() const { return GetParam() == 1; }
 
@@ -87,7 +89,8 @@ struct RandomPlay : testing::TestWithParam<int> {
         }
     }
 
-    KorvelUtilities::Base::Random random;
+    TestEngine engine;
+    KorvelUtilities::Base::Random random = KorvelUtilities::Base::Random::FromDevice();
     int cardsTakenByRival = 0;
 };
 
