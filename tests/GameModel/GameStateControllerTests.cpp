@@ -51,6 +51,19 @@ TEST_F(StateChanges, AFailedBatchIsDroppedAndDoesNotSwallowLaterChanges) {
     EXPECT_EQ(state.InspirationTokensForPlayer(p0), 4);
 }
 
+TEST_F(StateChanges, ABatchIsClosedBeforeItsListenersHearOfIt) {
+    bool wasBatchOpen = false;
+    state.gameStateUpdated().Subscribe(subscriptions, [&] {
+        wasBatchOpen = state.isBatchUpdating();
+        throw std::runtime_error("a listener failed");
+    });
+    EXPECT_THROW(state.BatchUpdate([&] { state.UpdateInspirationTokens(7, p0); }), std::runtime_error);
+
+    EXPECT_FALSE(wasBatchOpen);
+    EXPECT_FALSE(state.isBatchUpdating());
+    EXPECT_EQ(state.InspirationTokensForPlayer(p0), 7);
+}
+
 TEST_F(StateChanges, NoPaintingIsInProgressAfterTheThird) {
     game.GivePaintings(p0, game.Painting("Deep", "Vast", "Game"), 3);
 
