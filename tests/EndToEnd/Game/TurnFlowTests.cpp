@@ -200,6 +200,9 @@ TEST_F(TurnFlow, AComputerThatCannotMoveLeadsBackToTheMenuAndTheLastSave) {
     player.BeginOpening(game);
     ASSERT_TRUE(app.RunUntil([] { return !GameSceneDirector::active; }));
     EXPECT_EQ(StateInMemory(), StateOnDisk());
+    app.WaitForScene("mainMenu");
+    app.Settle();
+    EXPECT_FALSE(InteractionState::isInteractionForbidden());
 
     player.Open(game);
     EXPECT_FALSE(game->controlInfo().isAIOnTurn());
