@@ -1,4 +1,5 @@
 #include "Support/App/GamePlayer.h"
+#include "View/Scenes/GameScene/ExpandedMarketCard/ExpandedMarketCardScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 
@@ -44,6 +45,16 @@ TEST_F(InGameMenu, TheBackKeyClosesTheConfirmationAndThenTheMenu) {
     PressEscape();
     EXPECT_FALSE(app.Shows("Resume"));
     EXPECT_TRUE(hasLocalGame());
+}
+
+TEST_F(InGameMenu, TheBackKeyOverAnEnlargedCardOpensItAboveTheCard) {
+    player.OpenMarketCard(/*column=*/1);
+    PressEscape();
+    EXPECT_TRUE(app.Shows("Resume"));
+
+    PressEscape();
+    EXPECT_FALSE(app.Shows("Resume"));
+    EXPECT_NE(GameScreens::expandedMarketCardScreen(), nullptr);
 }
 
 TEST_F(InGameMenu, NothingFollowsTheFirstInputThatClosesIt) {

@@ -146,6 +146,8 @@ TEST_F(TurnFlow, APaintingIsSavedAtOnceAndTapsDuringItsShowEndNoOtherTurn) {
     EXPECT_NE(state().playerOnTurn(), painter);
     EXPECT_EQ(StateOnDisk(), afterPainting);
 
+    // As a tap on End Turn would, had it slipped past the lock.
+    GameSceneDirector::active->EndTurnTappedInteraction();
     HammerWhileLocked(places);
     EXPECT_EQ(StateInMemory(), afterPainting);
     EXPECT_EQ(player.presentedPlayer(), state().playerOnTurn());
@@ -198,6 +200,9 @@ TEST_F(TurnFlow, AComputerThatCannotMoveLeadsBackToTheMenuAndTheLastSave) {
     player.BeginOpening(game);
     ASSERT_TRUE(app.RunUntil([] { return !GameSceneDirector::active; }));
     EXPECT_EQ(StateInMemory(), StateOnDisk());
+    app.WaitForScene("mainMenu");
+    app.Settle();
+    EXPECT_FALSE(InteractionState::isInteractionForbidden());
 
     player.Open(game);
     EXPECT_FALSE(game->controlInfo().isAIOnTurn());

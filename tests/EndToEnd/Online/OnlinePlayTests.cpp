@@ -110,7 +110,9 @@ TEST_F(OnlinePlay, EveryMoveOfAWholeGameIsShownAndTheGameIsCompleted) {
 TEST_F(OnlinePlay, MovesThatArriveDuringAnAnimationWaitForIt) {
     SitDown(/*opponentCount=*/2);
     for (int round = 0; round < 3; ++round) {
-        player.PlayTurn(/*column=*/1);
+        // Each opponent takes the first card, and with it a token that this user left there. The second one's move
+        // waits for the first one's, and is shown without a replay.
+        player.PlayTurn(/*column=*/2);
         SendOpponentMove();
         SendOpponentMove();
         player.WaitUntilIdle();

@@ -56,6 +56,12 @@ TEST_F(UserInput, TheLockEndsWithWhateverHoldsIt) {
     };
     holdUntil(pad, [&] { InteractionState::UnregisterUninterruptableProcedure(pad); });
 
+    auto* closing = UIObject::CreateImage(window, "Closing", Color::white, {10, 10});
+    holdUntil(closing, [&] {
+        DeactivateAndDestroy(closing);
+        RunFrame();
+    });
+
     const Tween completed = Sequence(pad).AppendInterval(1);
     holdUntil(completed, [&] { Settle(); });
 
