@@ -3,6 +3,9 @@
 #include "GameModel/Domain/PointsBadgeType.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 enum class PositionType { Deck, Market, Hand, Painting, Points };
@@ -55,6 +58,17 @@ struct PositionData {
         member("rowIndex", self.rowIndex);
         member("paintingOrder", self.paintingOrder);
         member("pointsBadge", self.pointsBadge);
+    }
+};
+
+/// Agrees with the equality: only the kind of place and the column take part.
+template <>
+struct std::hash<PositionData> {
+    std::size_t operator()(const PositionData& position) const noexcept {
+        // Unsigned 32 bits, so that a far-out column wraps around instead of overflowing.
+        const auto kind = static_cast<std::uint32_t>(position.positionType);
+        const auto column = static_cast<std::uint32_t>(position.columnIndex.value_or(0));
+        return std::uint32_t{8993} + std::uint32_t{23} * kind + column;
     }
 };
 
