@@ -33,9 +33,14 @@ Overrides& allTexts() {
     return overrides;
 }
 
-std::string ResourcePath(std::string_view language) {
+/// The resource of one of the offered languages. Any other code, such as one read from a damaged settings file,
+/// has none, so that it can never lead the path out of the language folder.
+std::optional<std::string> ResourcePath(std::string_view language) {
     std::string code(language);
     std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    if (std::ranges::count(languageCodes, code) == 0) {
+        return std::nullopt;
+    }
     return "Languages/" + code;
 }
 
@@ -78,11 +83,15 @@ void LoadTexts(std::string_view language) {
 
 void LoadTexts(std::string_view language, const Platform::Resources& resources) {
     namespace Json = KorvelUtilities::Json;
-    const std::string path = ResourcePath(language);
+    const std::optional<std::string> path = ResourcePath(language);
+    if (!path) {
+        Platform::Log(Platform::LogKind::Error, fmt::format("Not an offered language: '{}'", language));
+        return;
+    }
     try {
-        const std::optional<std::string> resource = resources.LoadText(path);
+        const std::optional<std::string> resource = resources.LoadText(*path);
         if (!resource) {
-            Platform::Log(Platform::LogKind::Error, "Language file not found: " + path);
+            Platform::Log(Platform::LogKind::Error, "Language file not found: " + *path);
         } else if (auto overrides = Json::FromJson<std::optional<Overrides>>(Json::JsonTree::Parse(*resource))) {
             allTexts() = std::move(*overrides);
         }

@@ -35,7 +35,8 @@ std::string Key(const TextKey& text);
 /// The wording in the loaded language, or in English where that has none or `localized` is false.
 std::string Value(const TextKey& text, bool localized = true);
 
-/// Switches language. A missing or unreadable resource is logged and changes nothing.
+/// Switches language. A code that `languageCodes` lacks, or a missing or unreadable resource, is logged and changes
+/// nothing.
 void LoadTexts(std::string_view language);
 void LoadTexts(std::string_view language, const Platform::Resources& resources);
 

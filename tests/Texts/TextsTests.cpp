@@ -58,6 +58,17 @@ TEST_F(LanguageOverrides, ALanguageThatCannotBeReadLeavesTheLastOneInForce) {
     }
 }
 
+TEST_F(LanguageOverrides, OnlyAnOfferedCodeReachesAResource) {
+    std::ofstream(folder.path() / "secret.json") << R"({"UI.Popup.yourTurn": "Leaked"})";
+    WriteLanguage("xx", R"({"UI.Popup.yourTurn": "Unoffered"})");
+    device.ExpectError("Not an offered language");
+
+    for (const char* code : {"../secret", "de/../../secret", "xx", ""}) {
+        Texts::LoadTexts(code, resources);
+        EXPECT_EQ(Value(Popup::yourTurn), "Du bist dran!") << code;
+    }
+}
+
 TEST(Texts, TheEnglishResourceMatchesTheTables) {
     namespace Json = KorvelUtilities::Json;
     using Table = std::map<std::string, std::string>;

@@ -1,7 +1,10 @@
 #include "Support/Engine/TestEngine.h"
+#include "Texts/Texts.h"
 #include "View/Rendering/VarnelSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,12 @@ TEST(VarnelSettings, OffersEachResolutionOnceAndFindsWhatItOffers) {
     EXPECT_EQ(VarnelSettings::GetResolutionFromName("1920x1080"), (Platform::PixelSize{1920, 1080}));
     EXPECT_EQ(VarnelSettings::GetLanguageFromName("Deutsch").code, "de");
     EXPECT_EQ(VarnelSettings::GetNameFromLanguageCode("unheard-of"), "English");
+}
+
+/// The language menu offers no code that the texts would refuse to load, and leaves none out.
+TEST(VarnelSettings, OffersTheLanguagesThatHaveTexts) {
+    EXPECT_TRUE(
+        std::ranges::equal(VarnelSettings::SupportedLanguages(), Texts::languageCodes, {}, &LanguageData::code));
 }
 
 } // namespace
