@@ -21,6 +21,7 @@ public:
     AppDependencies& app() const { return *app_; }
     UserStateController& user() const { return app_->server.userStateController; }
     std::string userId() const { return user().userId(); }
+    const std::string& deviceId() const { return deviceId_; }
     InProcessLine& line() const { return line_; }
     FakeKeyStorage& keyStorage() { return keyStorage_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_.path(); }

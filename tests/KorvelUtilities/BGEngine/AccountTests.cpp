@@ -1,5 +1,6 @@
 #include "Controllers/ClientsTest.h"
 #include "KorvelUtilities/BGEngine/Controllers/Server/Store/ServerStore.h"
+#include "KorvelUtilities/Base/IO/DataCompressor.h"
 #include "KorvelUtilities/Base/IO/File.h"
 
 using namespace KorvelUtilities;
@@ -100,6 +101,18 @@ TEST_F(Accounts, PasswordsCanBeChangedAndResetAndTheAccountDeleted) {
     ann().WaitForUser();
     EXPECT_FALSE(ann().user().isUserLoggedIn());
     EXPECT_EQ(LogIn(ann(), mailedPassword), Fail);
+}
+
+TEST_F(Accounts, ADeviceAccountToldOfAnotherDeviceKeepsItsUserAndLogsNoDeviceId) {
+    engine.ExpectError("AnotherDeviceActiveForUserWhoIsNotLoggedIn");
+    const auto userId = ann().userId();
+    const auto rejection =
+        Base::DataCompressor().Compress(R"({"status":"101","response_type":"9999","request_id":null})");
+    ann().line().Inject({rejection.begin(), rejection.end()});
+    LetMessagesArrive();
+
+    EXPECT_EQ(ann().userId(), userId);
+    EXPECT_FALSE(IsLogged(ann().deviceId()));
 }
 
 TEST_F(Accounts, ASuccessWithoutATokenIsNoSignIn) {
