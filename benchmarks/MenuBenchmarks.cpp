@@ -10,6 +10,8 @@ namespace {
 /// Builds the draw list after each frame and counts those that differ from the one before, as a window would.
 class DrawCounter {
 public:
+    DrawCounter() { builder_.Build(shown_); }
+
     void RunFrame(TestApp& app, double seconds) {
         app.RunFrame(seconds);
         builder_.Build(next_);
@@ -35,8 +37,6 @@ void MenuAtRest(benchmark::State& state) {
     app.Settle();
 
     DrawCounter resting;
-    resting.RunFrame(app, TestEngine::frameSeconds);
-    resting.drawnCount = 0;
     int wakeUpCount = 0;
     const double end = app.engine().now() + 60;
     for (auto due = app.engine().nextFrameTime(); due && *due < end; due = app.engine().nextFrameTime()) {
@@ -50,7 +50,7 @@ void MenuAtRest(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         woken.RunFrame(app, TestEngine::frameSeconds);
     }
-    state.counters["drawnWhenWoken"] = woken.drawnCount - 1;
+    state.counters["drawnWhenWoken"] = woken.drawnCount;
 }
 
 BENCHMARK(MenuAtRest)->Unit(benchmark::kMillisecond);
