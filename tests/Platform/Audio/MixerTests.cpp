@@ -49,6 +49,13 @@ int SampleOrSilence(const Samples& samples, std::size_t index) {
     return index < samples.size() ? samples[index] : 0;
 }
 
+/// A device that plays only when the test listens. It needs no sound server, and looking for one would start the
+/// server's client library, whose threads share memory in ways that a thread checker cannot follow.
+ALCdevice* OpenLoopbackDevice() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    return alcLoopbackOpenDeviceSOFT(nullptr);
+}
+
 /// A mixer whose device plays only when the test listens.
 class MixerTest : public testing::Test {
 protected:
@@ -84,7 +91,7 @@ protected:
     const Sound whoosh = Shipped("whoosh-in-3");
 
     TestEngine app;
-    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    ALCdevice* device = OpenLoopbackDevice();
     Mixer mixer{SoundDevice::Start(device, format.data())};
     std::unique_ptr<IAudioSource> source = mixer.CreateSource();
 };

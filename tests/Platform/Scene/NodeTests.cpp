@@ -13,8 +13,13 @@ TEST_F(Nodes, RectanglesFollowAnchorsAndPivotsWithYUpEvenWhenInactive) {
     parent.sizeDelta = {400, 300};
     parent.pivot = {0, 1};
 
-    Node& child = AddNode(parent, {20, 10});
-    EXPECT_THAT(child.localPosition(), IsAt(200, -150)) << "a new child is centred whatever its parent's pivot";
+    Node& child = Node::Create("Child");
+    child.sizeDelta = {20, 10};
+    child.anchoredPosition = {4, 0};
+    child.SetParent(parent);
+    EXPECT_THAT(child.localPosition(), IsAt(204, -150))
+        << "a new child keeps its anchored position, so it is centred whatever its parent's pivot";
+    child.anchoredPosition = {};
 
     child.anchorMin = {0, 0};
     child.anchorMax = {1, 1};

@@ -29,11 +29,12 @@ struct Pointer : testing::Test, Stage {
     std::vector<std::string> events;
 };
 
-TEST_F(Pointer, EventsBubbleToAncestorsButNeverToSiblingsBelow) {
-    Button* button = AddButton(root, "button");
+TEST_F(Pointer, EventsBubbleToTheNearestAncestorWithAHandlerButNeverToSiblingsBelow) {
+    Button* button = AddButton(AddButton(root, "outer"), "button");
     Add(button, {20, 20}, {200, 0});
     Add(root, {20, 20}, {30, 0});
-    EXPECT_EQ(WhoGetsATapAt(200, 0), "button") << "a child is hit outside its parent";
+    TapAt(At(200, 0));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("button")) << "a child is hit outside its parent";
     EXPECT_EQ(WhoGetsATapAt(30, 0), "nobody");
 }
 

@@ -6,10 +6,22 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
+
 using namespace Platform;
 
-OffscreenCanvas::OffscreenCanvas(PixelSize size)
-    : size_(size), display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+namespace {
+
+/// Tests run side by side, so the software rasteriser draws on the calling thread instead of starting threads of its
+/// own for every canvas. Its threads also share memory in ways that a thread checker cannot follow.
+EGLDisplay OpenDisplay() {
+    [[maybe_unused]] static const int setOnce = setenv("LP_NUM_THREADS", "0", 1);
+    return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+}
+
+} // namespace
+
+OffscreenCanvas::OffscreenCanvas(PixelSize size) : size_(size), display_(OpenDisplay()) {
     // clang-format off
     const std::array<EGLint, 13> wanted{
         EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
