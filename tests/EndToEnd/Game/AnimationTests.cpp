@@ -1,4 +1,5 @@
 #include "Support/App/GamePlayer.h"
+#include "Support/App/PlayAhead.h"
 #include "View/Scenes/GameScene/Controllers/CardAnimator.h"
 #include "View/Scenes/GameScene/Controllers/CardSlotSnapper.h"
 #include "View/Scenes/GameScene/Controllers/ResourceAnimator.h"
@@ -9,6 +10,7 @@
 #include "View/Scenes/GameScene/Gameplay/Market/MarketArtCardView.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/Creator/PaintingCreatorScreen.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/PaintingPreviewView.h"
+#include "View/Scenes/GameScene/Hud/PlayerInfoView.h"
 #include "View/UIUtils/UIConstants.h"
 
 #include <gmock/gmock.h>
@@ -133,6 +135,52 @@ TEST_F(Animations, LandedRibbonsShowWhatTheGameAwardedNotWhatThePaintingClaims) 
     }
     EXPECT_EQ(app.TextOf(inventory->scoreView),
               std::to_string(player.rules().scoreCalculator.TotalScoreForPlayer(painter)));
+}
+
+TEST(OpponentPainting, FusesTheCardsAndFliesIntoThePaintersChip) {
+    TestApp app;
+    GamePlayer player(app);
+    const auto game = player.CreateLocalGame({GamePlayer::Human("Ada"), GamePlayer::Computer("Robot")});
+    PlayAhead(game->dependencies(), 5);
+    player.BeginOpening(game);
+    const auto findScreen = [&app] { return app.Find("OpponentCreatePaintingAnimationScreen - View"); };
+    // The computer paints in its first turn, or else in the one after the person has painted.
+    if (!app.RunUntil([&] { return findScreen() != nullptr; }, /*limitInSeconds=*/10)) {
+        player.PreparePainting();
+        player.BeginFinishingPainting();
+        ASSERT_TRUE(app.RunUntil([&] { return findScreen() != nullptr; }));
+    }
+
+    const auto table = player.state().playersInTableOrder();
+    const auto robot = std::ranges::find_if(table, [&app](const PlayerId& seat) {
+        return app.TextOf(GameScreens::PlayerInfoViewForPlayer(seat)) == "Robot";
+    });
+    ASSERT_NE(robot, table.end());
+    const Vec2 chip = GameScreens::PlayerInfoViewForPlayer(*robot)->node().worldPosition();
+
+    // What the screen shows on its last frame.
+    Vec2 paintingPosition;
+    float paintingScale = 1;
+    std::vector<float> cardOpacities;
+    ASSERT_TRUE(app.RunUntil([&] {
+        Platform::Node* screen = findScreen();
+        if (screen) {
+            const auto* painting = app.All<PaintingPreviewView>(screen).at(0);
+            paintingPosition = painting->node().worldPosition();
+            paintingScale = painting->node().scale.x;
+            cardOpacities.clear();
+            for (const auto* card : app.All<ArtCardView>(screen)) {
+                cardOpacities.push_back(card->varnelGroup->alpha);
+            }
+        }
+        return screen == nullptr;
+    }));
+
+    EXPECT_NEAR(paintingPosition.x, chip.x, 0.5);
+    EXPECT_NEAR(paintingPosition.y, chip.y, 0.5);
+    EXPECT_EQ(paintingScale, 0);
+    EXPECT_THAT(cardOpacities, ElementsAre(0, 0, 0));
+    player.WaitUntilIdle();
 }
 
 } // namespace
