@@ -40,6 +40,47 @@ TEST_F(LocalGames, ResumeUnchangedAfterARestartAtAnyTurn) {
     }
 }
 
+TEST_F(LocalGames, WhoMayActFollowsTheSeatsAndTheTurn) {
+    using enum PlayerType;
+    const struct {
+        std::vector<PlayerType> seats;
+        bool isAIGame;
+        bool isSingleplayer;
+    } seatings[] = {
+        {{Human, AI, AI}, true, true},
+        {{Human, Human, Human}, false, false},
+        {{AI, AI}, true, false},
+    };
+    for (const auto& seating : seatings) {
+        std::vector<PlayerProfile> profiles;
+        for (const PlayerType type : seating.seats) {
+            profiles.emplace_back(type, "Seat");
+        }
+        const auto game = ann().app().gameFactory.CreateLocalGame(
+            ann().app().gameFactory.CreateNewLocalGameData(profiles, {}, /*isTutorial=*/false));
+        const auto& control = game->controlInfo();
+        SCOPED_TRACE(testing::Message() << "Seating of " << seating.seats.size() << ", AI game " << seating.isAIGame);
+        EXPECT_TRUE(control.isLocalGame());
+        EXPECT_EQ(control.isAIGame(), seating.isAIGame);
+        EXPECT_EQ(control.isLocalSingleplayerGame(), seating.isSingleplayer);
+
+        // One round, so that every seat has been on turn once.
+        for (std::size_t turn = 0; turn < seating.seats.size(); ++turn) {
+            const PlayerId onTurn = control.playerOnTurn();
+            const bool isAIOnTurn = game->info().playerProfileById.at(onTurn).playerType == AI;
+            EXPECT_EQ(control.isAIOnTurn(), isAIOnTurn) << onTurn.value;
+            EXPECT_EQ(control.isThisUserActive(), !isAIOnTurn) << onTurn.value;
+            EXPECT_FALSE(control.isThisUserRestrictedToViewOnly());
+            EXPECT_EQ(control.playerToPresent(), onTurn);
+            for (const auto& [seat, profile] : game->info().playerProfileById) {
+                EXPECT_EQ(control.IsPlayerControlledByThisUser(seat), profile.playerType == Human) << seat.value;
+                EXPECT_EQ(control.IsPlayerActive(seat), seat == onTurn) << seat.value;
+            }
+            SimplePlay::PlayTurn(game->dependencies());
+        }
+    }
+}
+
 TEST_F(LocalGames, TheFileHasItsStoredForm) {
     auto& app = ann().app();
     app.gameRepositoryController.AddNewLocalGame(app.gameFactory.CreateNewSoloGameData({PlayerType::Human, "Ann"}));
