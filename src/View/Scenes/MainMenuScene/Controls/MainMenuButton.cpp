@@ -66,7 +66,8 @@ void MainMenuButton::LayOutContent(Style style, IconStyle iconStyle) {
         SetAnchorsTo(iconImage, Anchors::ForPoint(ReferencePoint::Left));
         SetSize(iconImage, iconSide, iconSide);
         AnchorTo(iconImage, ReferencePoint::Left, {iconInset, 0});
-        AnchorToStretchInParent(titleText, {iconInset + iconSide, 5, 5, 5});
+        // Unequal on purpose: beside an icon the title sits 5 below the middle.
+        AnchorToStretchInParent(titleText, {iconInset + iconSide, 5, 10, 0});
     }
 }
 
