@@ -123,14 +123,11 @@ std::string UI::Popup::PlayersTurnText(const std::string& playerName) {
     return InsertValuesIntoText(Value(playersTurn), playerName);
 }
 
-const std::vector<std::string>& UI::MainMenu::painters() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> localized;
-        for (const TextKey& painter : painterKeys) {
-            localized.push_back(Value(painter));
-        }
-        return localized;
-    }();
+std::vector<std::string> UI::MainMenu::painters() {
+    std::vector<std::string> names;
+    for (const TextKey& painter : painterKeys) {
+        names.push_back(Value(painter));
+    }
     return names;
 }
 

@@ -49,8 +49,8 @@ std::string PlayersTurnText(const std::string& playerName);
 }
 
 namespace UI::MainMenu {
-/// The default player names, in the language in force at the first call.
-const std::vector<std::string>& painters();
+/// The default player names, in the language in force.
+std::vector<std::string> painters();
 std::string PlayerNumber(int index);
 } // namespace UI::MainMenu
 

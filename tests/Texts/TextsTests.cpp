@@ -46,6 +46,14 @@ TEST_F(LanguageOverrides, EnglishFillsInForWhatTheLatestLanguageLacks) {
     EXPECT_EQ(Value(Popup::yourTurn), "Your turn!");
 }
 
+TEST_F(LanguageOverrides, TheDefaultPlayerNamesFollowTheLanguage) {
+    WriteLanguage("ru", R"({"UI.MainMenu.bosch": "Босх"})");
+    for (const auto& [code, bosch] : {std::pair{"ru", "Босх"}, std::pair{"de", "Bosch"}}) {
+        Texts::LoadTexts(code, resources);
+        EXPECT_THAT(MainMenu::painters(), testing::AllOf(testing::Contains(bosch), testing::SizeIs(43))) << code;
+    }
+}
+
 TEST_F(LanguageOverrides, ALanguageThatCannotBeReadLeavesTheLastOneInForce) {
     WriteLanguage("it", R"({"UI.Popup.yourTurn": "Tocca a te!", )");
     WriteLanguage("pl", "null");
@@ -97,7 +105,8 @@ TEST(Texts, OnlySecondToSixthPlaceAreWorded) {
 }
 
 TEST(Texts, TheDefaultPlayerNamesAreDistinctAndFitTheNameField) {
-    const std::set names(MainMenu::painters().begin(), MainMenu::painters().end());
+    const auto painters = MainMenu::painters();
+    const std::set names(painters.begin(), painters.end());
 
     EXPECT_EQ(names.size(), 43U);
     EXPECT_THAT(names, testing::Each(testing::SizeIs(testing::Le(20U))));

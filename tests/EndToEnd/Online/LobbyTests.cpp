@@ -155,6 +155,22 @@ TEST_F(Lobby, ClosingAPopupKeepsACreationButDropsASearch) {
     EXPECT_TRUE(app.Shows("1/5") && app.Shows("Enter"));
 }
 
+TEST_F(Lobby, QuickTapsOnTheOnlineSubTabRefreshTheListOnceTheyStop) {
+    lobby.OpenLobby();
+    int refreshes = 0;
+    DisposeBag counting;
+    services().lobby.joinableGamesUpdated().Subscribe(counting, [&refreshes] { ++refreshes; });
+
+    // The sub-tab is shown already; taps on it still ask, though only once they pause.
+    for (int tap = 0; tap < 3; ++tap) {
+        app.TapText("Online");
+        app.RunFor(0.15);
+    }
+    EXPECT_EQ(refreshes, 0);
+    lobby.Wait();
+    EXPECT_EQ(refreshes, 1);
+}
+
 TEST_F(Lobby, ASixthGameIsRefusedWithAnExplanation) {
     BeaCreatesGame(2);
     for (int game = 0; game < 5; ++game) {
