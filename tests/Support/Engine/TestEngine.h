@@ -23,6 +23,10 @@ public:
 
     /// Waits for the workers first, so that their results arrive in a frame that the test can count on.
     void RunFrame(double seconds = frameSeconds);
+
+    /// Called after each frame with the real seconds that the engine spent on it, without the waits for workers. For
+    /// measuring the app, never for a test.
+    std::function<void(double seconds)> onFrameTimed;
     void RunFrames(int count);
 
     /// Skips the frames in which nothing would happen, as the real loop does.
