@@ -57,8 +57,9 @@ TextureCache::Texture TextureCache::Get(const Sprite& sprite, int finestLevel) {
         waitingByteCount_ -= entry.byteCount;
         Upload(entry, entry.decoding.get(), finestLevel);
     } else if (finestLevel < entry.finestLevel) {
+        // A picture that is drawn larger is usually growing, so it takes every level at once rather than one a frame.
         glDeleteTextures(1, &entry.texture.id);
-        Upload(entry, Decode(sprite.file), finestLevel);
+        Upload(entry, Decode(sprite.file), 0);
     }
     return entry.texture;
 }

@@ -32,7 +32,7 @@ public:
     void Request(const Sprite& sprite);
 
     /// `finestLevel` is the finest level of detail that the drawing needs: 0 for the whole picture, 1 for half of it
-    /// and so on. A texture that lacks it is made again from the file, and the frame waits for that.
+    /// and so on. A texture that lacks it is made again from the file with every level, and the frame waits for that.
     Texture Get(const Sprite& sprite, int finestLevel);
 
     /// Frees what has gone undrawn for longest until the rest fits the budget.
