@@ -4,6 +4,7 @@
 #include "KorvelUtilities/UIKit/UIUtilities/InteractionState.h"
 #include "Measures.h"
 #include "Platform/Device/Window.h"
+#include "Platform/Scene/DrawListBuilder.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/SceneManager.h"
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
@@ -40,9 +41,10 @@ void Report(std::string_view name, double value) {
     std::fflush(stdout);
 }
 
-void ReportFirstFrame() {
+/// The steady clock is the same in every process.
+void ReportTime(std::string_view name) {
     Report(
-        "firstFrameNanoseconds",
+        name,
         static_cast<double>(
             std::chrono::duration_cast<std::chrono::nanoseconds>(Measures::Clock::now().time_since_epoch()).count()));
 }
@@ -137,7 +139,17 @@ void RunApp(const std::filesystem::path& dataFolder, bool isWholeVisit) {
     WindowSession session(dataFolder);
     Engine& engine = session.engine();
     session.RunUntil([&] { return session.drawnFrameCount() > 0 && ShowsNode(engine, "InitialScreen - View"); });
-    ReportFirstFrame();
+    ReportTime("firstFrameNanoseconds");
+
+    // The intro fades in from black, so its first frame shows nothing yet.
+    DrawList list;
+    std::size_t drawnFrames = session.drawnFrameCount();
+    session.RunUntil([&] {
+        DrawListBuilder().Build(list);
+        const std::size_t drawnBefore = std::exchange(drawnFrames, session.drawnFrameCount());
+        return drawnFrames != drawnBefore && !list.quads.empty();
+    });
+    ReportTime("firstPictureNanoseconds");
     if (!isWholeVisit) {
         return;
     }
@@ -162,7 +174,7 @@ void RunBareWindow() {
     glClearColor(0.3f, 0.1f, 0.2f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     window.Present();
-    ReportFirstFrame();
+    ReportTime("firstFrameNanoseconds");
     Report("peakMiB", Measures::PeakResidentMiB());
 }
 

@@ -108,12 +108,12 @@ Results RunTask(const std::filesystem::path& program, std::string_view task) {
     return results;
 }
 
-double MedianLaunchSeconds(const std::vector<Results>& runs) {
-    std::vector<double> seconds;
+double Median(const std::vector<Results>& runs, std::string_view name) {
+    std::vector<double> values;
     for (const Results& run : runs) {
-        seconds.push_back(run.at("launchSeconds"));
+        values.push_back(run.at(std::string(name)));
     }
-    return Measures::Median(seconds);
+    return Measures::Median(values);
 }
 
 void AddRest(FigureTable& table, const Results& app, std::string_view place, std::string_view description) {
@@ -144,12 +144,14 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
         bare.push_back(RunTask(program, "bare"));
         launches.push_back(RunTask(program, "launch"));
     }
-    const double bareSeconds = MedianLaunchSeconds(bare);
-    const double launchSeconds = MedianLaunchSeconds(launches);
+    const double bareSeconds = Median(bare, "launchSeconds");
+    const double launchSeconds = Median(launches, "launchSeconds");
     const double bareMiB = bare.back().at("peakMiB");
     table.Add({"The bare SDL and GL window, software rendering: its picture (median of 5); its memory",
                fmt::format("{} s; {} MiB", Format(bareSeconds, 3), Format(bareMiB, 1)), "(for scale)", true});
-    table.Add({"Launch to the intro's first frame (median of 5)", Format(launchSeconds, 3) + " s",
+    table.Add({"Launch to the intro's first frame, which is black (median of 5)",
+               fmt::format("{} s (its first picture: {} s)", Format(launchSeconds, 3),
+                           Format(Median(launches, "pictureSeconds"), 3)),
                fmt::format("{} s, twice the bare window", Format(bareSeconds * launchLimitRatio, 3)),
                launchSeconds <= bareSeconds * launchLimitRatio});
 

@@ -70,7 +70,8 @@ void WindowSession::RunUntilAtRest(const std::function<bool()>& isDone) {
     std::size_t drawnFrames = drawnFrameCount();
     auto lastDrawing = Measures::Clock::now();
     RunUntil([&] {
-        if (drawnFrameCount() != std::exchange(drawnFrames, drawnFrameCount())) {
+        if (drawnFrameCount() != drawnFrames) {
+            drawnFrames = drawnFrameCount();
             lastDrawing = Measures::Clock::now();
         }
         return isDone() && Measures::SecondsSince(lastDrawing) >= quietSecondsOfARestingApp;
