@@ -9,17 +9,19 @@ using namespace Platform;
 
 FrameRecorder::FrameRecorder(TestApp& app)
     : app_(app), scenes_(LoadedScenes()), syncedWrites_(File::SyncedWriteCount()) {
-    app_.onFrameTimed = [this](double engineSeconds) { Record(engineSeconds); };
+    app_.frameWrapper = [this](const std::function<void()>& frame) { Record(frame); };
 }
 
 FrameRecorder::~FrameRecorder() {
-    app_.onFrameTimed = nullptr;
+    app_.frameWrapper = nullptr;
 }
 
-void FrameRecorder::Record(double engineSeconds) {
+void FrameRecorder::Record(const std::function<void()>& frame) {
     const auto start = Measures::Clock::now();
+    const double waitedBefore = Measures::SecondsWaitingForACore();
+    frame();
     builder_.Build(list_);
-    const double seconds = engineSeconds + Measures::SecondsSince(start);
+    const double seconds = Measures::SecondsSince(start) - (Measures::SecondsWaitingForACore() - waitedBefore);
 
     auto scenes = LoadedScenes();
     const std::size_t syncedWrites = File::SyncedWriteCount();

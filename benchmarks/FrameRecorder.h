@@ -4,7 +4,8 @@
 #include "Support/App/TestApp.h"
 
 /// Times each frame of a test app as the real loop spends it outside the GL driver: the engine's work and the draw
-/// list. The waits for workers, which run beside the frames in the real loop, do not count.
+/// list. The waits for workers, which run beside the frames in the real loop, do not count, and neither does the time
+/// that the main thread waited for a core while other programs had them all.
 class FrameRecorder {
 public:
     struct Frame {
@@ -27,7 +28,7 @@ public:
     std::vector<Frame> frames;
 
 private:
-    void Record(double engineSeconds);
+    void Record(const std::function<void()>& frame);
     std::vector<const Platform::Scene*> LoadedScenes() const;
 
     TestApp& app_;

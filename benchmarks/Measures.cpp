@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 
@@ -46,6 +47,17 @@ double PeakResidentMiB() {
 double HeapInUseMiB() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd) / bytesPerMiB;
+}
+
+double SecondsWaitingForACore() {
+    // Nanoseconds on a core, waiting for one, and the number of turns.
+    std::ifstream schedule("/proc/thread-self/schedstat");
+    std::uint64_t running = 0;
+    std::uint64_t waiting = 0;
+    if (!(schedule >> running >> waiting)) {
+        throw std::runtime_error("The kernel does not say how long this thread waited for a core");
+    }
+    return static_cast<double>(waiting) / 1e9;
 }
 
 double CpuSeconds() {

@@ -20,6 +20,9 @@ double PeakResidentMiB();
 /// What the allocator has handed out and not had back.
 double HeapInUseMiB();
 
+/// How long the calling thread has been ready to run but waited for a core, from the kernel's scheduler.
+double SecondsWaitingForACore();
+
 /// User and system time of all the process's threads.
 double CpuSeconds();
 

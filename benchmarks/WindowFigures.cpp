@@ -103,8 +103,11 @@ Results RunTask(const std::filesystem::path& program, std::string_view task) {
     for (std::string name; lines >> name;) {
         lines >> results[name];
     }
-    const double firstFrame = results["firstFrameNanoseconds"] / 1e9;
-    results["launchSeconds"] = firstFrame - std::chrono::duration<double>(run.start.time_since_epoch()).count();
+    const double start = std::chrono::duration<double>(run.start.time_since_epoch()).count();
+    results["launchSeconds"] = results["firstFrameNanoseconds"] / 1e9 - start;
+    if (results.contains("firstPictureNanoseconds")) {
+        results["pictureSeconds"] = results["firstPictureNanoseconds"] / 1e9 - start;
+    }
     return results;
 }
 

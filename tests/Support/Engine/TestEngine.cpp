@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 
 using namespace Platform;
 
@@ -55,11 +54,8 @@ void TestEngine::RunFrame(double seconds) {
     engine_->workers().WaitUntilIdle();
     display.size = std::exchange(display.requestedSize, std::nullopt).value_or(display.size);
     system.time += std::chrono::round<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
-    const auto start = std::chrono::steady_clock::now();
-    engine_->RunFrame(engine_->now() + seconds);
-    if (onFrameTimed) {
-        onFrameTimed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    const auto frame = [&] { engine_->RunFrame(engine_->now() + seconds); };
+    frameWrapper ? frameWrapper(frame) : frame();
     engine_->workers().WaitUntilIdle();
 }
 

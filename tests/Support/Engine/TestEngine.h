@@ -24,9 +24,9 @@ public:
     /// Waits for the workers first, so that their results arrive in a frame that the test can count on.
     void RunFrame(double seconds = frameSeconds);
 
-    /// Called after each frame with the real seconds that the engine spent on it, without the waits for workers. For
-    /// measuring the app, never for a test.
-    std::function<void(double seconds)> onFrameTimed;
+    /// Runs each frame, without the waits for workers, so that a measurement can time it. For measuring the app, never
+    /// for a test.
+    std::function<void(const std::function<void()>& frame)> frameWrapper;
     void RunFrames(int count);
 
     /// Skips the frames in which nothing would happen, as the real loop does.
