@@ -59,9 +59,16 @@ void AddFrameMedian(FigureTable& table, const std::string& name, const std::vect
                Format(framesMedianLimitMs, 0) + " ms", median * 1000 <= framesMedianLimitMs});
 }
 
-/// The real renderer's times for two lists, drawn by turns so that both meet the same load on the machine, each
-/// waiting for the driver to finish.
-std::pair<double, double> MedianDrawingSeconds(OffscreenCanvas& canvas, const DrawList& first, const DrawList& second) {
+struct DrawingTimes {
+    double firstSeconds = 0;
+    double secondSeconds = 0;
+
+    /// Of each pair drawn one after the other, which met the same load on the machine.
+    double ratio = 0;
+};
+
+/// The real renderer's median times for two lists, drawn by turns, each waiting for the driver to finish.
+DrawingTimes TimeDrawings(OffscreenCanvas& canvas, const DrawList& first, const DrawList& second) {
     const auto time = [&canvas](const DrawList& list) {
         const auto start = Measures::Clock::now();
         canvas.Draw(list, canvas.size().ToVec2());
@@ -73,11 +80,13 @@ std::pair<double, double> MedianDrawingSeconds(OffscreenCanvas& canvas, const Dr
     }
     std::vector<double> firstSeconds;
     std::vector<double> secondSeconds;
+    std::vector<double> ratios;
     for (int drawing = 0; drawing < timedDrawings; ++drawing) {
         firstSeconds.push_back(time(first));
         secondSeconds.push_back(time(second));
+        ratios.push_back(firstSeconds.back() / secondSeconds.back());
     }
-    return {Measures::Median(firstSeconds), Measures::Median(secondSeconds)};
+    return {Measures::Median(firstSeconds), Measures::Median(secondSeconds), Measures::Median(ratios)};
 }
 
 /// The board's largest picture, stretched over the whole screen.
@@ -107,10 +116,9 @@ void MeasureDrawingTheBoard(FigureTable& table, TestApp& app) {
     const DrawList picture = OneFullScreenPicture(board, app.display.size.ToVec2());
 
     OffscreenCanvas canvas(app.display.size);
-    const auto [boardSeconds, pictureSeconds] = MedianDrawingSeconds(canvas, board, picture);
-    const double ratio = boardSeconds / pictureSeconds;
+    const auto [boardSeconds, pictureSeconds, ratio] = TimeDrawings(canvas, board, picture);
     table.Add({"Drawing the five-seat board, offscreen (median)",
-               fmt::format("{:.2f} times one full-screen picture ({} against {}; {} quads)", ratio,
+               fmt::format("{:.2f} times one full-screen picture (medians {} against {}; {} quads)", ratio,
                            Milliseconds(boardSeconds), Milliseconds(pictureSeconds), board.quads.size()),
                Format(boardDrawingLimitRatio, 0) + " times", ratio <= boardDrawingLimitRatio});
 }
