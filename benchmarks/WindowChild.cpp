@@ -19,7 +19,7 @@
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/UIUtils/Objects.h"
 #include "WindowFigures.h"
-#include "WindowSession.h"
+#include "WindowedApp.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -77,13 +77,13 @@ bool IsBoardIdle(Engine& engine) {
 }
 
 /// Lets the app rest, and reports how many frames it drew and how much of a core it used meanwhile.
-void MeasureRest(WindowSession& session, std::string_view place) {
+void MeasureRest(WindowedApp& app, std::string_view place) {
     const auto start = Measures::Clock::now();
-    const std::size_t drawnFrames = session.drawnFrameCount();
+    const std::size_t drawnFrames = app.drawnFrameCount();
     const double cpuSeconds = Measures::CpuSeconds();
-    session.RunUntil([&] { return Measures::SecondsSince(start) >= restSeconds; });
+    app.RunUntil([&] { return Measures::SecondsSince(start) >= restSeconds; });
     const double seconds = Measures::SecondsSince(start);
-    Report(fmt::format("{}RestFrames", place), static_cast<double>(session.drawnFrameCount() - drawnFrames));
+    Report(fmt::format("{}RestFrames", place), static_cast<double>(app.drawnFrameCount() - drawnFrames));
     Report(fmt::format("{}RestCpuPercent", place), (Measures::CpuSeconds() - cpuSeconds) / seconds * 100);
 }
 
@@ -102,22 +102,22 @@ void OpenFiveSeatGame() {
 }
 
 /// As a person would: paints once three cards are in hand, and otherwise takes a card and ends the turn.
-void PlayTurn(WindowSession& session, int column) {
-    const auto waitForIdle = [&session] { session.RunUntil([&session] { return IsBoardIdle(session.engine()); }); };
+void PlayTurn(WindowedApp& app, int column) {
+    const auto waitForIdle = [&app] { app.RunUntil([&app] { return IsBoardIdle(app.engine()); }); };
     GameDependencies& rules = GameSceneDirector::active->gameDependencies();
     const PlayerId player = AppState::Gameplay::presentedPlayerId.value();
     const ActionPermissibilityCalculator& permissions = rules.actionPermissibilityCalculator;
 
     if (permissions.CanFinishPainting(player)) {
-        session.Tap(GameScreens::gameplayScreen()->paintingPreview);
+        app.Tap(GameScreens::gameplayScreen()->paintingPreview);
         waitForIdle();
         const PaintingCreatorScreen& creator = *GameScreens::paintingCreatorScreen();
         for (int layer = 0; layer < GameConstants::numberOfCardsInPainting; ++layer) {
-            session.Drag(AnyNode(creator.inventorySlotViews.at(layer))->worldBounds().center(),
-                         AnyNode(creator.paintingSlotViews().at(layer))->worldBounds().center());
+            app.Drag(AnyNode(creator.inventorySlotViews.at(layer))->worldBounds().center(),
+                     AnyNode(creator.paintingSlotViews().at(layer))->worldBounds().center());
             waitForIdle();
         }
-        session.Tap(creator.paintingBuilderView->finishPaintingButton);
+        app.Tap(creator.paintingBuilderView->finishPaintingButton);
         waitForIdle();
         return;
     }
@@ -125,28 +125,28 @@ void PlayTurn(WindowSession& session, int column) {
     if (!permissions.CanTakeArtCard(player, PositionData::MarketArtCard(column, 0))) {
         column = 0;
     }
-    session.Tap(GameScreens::MarketArtCardViewAtColumn(column)->artCardView);
+    app.Tap(GameScreens::MarketArtCardViewAtColumn(column)->artCardView);
     waitForIdle();
-    session.Tap(GameScreens::expandedMarketCardScreen()->takeCardButton);
+    app.Tap(GameScreens::expandedMarketCardScreen()->takeCardButton);
     waitForIdle();
     if (rules.gameStateController.playerOnTurn() == player && permissions.CanEndTurn(player)) {
-        session.Tap(GameScreens::hudScreen()->endTurnButton);
+        app.Tap(GameScreens::hudScreen()->endTurnButton);
         waitForIdle();
     }
 }
 
 void RunApp(const std::filesystem::path& dataFolder, bool isWholeVisit) {
-    WindowSession session(dataFolder);
-    Engine& engine = session.engine();
-    session.RunUntil([&] { return session.drawnFrameCount() > 0 && ShowsNode(engine, "InitialScreen - View"); });
+    WindowedApp app(dataFolder);
+    Engine& engine = app.engine();
+    app.RunUntil([&] { return app.drawnFrameCount() > 0 && ShowsNode(engine, "InitialScreen - View"); });
     ReportTime("firstFrameNanoseconds");
 
     // The intro fades in from black, so its first frame shows nothing yet.
     DrawList list;
-    std::size_t drawnFrames = session.drawnFrameCount();
-    session.RunUntil([&] {
+    std::size_t drawnFrames = app.drawnFrameCount();
+    app.RunUntil([&] {
         DrawListBuilder().Build(list);
-        const std::size_t drawnBefore = std::exchange(drawnFrames, session.drawnFrameCount());
+        const std::size_t drawnBefore = std::exchange(drawnFrames, app.drawnFrameCount());
         return drawnFrames != drawnBefore && !list.quads.empty();
     });
     ReportTime("firstPictureNanoseconds");
@@ -154,15 +154,15 @@ void RunApp(const std::filesystem::path& dataFolder, bool isWholeVisit) {
         return;
     }
 
-    session.RunUntilAtRest([&] { return IsAlone(engine, "mainMenu") && TakesInput(engine); });
-    MeasureRest(session, "menu");
+    app.RunUntilAtRest([&] { return IsAlone(engine, "mainMenu") && TakesInput(engine); });
+    MeasureRest(app, "menu");
 
     OpenFiveSeatGame();
-    session.RunUntilAtRest([&] { return IsBoardIdle(engine); });
-    MeasureRest(session, "board");
+    app.RunUntilAtRest([&] { return IsBoardIdle(engine); });
+    MeasureRest(app, "board");
 
     for (int turn = 0; turn < turnsPlayedInTheWindow; ++turn) {
-        PlayTurn(session, turn * 2 % GameConstants::numberOfCardsInMarket);
+        PlayTurn(app, turn * 2 % GameConstants::numberOfCardsInMarket);
     }
     Report("turnsPlayed", turnsPlayedInTheWindow);
     Report("peakMiB", Measures::PeakResidentMiB());

@@ -10,9 +10,9 @@
 
 /// The whole app in a real window at 1280x720, run step by step by its real frame loop, with a hand that taps
 /// through the real hit-testing.
-class WindowSession {
+class WindowedApp {
 public:
-    explicit WindowSession(const std::filesystem::path& dataFolder);
+    explicit WindowedApp(const std::filesystem::path& dataFolder);
 
     Platform::Engine& engine() { return desktop_.engine(); }
     std::size_t drawnFrameCount() { return desktop_.frameLoop().drawnFrameCount(); }

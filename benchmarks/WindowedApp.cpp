@@ -1,4 +1,4 @@
-#include "WindowSession.h"
+#include "WindowedApp.h"
 
 #include "Measures.h"
 #include "Platform/Scene/Input.h"
@@ -26,7 +26,7 @@ Options WindowOptions(const std::filesystem::path& dataFolder) {
 
 } // namespace
 
-WindowSession::Alarm::Alarm()
+WindowedApp::Alarm::Alarm()
     : thread_([this] {
           std::unique_lock lock(mutex_);
           while (!stopped_.wait_for(lock, alarmInterval, [this] { return isStopping_; })) {
@@ -35,7 +35,7 @@ WindowSession::Alarm::Alarm()
           }
       }) {}
 
-WindowSession::Alarm::~Alarm() {
+WindowedApp::Alarm::~Alarm() {
     {
         const std::scoped_lock lock(mutex_);
         isStopping_ = true;
@@ -44,12 +44,12 @@ WindowSession::Alarm::~Alarm() {
     thread_.join();
 }
 
-WindowSession::WindowSession(const std::filesystem::path& dataFolder) : desktop_("Varnel", WindowOptions(dataFolder)) {
+WindowedApp::WindowedApp(const std::filesystem::path& dataFolder) : desktop_("Varnel", WindowOptions(dataFolder)) {
     desktop_.SetIcon("Images/2x/Icons/AppIcon");
     StartVarnel();
 }
 
-void WindowSession::RunUntil(const std::function<bool()>& isDone, double limitInSeconds) {
+void WindowedApp::RunUntil(const std::function<bool()>& isDone, double limitInSeconds) {
     const auto start = Measures::Clock::now();
     bool hasTimedOut = false;
     desktop_.frameLoop().RunWhile([&] {
@@ -61,12 +61,12 @@ void WindowSession::RunUntil(const std::function<bool()>& isDone, double limitIn
     }
 }
 
-void WindowSession::RunFrames(int count) {
+void WindowedApp::RunFrames(int count) {
     int frame = 0;
     RunUntil([&] { return ++frame >= count; });
 }
 
-void WindowSession::RunUntilAtRest(const std::function<bool()>& isDone) {
+void WindowedApp::RunUntilAtRest(const std::function<bool()>& isDone) {
     std::size_t drawnFrames = drawnFrameCount();
     auto lastDrawing = Measures::Clock::now();
     RunUntil([&] {
@@ -78,7 +78,7 @@ void WindowSession::RunUntilAtRest(const std::function<bool()>& isDone) {
     });
 }
 
-void WindowSession::Tap(AnyNode node) {
+void WindowedApp::Tap(AnyNode node) {
     engine().input().MovePointer(node->worldBounds().center());
     engine().input().PressPointer();
     RunFrames(1);
@@ -86,7 +86,7 @@ void WindowSession::Tap(AnyNode node) {
     RunFrames(1);
 }
 
-void WindowSession::Drag(Vec2 from, Vec2 to) {
+void WindowedApp::Drag(Vec2 from, Vec2 to) {
     engine().input().MovePointer(from);
     engine().input().PressPointer();
     RunFrames(1);
