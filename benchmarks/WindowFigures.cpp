@@ -93,11 +93,9 @@ Run RunProgram(std::vector<std::string> arguments, std::vector<std::string> envi
     return run;
 }
 
-Results RunTask(const std::filesystem::path& program, std::string_view task) {
-    const TemporaryFolder dataFolder;
-    const Run run =
-        RunProgram({program.string(), std::string(childOption), std::string(task), dataFolder.path().string()},
-                   ChildEnvironment());
+Results RunTask(const std::filesystem::path& program, std::string_view task, const std::filesystem::path& dataFolder) {
+    const Run run = RunProgram({program.string(), std::string(childOption), std::string(task), dataFolder.string()},
+                               ChildEnvironment());
     Results results;
     std::istringstream lines(run.output);
     for (std::string name; lines >> name;) {
@@ -141,24 +139,28 @@ double PeakMiBOfTheTours(const std::filesystem::path& program) {
 } // namespace
 
 void Measure(FigureTable& table, const std::filesystem::path& program) {
+    // A player launches the app on the data folder of the launch before; the first one, which sets it up, is not timed.
+    const TemporaryFolder dataFolder;
+    RunTask(program, "launch", dataFolder.path());
     std::vector<Results> bare;
     std::vector<Results> launches;
     for (int launch = 0; launch < launchesTimed; ++launch) {
-        bare.push_back(RunTask(program, "bare"));
-        launches.push_back(RunTask(program, "launch"));
+        bare.push_back(RunTask(program, "bare", dataFolder.path()));
+        launches.push_back(RunTask(program, "launch", dataFolder.path()));
     }
     const double bareSeconds = Median(bare, "launchSeconds");
     const double launchSeconds = Median(launches, "launchSeconds");
     const double bareMiB = bare.back().at("peakMiB");
     table.Add({"The bare SDL and GL window, software rendering: its picture (median of 5); its memory",
                fmt::format("{} s; {} MiB", Format(bareSeconds, 3), Format(bareMiB, 1)), "(for scale)", true});
-    table.Add({"Launch to the intro's first frame, which is black (median of 5)",
+    table.Add({"Launch to the intro's first frame, which is black (median of 5 launches after the first)",
                fmt::format("{} s (its first picture: {} s)", Format(launchSeconds, 3),
                            Format(Median(launches, "pictureSeconds"), 3)),
                fmt::format("{} s, twice the bare window", Format(bareSeconds * launchLimitRatio, 3)),
                launchSeconds <= bareSeconds * launchLimitRatio});
 
-    const Results app = RunTask(program, "app");
+    const TemporaryFolder freshDataFolder;
+    const Results app = RunTask(program, "app", freshDataFolder.path());
     AddRest(table, app, "menu", "in the menu");
     AddRest(table, app, "board", "on a five-seat board");
     const double localGameMiB = app.at("peakMiB");
