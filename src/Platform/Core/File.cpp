@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 
@@ -15,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view temporarySuffix = ".tmp";
+
+std::atomic<std::size_t> syncedWriteCount;
 
 /// An open file or folder. The standard streams cannot sync, and do not say why they failed.
 class Descriptor {
@@ -94,6 +97,11 @@ void WriteAllBytes(const fs::path& path, std::string_view bytes) {
         throw;
     }
     Descriptor(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    ++syncedWriteCount;
+}
+
+std::size_t SyncedWriteCount() {
+    return syncedWriteCount;
 }
 
 std::vector<fs::path> List(const fs::path& folder) {

@@ -14,6 +14,10 @@ std::string ReadAllBytes(const std::filesystem::path& path);
 /// Only the owner may read the new file.
 void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
 
+/// How many files `WriteAllBytes` has synced to the disk in this process, so that a measurement can tell the frames
+/// that waited for the disk.
+std::size_t SyncedWriteCount();
+
 /// The files of a folder in name order, without what an interrupted write left behind.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 

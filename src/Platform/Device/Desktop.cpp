@@ -22,8 +22,9 @@ std::string FindResourceFolder() {
 } // namespace
 
 Desktop::Desktop(const std::string& title, const Options& options)
-    : resourceFolder_(FindResourceFolder()), system_(options), window_(title, options.screenSize),
-      audio_(CreateAudio()), crashReports_(system_.dataFolder()), keyStorage_(system_.dataFolder()),
+    : resourceFolder_(FindResourceFolder()), system_(options),
+      audioOpening_(std::async(std::launch::async, CreateAudio)), window_(title, options.screenSize),
+      audio_(audioOpening_.get()), crashReports_(system_.dataFolder()), keyStorage_(system_.dataFolder()),
       webSockets_(CreateTlsWebSocketFactory(options.trustFile)),
       engine_({window_, system_, *audio_, crashReports_, keyStorage_, push_, storeReview_, shareSheet_, *webSockets_},
               resourceFolder_),

@@ -10,6 +10,8 @@
 #include "Platform/Services/KeyStorage.h"
 #include "Platform/Services/UnavailableServices.h"
 
+#include <future>
+
 namespace Platform {
 
 /// The real device: a window, the desktop's services, and an engine that runs on them.
@@ -27,6 +29,9 @@ public:
 private:
     std::string resourceFolder_;
     DesktopSystem system_;
+
+    /// The sound device opens while the window does, which is most of the time before the first frame.
+    std::future<std::unique_ptr<IAudio>> audioOpening_;
     Window window_;
     std::unique_ptr<IAudio> audio_;
     CrashReportFile crashReports_;

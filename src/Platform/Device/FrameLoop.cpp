@@ -29,11 +29,18 @@ FrameLoop::~FrameLoop() {
 }
 
 void FrameLoop::Run() {
+    RunWhile([] { return true; });
+}
+
+void FrameLoop::RunWhile(const std::function<bool()>& shouldGoOn) {
     while (!isQuitting_) {
         window_.BeginFrame();
         engine_.RunFrame(ReadClock());
         FollowKeyboardFocus();
         DrawIfChanged();
+        if (!shouldGoOn()) {
+            return;
+        }
         WaitForNextFrame();
     }
 }

@@ -4,6 +4,7 @@
 #include "Platform/Scene/DrawListBuilder.h"
 
 #include <chrono>
+#include <functional>
 
 namespace Platform {
 
@@ -19,6 +20,10 @@ public:
 
     /// Returns when the window is closed or the app quits.
     void Run();
+
+    /// Like `Run`, but also returns as soon as `shouldGoOn`, asked after each frame has been drawn or skipped, is
+    /// false.
+    void RunWhile(const std::function<bool()>& shouldGoOn);
 
     std::size_t drawnFrameCount() const { return drawnFrameCount_; }
 

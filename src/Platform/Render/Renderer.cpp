@@ -7,6 +7,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Platform {
 namespace {
@@ -38,6 +40,24 @@ std::span<const Quad> LeadingRun(std::span<const Quad> quads) {
                NeedsFeathering(quad) != NeedsFeathering(first);
     });
     return {quads.begin(), end};
+}
+
+/// Each level of detail halves the picture, so a drawing that shows n of its texels to a pixel, or more, needs no level
+/// finer than log2(n). The smaller of the two directions of each quad counts, as the driver picks by the larger one.
+int FinestLevelNeeded(std::span<const Quad> run, const Sprite& sprite, Vec2 pixelsPerUnit) {
+    float fewestTexelsPerPixel = std::numeric_limits<float>::infinity();
+    for (const Quad& quad : run) {
+        const float across = std::hypot(quad.across.x * pixelsPerUnit.x, quad.across.y * pixelsPerUnit.y);
+        const float up = std::hypot(quad.up.x * pixelsPerUnit.x, quad.up.y * pixelsPerUnit.y);
+        if (across > 0 && up > 0) {
+            fewestTexelsPerPixel =
+                std::min({fewestTexelsPerPixel, std::abs(quad.source.size.x) * sprite.size.x / across,
+                          std::abs(quad.source.size.y) * sprite.size.y / up});
+        }
+    }
+    return fewestTexelsPerPixel >= 1 && std::isfinite(fewestTexelsPerPixel)
+               ? static_cast<int>(std::floor(std::log2(fewestTexelsPerPixel)))
+               : 0;
 }
 
 bool HasOpaqueColors(const Quad& quad) {
@@ -175,7 +195,8 @@ void Renderer::DrawRun(std::span<const Quad> run, std::size_t firstQuad, bool is
     const Quad& first = run.front();
     bool isOpaque = first.fill == Quad::Fill::Solid;
     if (first.fill == Quad::Fill::Picture) {
-        const auto texture = textures_.Get(*first.sprite);
+        const Vec2 pixelsPerUnit(viewport_.size.x / screenSize_.x, viewport_.size.y / screenSize_.y);
+        const auto texture = textures_.Get(*first.sprite, FinestLevelNeeded(run, *first.sprite, pixelsPerUnit));
         glBindTexture(GL_TEXTURE_2D, texture.id);
         isOpaque = texture.isOpaque;
     } else if (first.fill == Quad::Fill::Glyph) {

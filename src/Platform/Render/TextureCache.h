@@ -10,7 +10,9 @@ namespace Platform {
 struct Sprite;
 
 /// Keeps the pictures drawn lately as textures, within a budget. A picture is decoded on a worker from the moment it
-/// is asked for, and uploaded when first drawn; a frame waits for it rather than show it late.
+/// is asked for, and uploaded when first drawn; a frame waits for it rather than show it late. A texture holds only the
+/// levels of detail that its drawings have needed, since most pictures are made for screens twice as fine as the one
+/// they are shown on.
 class TextureCache {
 public:
     struct Texture {
@@ -18,7 +20,7 @@ public:
         bool isOpaque = false;
     };
 
-    TextureCache() = default;
+    TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
@@ -29,7 +31,9 @@ public:
     /// Starts decoding a picture that this frame needs, so that several can be decoded side by side.
     void Request(const Sprite& sprite);
 
-    Texture Get(const Sprite& sprite);
+    /// `finestLevel` is the finest level of detail that the drawing needs: 0 for the whole picture, 1 for half of it
+    /// and so on. A texture that lacks it is made again from the file with every level, and the frame waits for that.
+    Texture Get(const Sprite& sprite, int finestLevel);
 
     /// Frees what has gone undrawn for longest until the rest fits the budget.
     void EndFrame();
@@ -45,12 +49,13 @@ private:
         Texture texture;
         std::size_t byteCount = 0;
         std::uint64_t lastFrame = 0;
+        int finestLevel = 0;
     };
 
     using Entries = std::map<const Sprite*, Entry>;
 
     static Mipmaps Decode(const std::string& file);
-    static Texture Upload(const Mipmaps& mipmaps);
+    void Upload(Entry& entry, const Mipmaps& mipmaps, int finestLevel);
     Entry& Touch(const Sprite& sprite);
 
     Entries entries_;

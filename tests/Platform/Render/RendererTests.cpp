@@ -35,6 +35,19 @@ struct Drawing : testing::Test, Stage {
         return &cross;
     }
 
+    /// Sixty-four pixels square, in columns of black and white a pixel wide, which only the finest level of detail
+    /// can tell apart.
+    const Sprite* Stripes() {
+        DecodedPicture picture{{64, 64}, {}};
+        for (int pixel = 0; pixel < 64 * 64; ++pixel) {
+            const std::uint8_t shade = pixel % 2 == 0 ? 0 : 255;
+            picture.pixels.insert(picture.pixels.end(), {shade, shade, shade, 255});
+        }
+        stripes = {"stripes", dataFolder() / "stripes.png", {64, 64}, {}};
+        EXPECT_TRUE(picture.SavePng(stripes.file));
+        return &stripes;
+    }
+
     std::array<int, 3> PixelAt(int x, int y) {
         const auto shot = Screenshot();
         const auto* pixel = &shot.pixels.at(4 * ((99 - y) * 200 + 100 + x));
@@ -42,6 +55,7 @@ struct Drawing : testing::Test, Stage {
     }
 
     Sprite cross;
+    Sprite stripes;
 };
 
 TEST_F(Drawing, ColourIsImageTimesTintTimesTheAlphaOfEachGroup) {
@@ -70,6 +84,16 @@ TEST_F(Drawing, SliceBordersKeepTheirSizeUntilTheNodeIsTooSmall) {
     image->node().sizeDelta = {20, 180};
     EXPECT_THAT(PixelAt(6, 0), IsColor(0, 0, 255));
     EXPECT_THAT(PixelAt(11, 0), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, APictureFirstDrawnSmallShowsItsDetailWhenDrawnLarger) {
+    Image* image = Add(root, {8, 8});
+    image->sprite = Stripes();
+    EXPECT_THAT(PixelAt(0, 0), IsColor(128, 128, 128));
+
+    image->node().sizeDelta = {64, 64};
+    EXPECT_THAT(PixelAt(0, 0), IsColor(0, 0, 0));
+    EXPECT_THAT(PixelAt(1, 0), IsColor(255, 255, 255));
 }
 
 TEST_F(Drawing, OnlyTiltedEdgesAreSmoothed) {

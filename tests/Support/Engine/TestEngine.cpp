@@ -54,7 +54,8 @@ void TestEngine::RunFrame(double seconds) {
     engine_->workers().WaitUntilIdle();
     display.size = std::exchange(display.requestedSize, std::nullopt).value_or(display.size);
     system.time += std::chrono::round<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
-    engine_->RunFrame(engine_->now() + seconds);
+    const auto frame = [&] { engine_->RunFrame(engine_->now() + seconds); };
+    frameWrapper ? frameWrapper(frame) : frame();
     engine_->workers().WaitUntilIdle();
 }
 

@@ -23,6 +23,10 @@ public:
 
     /// Waits for the workers first, so that their results arrive in a frame that the test can count on.
     void RunFrame(double seconds = frameSeconds);
+
+    /// Runs each frame, without the waits for workers, so that a measurement can time it. For measuring the app, never
+    /// for a test.
+    std::function<void(const std::function<void()>& frame)> frameWrapper;
     void RunFrames(int count);
 
     /// Skips the frames in which nothing would happen, as the real loop does.

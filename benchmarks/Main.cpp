@@ -1,0 +1,69 @@
+#include "AppFigures.h"
+#include "WindowFigures.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr std::string_view usage = R"(Usage: varnel-bench [--figures | BENCHMARK OPTIONS]
+With no options, runs the benchmarks of the parts and then measures the whole app's figures. --figures measures only
+those; the benchmarks' own options, such as --benchmark_filter, run only the benchmarks. The figures that need a window
+are taken on the current display, which xvfb-run can give.
+)";
+
+void RunBenchmarks(int argumentCount, char** arguments) {
+    benchmark::Initialize(&argumentCount, arguments);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
+
+/// The test device reports what goes wrong in the app as failures, which would make its figures worthless.
+bool MeasureFigures() {
+    FigureTable table;
+    AppFigures::MeasureBoardAndSandbox(table);
+    AppFigures::MeasureWholeGame(table);
+    AppFigures::MeasureGrowth(table);
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+        WindowFigures::Measure(table, std::filesystem::read_symlink("/proc/self/exe"));
+    } else {
+        table.AddMissing("The figures in a window", "", "there is no display; run this under xvfb-run");
+    }
+    table.Print();
+
+    if (testing::UnitTest::GetInstance()->Failed()) {
+        fmt::print(stderr, "\nThe app went wrong while it was measured, so these figures do not count.\n");
+        return false;
+    }
+    return table.allHold();
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    const std::vector<std::string_view> options(arguments + 1, arguments + argumentCount);
+    try {
+        if (options.size() == 3 && options[0] == WindowFigures::childOption) {
+            WindowFigures::RunChild(options[1], options[2]);
+            return EXIT_SUCCESS;
+        }
+        if (!options.empty() && (options[0] == "--help" || options[0] == "-h")) {
+            fmt::print("{}", usage);
+            return EXIT_SUCCESS;
+        }
+        if (options.empty() || options[0] != "--figures") {
+            RunBenchmarks(argumentCount, arguments);
+        }
+        if (options.empty() || options[0] == "--figures") {
+            return MeasureFigures() ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "varnel-bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,184 @@
+#include "WindowFigures.h"
+
+#include "Measures.h"
+#include "Support/Engine/TemporaryFolder.h"
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <map>
+#include <sstream>
+
+extern char** environ;
+
+namespace WindowFigures {
+
+namespace {
+
+using Measures::Format;
+
+constexpr int launchesTimed = 5;
+constexpr double launchLimitRatio = 2;
+constexpr double restCpuLimitPercent = 2;
+constexpr double localGameLimitMiB = 120;
+constexpr double everyScreenLimitMiB = 220;
+
+using Results = std::map<std::string, double, std::less<>>;
+
+/// The environment, with rendering in software as on a machine without a graphics card.
+std::vector<std::string> ChildEnvironment() {
+    std::vector<std::string> variables{"LIBGL_ALWAYS_SOFTWARE=1"};
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("LIBGL_ALWAYS_SOFTWARE=")) {
+            variables.emplace_back(*variable);
+        }
+    }
+    return variables;
+}
+
+std::vector<char*> PointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+/// Runs the program with the arguments, and answers what it printed and the kernel's account of it.
+struct Run {
+    std::string output;
+    rusage usage{};
+    Measures::Clock::time_point start;
+};
+
+Run RunProgram(std::vector<std::string> arguments, std::vector<std::string> environment) {
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) {
+        throw std::runtime_error("Cannot make a pipe");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+
+    Run run;
+    pid_t child = 0;
+    auto argumentPointers = PointersTo(arguments);
+    auto environmentPointers = PointersTo(environment);
+    run.start = Measures::Clock::now();
+    const int failure = posix_spawn(&child, argumentPointers[0], &actions, nullptr, argumentPointers.data(),
+                                    environmentPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    if (failure != 0) {
+        ::close(pipe[0]);
+        throw std::runtime_error(fmt::format("Cannot start {}", arguments[0]));
+    }
+
+    std::array<char, 4096> chunk{};
+    for (ssize_t count = 0; (count = ::read(pipe[0], chunk.data(), chunk.size())) > 0;) {
+        run.output.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    wait4(child, &status, 0, &run.usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(fmt::format("{} failed after printing: {}", fmt::join(arguments, " "), run.output));
+    }
+    return run;
+}
+
+Results RunTask(const std::filesystem::path& program, std::string_view task, const std::filesystem::path& dataFolder) {
+    const Run run = RunProgram({program.string(), std::string(childOption), std::string(task), dataFolder.string()},
+                               ChildEnvironment());
+    Results results;
+    std::istringstream lines(run.output);
+    for (std::string name; lines >> name;) {
+        lines >> results[name];
+    }
+    const double start = std::chrono::duration<double>(run.start.time_since_epoch()).count();
+    results["launchSeconds"] = results["firstFrameNanoseconds"] / 1e9 - start;
+    if (results.contains("firstPictureNanoseconds")) {
+        results["pictureSeconds"] = results["firstPictureNanoseconds"] / 1e9 - start;
+    }
+    return results;
+}
+
+double Median(const std::vector<Results>& runs, std::string_view name) {
+    std::vector<double> values;
+    for (const Results& run : runs) {
+        values.push_back(run.at(std::string(name)));
+    }
+    return Measures::Median(values);
+}
+
+void AddRest(FigureTable& table, const Results& app, std::string_view place, std::string_view description) {
+    const double frames = app.at(fmt::format("{}RestFrames", place));
+    const double cpu = app.at(fmt::format("{}RestCpuPercent", place));
+    table.Add({fmt::format("At rest {}, for 5 s", description),
+               fmt::format("{} frames drawn, {}% of a core", frames, Format(cpu, 2)),
+               fmt::format("no frame drawn, {}% of a core", restCpuLimitPercent),
+               frames == 0 && cpu <= restCpuLimitPercent});
+}
+
+/// The tours walk through every screen of the app, each drawn by the real renderer offscreen at 1280x720.
+double PeakMiBOfTheTours(const std::filesystem::path& program) {
+    const TemporaryFolder pictures;
+    auto environment = ChildEnvironment();
+    environment.push_back("VARNEL_SCREENSHOTS=" + pictures.path().string());
+    const Run run = RunProgram(
+        {(program.parent_path() / "tour-tests").string(), "--gtest_filter=*1280x720", "--gtest_brief=1"}, environment);
+    return static_cast<double>(run.usage.ru_maxrss) / 1024;
+}
+
+} // namespace
+
+void Measure(FigureTable& table, const std::filesystem::path& program) {
+    // A player launches the app on the data folder of the launch before; the first one, which sets it up, is not timed.
+    const TemporaryFolder dataFolder;
+    RunTask(program, "launch", dataFolder.path());
+    std::vector<Results> bare;
+    std::vector<Results> launches;
+    for (int launch = 0; launch < launchesTimed; ++launch) {
+        bare.push_back(RunTask(program, "bare", dataFolder.path()));
+        launches.push_back(RunTask(program, "launch", dataFolder.path()));
+    }
+    const double bareSeconds = Median(bare, "launchSeconds");
+    const double launchSeconds = Median(launches, "launchSeconds");
+    const double bareMiB = bare.back().at("peakMiB");
+    table.Add({"The bare SDL and GL window, software rendering: its picture (median of 5); its memory",
+               fmt::format("{} s; {} MiB", Format(bareSeconds, 3), Format(bareMiB, 1)), "(for scale)", true});
+    table.Add({"Launch to the intro's first frame, which is black (median of 5 launches after the first)",
+               fmt::format("{} s (its first picture: {} s)", Format(launchSeconds, 3),
+                           Format(Median(launches, "pictureSeconds"), 3)),
+               fmt::format("{} s, twice the bare window", Format(bareSeconds * launchLimitRatio, 3)),
+               launchSeconds <= bareSeconds * launchLimitRatio});
+
+    const TemporaryFolder freshDataFolder;
+    const Results app = RunTask(program, "app", freshDataFolder.path());
+    AddRest(table, app, "menu", "in the menu");
+    AddRest(table, app, "board", "on a five-seat board");
+    const double localGameMiB = app.at("peakMiB");
+    table.Add({fmt::format("Peak memory in a local game: five seats, {} of the person's turns in the window",
+                           app.at("turnsPlayed")),
+               fmt::format("{} MiB, the bare window + {}", Format(localGameMiB, 1), Format(localGameMiB - bareMiB, 1)),
+               fmt::format("the bare window + {} MiB", localGameLimitMiB),
+               localGameMiB - bareMiB <= localGameLimitMiB});
+
+    const std::string everyScreen = "Peak memory after visiting every screen: the tours, drawn offscreen";
+    if (!std::filesystem::exists(program.parent_path() / "tour-tests")) {
+        table.AddMissing(everyScreen, "", "build the target tour-tests beside this program");
+        return;
+    }
+    const double toursMiB = PeakMiBOfTheTours(program);
+    table.Add(
+        {everyScreen, fmt::format("{} MiB, the bare window + {}", Format(toursMiB, 1), Format(toursMiB - bareMiB, 1)),
+         fmt::format("the bare window + {} MiB", everyScreenLimitMiB), toursMiB - bareMiB <= everyScreenLimitMiB});
+}
+
+} // namespace WindowFigures
