@@ -23,13 +23,19 @@ install_packages() {
     for package in "${packages[@]}"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
-    if ((${#missing[@]} > 0)); then
-        echo "Installing: ${missing[*]}"
-        local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
-        ((EUID == 0)) || apt=(sudo "${apt[@]}")
-        "${apt[@]}" update
-        "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+    ((${#missing[@]} > 0)) || return 0
+
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "There is no sudo to install what Varnel needs. As root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        apt=(sudo "${apt[@]}")
     fi
+    echo "Installing: ${missing[*]}"
+    "${apt[@]}" update
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
 }
 
 # build PRESET [TARGET...]

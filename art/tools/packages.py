@@ -1,6 +1,7 @@
 """Installs the Debian packages that rendering needs."""
 
 import os
+import shutil
 import subprocess
 import sys
 
@@ -14,8 +15,10 @@ def install_missing():
     if not missing:
         return
 
-    print("Installing", *missing, flush=True)
     apt = ["apt-get"] if os.geteuid() == 0 else ["sudo", "apt-get"]
+    if not shutil.which(apt[0]):
+        sys.exit(f"There is no sudo to install what rendering needs. As root, run: apt-get install {' '.join(missing)}")
+    print("Installing", *missing, flush=True)
     for arguments in (["update"], ["install", "--yes", "--no-install-recommends", *missing]):
         if subprocess.run(apt + arguments).returncode != 0:
             sys.exit(f"Could not install {' '.join(missing)}")
