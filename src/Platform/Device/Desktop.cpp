@@ -8,11 +8,12 @@
 namespace Platform {
 namespace {
 
-/// A build folder and an installation both have the resources there.
+/// A build folder and an installation both have the resources there, apart from the data folder, which a player may
+/// delete to start afresh.
 std::string FindResourceFolder() {
     std::error_code error;
     const auto prefix = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-    const auto folder = prefix / "share/varnel";
+    const auto folder = prefix / "share/games/varnel";
     if (!std::filesystem::is_directory(folder / "Images", error)) {
         throw std::runtime_error("The game's resources are missing from " + folder.string() + ".");
     }
