@@ -90,6 +90,8 @@ std::vector<PixelSize> Window::resolutions() const {
     SDL_GetDisplayBounds(display, &desktop);
     std::ranges::copy_if(commonSizes, std::back_inserter(sizes),
                          [&](PixelSize size) { return size.width <= desktop.w && size.height <= desktop.h; });
+    // The size a window opens at unasked, so that the choice that shows it at first can be made again.
+    sizes.push_back(DefaultScreenSize());
 
     std::ranges::sort(sizes, {}, [](PixelSize size) { return std::pair(size.width, size.height); });
     return sizes;

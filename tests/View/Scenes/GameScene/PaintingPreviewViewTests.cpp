@@ -44,7 +44,7 @@ protected:
     const ArtCardEntity* right = NewCard(ArtCardTitlePosition::Right);
 };
 
-TEST_F(PaintingPreview, TheTopmostCardOfEachSideNamesThePainting) {
+TEST_F(PaintingPreview, TheTopmostCardOfEachSideNamesThePaintingOnABandThatOnlyAWordBrings) {
     const std::pair<PaintingCards, std::vector<std::string>> cases[] = {
         {{left, right, otherLeft}, {Title(otherLeft) + " " + Title(right)}},
         {{otherLeft, left, nullptr}, {Title(left)}},
@@ -54,6 +54,7 @@ TEST_F(PaintingPreview, TheTopmostCardOfEachSideNamesThePainting) {
     for (const auto& [layers, texts] : cases) {
         Show(layers);
         EXPECT_EQ(scene.VisibleTexts(), texts);
+        EXPECT_EQ(scene.Find("Title Background") != nullptr, !texts.empty());
     }
 }
 

@@ -181,7 +181,6 @@ void PaintingPreviewView::SetUp(const PaintingData& paintingData, BadgesPosition
         ribbonScoreViews.at(badgeType)->SetUp(badgeType, count, scorePosition);
     }
 
-    titleBackgroundImage_->SetActive(true);
     UpdatePainting(paintingData, false);
     InitializeLayout();
 }
@@ -239,8 +238,8 @@ void PaintingPreviewView::UpdateTitle() {
     rightTitleText->SetActive(right && !left);
     combinedTitleText->SetActive(left && right);
 
-    // Without a title the band only hints at where one will stand.
-    titleBackgroundImage_->SetAlpha(left || right ? 1 : 0.15f);
+    // A band with no words on it reads as a smudge across the picture.
+    titleBackgroundImage_->SetActive(left || right);
 }
 
 void PaintingPreviewView::UpdateSwatches() {
