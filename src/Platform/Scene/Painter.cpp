@@ -1,6 +1,7 @@
 #include "Platform/Scene/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 Quad::PackedColor Pack(Color color) {
     const float alpha = std::clamp(color.a, 0.f, 1.f) * 255;
     const auto channel = [alpha](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * alpha + 0.5f); // NOLINT(*-incorrect-roundings)
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * alpha));
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }

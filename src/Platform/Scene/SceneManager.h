@@ -14,7 +14,6 @@ public:
 
     const std::string& name() const { return holder_->name; }
     const std::vector<std::unique_ptr<Node>>& roots() const { return holder_->children(); }
-    Node* FindRoot(std::string_view rootName) const { return holder_->FindChild(rootName); }
 
     DisposeBag& lifetime() { return holder_->lifetime(); }
 

@@ -149,14 +149,6 @@ Tween Scale(AnyNode node, float end, float duration) {
     return Scale(node, Vec2::Uniform(end), duration);
 }
 
-Tween ScaleX(AnyNode node, float end, float duration) {
-    return OfField(node, node->scale.x, end, duration);
-}
-
-Tween ScaleY(AnyNode node, float end, float duration) {
-    return OfField(node, node->scale.y, end, duration);
-}
-
 Tween Rotate(AnyNode node, float endDegrees, float duration) {
     return OfField(node, node->rotation, endDegrees, duration);
 }
@@ -167,10 +159,6 @@ Tween Fade(Group* group, float endAlpha, float duration) {
 
 Tween Fade(Graphic* graphic, float endAlpha, float duration) {
     return OfField(graphic, graphic->color.a, endAlpha, duration);
-}
-
-Tween Recolor(Graphic* graphic, Color end, float duration) {
-    return OfField(graphic, graphic->color, end, duration);
 }
 
 Tween ShakeRotation(AnyNode node, float degrees, float duration, int vibrationsPerSecond) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Core/Color.h"
 #include "Platform/Tweens/Tween.h"
 
 /// The tweens of single values. Each fixes its end value now and reads its start value when its own turn comes.
@@ -21,12 +20,9 @@ Tween MoveWorld(AnyNode node, Vec2 end, float duration);
 Tween Resize(AnyNode node, Vec2 endSizeDelta, float duration);
 Tween Scale(AnyNode node, Vec2 end, float duration);
 Tween Scale(AnyNode node, float end, float duration);
-Tween ScaleX(AnyNode node, float end, float duration);
-Tween ScaleY(AnyNode node, float end, float duration);
 Tween Rotate(AnyNode node, float endDegrees, float duration);
 Tween Fade(Group* group, float endAlpha, float duration);
 Tween Fade(Graphic* graphic, float endAlpha, float duration);
-Tween Recolor(Graphic* graphic, Color end, float duration);
 
 /// Swings to alternate sides, fading out, and ends at rest.
 Tween ShakeRotation(AnyNode node, float degrees, float duration, int vibrationsPerSecond);

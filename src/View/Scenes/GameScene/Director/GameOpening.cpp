@@ -1,7 +1,6 @@
 #include "View/Scenes/GameScene/Director/GameOpening.h"
 
 #include "Controllers/AppDependencies.h"
-#include "Platform/Core/Log.h"
 #include "View/Scenes/GameScene/Director/GameFlow.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Gameplay/GameplayPresenter.h"

@@ -1,7 +1,6 @@
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
 
 #include "Controllers/AppDependencies.h"
-#include "KorvelUtilities/BGEngine/Model/OnlineGame.h"
 #include "View/Scenes/GameScene/Director/GameFlow.h"
 #include "View/Scenes/GameScene/Hud/HudPresenter.h"
 

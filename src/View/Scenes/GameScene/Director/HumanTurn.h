@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Tweens/Tween.h"
+#include "Platform/Core/DisposeBag.h"
 
 class GameFlow;
 struct PositionData;

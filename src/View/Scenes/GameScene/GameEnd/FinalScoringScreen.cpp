@@ -3,7 +3,6 @@
 #include "Bundle/Images/Gameplay.h"
 #include "Texts/Texts.h"
 #include "View/Scenes/Components/ScoringCardPreview/ScoringCardPreview.h"
-#include "View/Scenes/GameScene/PlayerPreview/SwitchFoldingViews.h"
 #include "View/Scenes/MainMenuScene/Controls/MainMenuButton.h"
 #include "View/Scenes/UIControls/ActionButton.h"
 
@@ -169,31 +168,14 @@ void FinalScoringScreen::PlaceTitle(Vec2 offset) {
 }
 
 void FinalScoringScreen::SelectPlayer(const PlayerId& playerId, bool animated) {
-    if (selectedPlayerId_ == playerId) {
-        return;
-    }
-
-    // Two switches at once would each undo part of the other.
-    selectionSwitch_.Complete();
-    auto* previousSheet = selectedPlayerId_ ? playerScoringSheetByPlayerId.at(*selectedPlayerId_) : nullptr;
-    selectionSwitch_ = Sequence(view)
-                           .Append(SwitchDetails(playerId))
-                           .Join(SwitchFoldingViews(previousSheet, playerScoringSheetByPlayerId.at(playerId)));
-    if (!animated) {
-        selectionSwitch_.Complete();
-    }
-
-    selectedPlayerId_ = playerId;
-    for (auto* card : playersInfoCardViews) {
-        card->SetCardButtonEnabled(card->playerId() != playerId);
-    }
+    selection_.Select(view, playerId, animated, [this, &playerId] { return SwitchDetails(playerId); });
 }
 
 Tween FinalScoringScreen::SwitchDetails(const PlayerId& playerId) {
     constexpr float duration = 0.3f;
     const Sequence moves(view);
     for (auto* card : playersInfoCardViews) {
-        if (card->playerId() == selectedPlayerId_) {
+        if (card->playerId() == selection_.selected()) {
             moves.Insert(0, Tweens::MoveLocalX(card, 0, duration).SetEase(Ease::InCubic));
         } else if (card->playerId() == playerId) {
             moves.Insert(0, Tweens::MoveLocalX(card, cardLeftInset(), duration).SetEase(Ease::OutCubic));

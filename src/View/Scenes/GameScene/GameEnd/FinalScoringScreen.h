@@ -3,6 +3,7 @@
 #include "GameModel/Domain/CardId.h"
 #include "View/Scenes/GameScene/GameEnd/PlayerScoringSheetView.h"
 #include "View/Scenes/GameScene/PlayerPreview/PlayerScoringInfoView.h"
+#include "View/Scenes/GameScene/PlayerPreview/PlayerSelection.h"
 
 class ActionButton;
 class FinalScoringPresenter;
@@ -18,7 +19,7 @@ public:
     void SetUp(const std::vector<PlayerFinalScoringData>& playersData, const std::vector<PlayerScoreData>& winners,
                const std::vector<ScoringCardId>& scoringCardIds, ScreenType screenType);
     void SelectPlayer(const PlayerId& playerId, bool animated);
-    const std::optional<PlayerId>& currentSelectedPlayerId() const { return selectedPlayerId_; }
+    const std::optional<PlayerId>& currentSelectedPlayerId() const { return selection_.selected(); }
 
     Tween PopOutScoreOverviewText();
 
@@ -56,6 +57,5 @@ private:
     Tween SwitchDetails(const PlayerId& playerId);
 
     UIElement* playersContent_ = nullptr;
-    std::optional<PlayerId> selectedPlayerId_;
-    Tween selectionSwitch_;
+    PlayerSelection<PlayerScoringSheetView> selection_{playersInfoCardViews, playerScoringSheetByPlayerId};
 };

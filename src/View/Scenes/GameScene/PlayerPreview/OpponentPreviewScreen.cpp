@@ -1,7 +1,6 @@
 #include "View/Scenes/GameScene/PlayerPreview/OpponentPreviewScreen.h"
 
 #include "View/Scenes/GameScene/Gameplay/Inventory/InventoryView.h"
-#include "View/Scenes/GameScene/PlayerPreview/SwitchFoldingViews.h"
 #include "View/Scenes/UIControls/ActionButton.h"
 
 namespace {
@@ -106,30 +105,13 @@ Tween OpponentPreviewScreen::HideElements() {
 }
 
 void OpponentPreviewScreen::SelectPlayer(const PlayerId& playerId, bool animated) {
-    if (selectedPlayerId_ == playerId) {
-        return;
-    }
-
-    // Two switches at once would each undo part of the other.
-    selectionSwitch_.Complete();
-    auto* previousPaintings = selectedPlayerId_ ? playerPaintingsByPlayerId.at(*selectedPlayerId_) : nullptr;
-    selectionSwitch_ = Sequence(view)
-                           .Append(SwitchDetails(playerId))
-                           .Join(SwitchFoldingViews(previousPaintings, playerPaintingsByPlayerId.at(playerId)));
-    if (!animated) {
-        selectionSwitch_.Complete();
-    }
-
-    selectedPlayerId_ = playerId;
-    for (auto* card : playersInfoCardViews) {
-        card->SetCardButtonEnabled(card->playerId() != playerId);
-    }
+    selection_.Select(view, playerId, animated, [this, &playerId] { return SwitchDetails(playerId); });
 }
 
 Tween OpponentPreviewScreen::SwitchDetails(const PlayerId& playerId) {
     const Sequence sequence(view);
     for (auto* card : playersInfoCardViews) {
-        if (card->playerId() == selectedPlayerId_) {
+        if (card->playerId() == selection_.selected()) {
             sequence.Insert(0, CollapseCard(card));
         } else if (card->playerId() == playerId) {
             sequence.Insert(resizeDuration, ExpandCard(card));

@@ -2,6 +2,7 @@
 
 #include "View/Scenes/GameScene/PlayerPreview/PlayerPaintingsView.h"
 #include "View/Scenes/GameScene/PlayerPreview/PlayerScoringInfoView.h"
+#include "View/Scenes/GameScene/PlayerPreview/PlayerSelection.h"
 #include "View/Scenes/UIUtils/SlidingElements.h"
 
 class ActionButton;
@@ -18,7 +19,7 @@ class OpponentPreviewScreen : public UIScreen {
 public:
     void SetUp(const std::vector<PlayerPreviewData>& playersData, const PlayerId& playerToPreview);
     void SelectPlayer(const PlayerId& playerId, bool animated);
-    const std::optional<PlayerId>& currentSelectedPlayerId() const { return selectedPlayerId_; }
+    const std::optional<PlayerId>& currentSelectedPlayerId() const { return selection_.selected(); }
 
     Tween ShowElements();
     Tween HideElements();
@@ -49,6 +50,5 @@ private:
     UIElement* paintingsContainer_ = nullptr;
     UIElement* playersContainer_ = nullptr;
     SlidingElements slidingElements_;
-    std::optional<PlayerId> selectedPlayerId_;
-    Tween selectionSwitch_;
+    PlayerSelection<PlayerPaintingsView> selection_{playersInfoCardViews, playerPaintingsByPlayerId};
 };

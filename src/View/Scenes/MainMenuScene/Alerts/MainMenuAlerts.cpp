@@ -2,7 +2,6 @@
 
 #include "Controllers/AppDependencies.h"
 #include "Controllers/AppState.h"
-#include "KorvelUtilities/BGEngine/Model/OnlineGame.h"
 #include "Texts/Texts.h"
 #include "View/Scenes/Components/Notification/NotificationScreen.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"

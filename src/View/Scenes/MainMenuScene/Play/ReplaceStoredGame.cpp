@@ -1,7 +1,6 @@
 #include "View/Scenes/MainMenuScene/Play/ReplaceStoredGame.h"
 
 #include "Controllers/AppDependencies.h"
-#include "KorvelUtilities/BGEngine/Model/LocalGame.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 
 void ReplaceStoredGame(MainMenuSceneDirector& director, AppDependencies& app, std::function<void()> startGame) {

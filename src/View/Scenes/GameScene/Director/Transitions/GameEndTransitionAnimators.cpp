@@ -8,8 +8,6 @@
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Hud/HudPresenter.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
-#include "View/Scenes/GameScene/Hud/PlayerInfoView.h"
-#include "View/Scenes/GameScene/PlayerPreview/PlayerScoringInfoView.h"
 #include "View/Scenes/UIControls/ActionButton.h"
 #include "View/Scenes/UIUtils/UIControlsAnimator.h"
 

@@ -10,9 +10,7 @@
 #include "View/Scenes/GameScene/Gameplay/GameplayScreen.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/Creator/PaintingCreatorScreen.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/PaintingBuilderView.h"
-#include "View/Scenes/GameScene/Gameplay/Painting/PaintingPreviewView.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
-#include "View/Scenes/UIControls/ActionButton.h"
 
 namespace {
 

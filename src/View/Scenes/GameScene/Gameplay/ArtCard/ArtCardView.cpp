@@ -128,10 +128,6 @@ void ArtCardView::SetIsInteractable(bool isInteractable) {
     button_->interactable = isInteractable;
 }
 
-void ArtCardView::SetButtonSound(std::optional<BundleSound> sound) {
-    button_->clickSound = sound;
-}
-
 Tween ArtCardView::MoveElements(bool moveUp, float duration) {
     const float travel = height() - titleBackgroundImage->height() - swatchesContainer->height() - 3 * margin;
     const Sequence moves(this);

@@ -27,7 +27,6 @@ public:
     void SetIsInteractable(bool isInteractable);
 
     /// None is silent.
-    void SetButtonSound(std::optional<BundleSound> sound);
 
     /// At once.
     void Fade(bool fadeIn) { varnelGroup->alpha = fadeIn ? 1 : 0; }

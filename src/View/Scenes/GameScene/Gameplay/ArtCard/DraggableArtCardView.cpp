@@ -1,7 +1,6 @@
 #include "View/Scenes/GameScene/Gameplay/ArtCard/DraggableArtCardView.h"
 
 #include "View/Scenes/GameScene/Controllers/AnimationHelper.h"
-#include "View/Scenes/GameScene/Gameplay/ArtCard/CardSlotView.h"
 #include "View/UIUtils/Objects.h"
 
 #include <cmath>

@@ -4,7 +4,6 @@
 #include "Bundle/Images/MainMenu.h"
 #include "Controllers/GameMechanism/TimerSettings.h"
 #include "GameModel/Domain/GameConstants.h"
-#include "KorvelUtilities/BGEngine/Controllers/Server/API/APIGameRecords.h"
 #include "View/Scenes/MainMenuScene/Controls/CheckboxItemView.h"
 #include "View/Scenes/MainMenuScene/Controls/MiscButton.h"
 #include "View/Scenes/MainMenuScene/Play/Seats/AddRemovePlayerView.h"

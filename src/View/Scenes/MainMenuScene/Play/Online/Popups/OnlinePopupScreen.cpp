@@ -1,7 +1,6 @@
 #include "View/Scenes/MainMenuScene/Play/Online/Popups/OnlinePopupScreen.h"
 
 #include "Bundle/Images/Backgrounds.h"
-#include "KorvelUtilities/BGEngine/Controllers/GameMechanism/Online/OnlineLobby.h"
 #include "View/Scenes/MainMenuScene/Controls/MainMenuButton.h"
 #include "View/Scenes/UIControls/ActionButton.h"
 #include "View/Scenes/UIControls/BackgroundButton.h"

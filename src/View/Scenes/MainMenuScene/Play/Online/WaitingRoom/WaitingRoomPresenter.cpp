@@ -3,7 +3,6 @@
 #include "Controllers/AppDependencies.h"
 #include "Controllers/GameMechanism/VarnelOnlineGameMechanismDelegate.h"
 #include "KorvelUtilities/BGEngine/Controllers/GameMechanism/Online/APIExtensions.h"
-#include "KorvelUtilities/BGEngine/Model/OnlineGame.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Services/ISystem.h"
 #include "View/Scenes/Components/ScoringCardPreview/ScoringCardsPickerView.h"
