@@ -12,7 +12,8 @@ OnlineTable::OnlineTable(TestApp& app)
 }
 
 std::shared_ptr<Game> OnlineTable::game() const {
-    return AppDependencies::active().gameRepository.GameWithId(gameId_);
+    const GameRepository& games = AppDependencies::active().gameRepository;
+    return games.OnlineGameExists(gameId_) ? games.GameWithId(gameId_) : nullptr;
 }
 
 void OnlineTable::LetOpponentMove() {
