@@ -2,8 +2,12 @@
 #include "Support/App/GamePlayer.h"
 #include "Support/App/MenuPlayer.h"
 #include "Support/App/PlayAhead.h"
+#include "Support/App/ProfilePlayer.h"
 #include "Support/App/RandomHands.h"
 #include "Support/Engine/DiskLimits.h"
+#include "Support/Engine/FileDamage.h"
+#include "Support/HeadlessClient.h"
+#include "View/Scenes/GameScene/GameEnd/FinalScoringScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 
@@ -62,8 +66,10 @@ protected:
         state.gameStateUpdated().Subscribe(app.lifetime(), follow);
     }
 
-    void StartGame() {
+    /// Optionally with some rounds played ahead in the rules.
+    void StartGame(int roundsAhead = 0) {
         const auto game = player.CreateLocalGame(seats);
+        PlayAhead(game->dependencies(), roundsAhead);
         FollowTurnsOf(game);
         player.Open(game);
     }
@@ -187,5 +193,55 @@ TEST_P(DiskTrouble, TheGamePlaysOnAndTheOldFilesStayWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Disk, DiskTrouble, testing::Values(Trouble::full, Trouble::readOnly),
                          [](const auto& info) { return info.param == Trouble::full ? "Full" : "ReadOnly"; });
+
+void Restore(const fs::path& folder, const FolderContents& contents) {
+    fs::remove_all(folder);
+    for (const auto& [file, bytes] : contents) {
+        fs::create_directories(file.parent_path());
+        File::WriteAllBytes(file, bytes);
+    }
+}
+
+TEST_F(DataFolder, NoStoredFileCutShortOrChangedStopsTheStart) {
+    app.GoOnline();
+    menu.Launch();
+    ProfilePlayer profile(app);
+    {
+        HeadlessClient opponent(app, app.server().line(1));
+        profile.PlayOnlineGame(opponent);
+    }
+    StartGame(/*roundsAhead=*/11);
+    player.PlayToWinners();
+    player.ContinueToFinalScores();
+    app.Tap(GameScreens::finalScoringScreen()->toMainMenuButton);
+    StartGame();
+    player.PlayTurn();
+    menu.LeaveGame();
+    menu.OpenTab(MainMenuRootOption::Profile);
+    profile.WaitForServer();
+    Kill();
+    menu.WaitForMenu();
+    const FolderContents stored = ContentsOf(app.dataFolder());
+    ASSERT_EQ(stored.size(), 5U) << "The settings, the token, a game under way, and in the cache a finished game of "
+                                    "each kind";
+
+    // What such a file held is lost. A finished game that the history lists and that cannot be read is reported.
+    app.AllowError("UnreadableFinishedGame");
+    for (const auto& [file, bytes] : stored) {
+        for (const auto& [damage, apply] : FileDamages()) {
+            SCOPED_TRACE(file.filename().string() + ", " + damage);
+            Restore(app.dataFolder(), stored);
+            std::string damaged = bytes;
+            apply(damaged);
+            File::WriteAllBytes(file, damaged);
+
+            Kill();
+            menu.WaitForMenu();
+            menu.OpenTab(MainMenuRootOption::Play);
+            menu.CloseTab();
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
 
 } // namespace
