@@ -23,7 +23,8 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback) {
 const std::uint64_t inputCount = Setting("VARNEL_SOAK_INPUTS", 600);
 const std::uint64_t seed = Setting("VARNEL_SOAK_SEED", 1);
 
-constexpr int inputsBetweenChecksAtRest = 25;
+/// Often enough to tell where it broke; each check looks through all that has been logged.
+constexpr int inputsBetweenChecks = 25;
 /// The longest a computer's or an opponent's turn may keep the input locked once nothing moves.
 constexpr double longestLockAtRest = 30;
 
@@ -125,8 +126,8 @@ TEST_P(Soak, NothingBreaksUnderRandomHands) {
     for (std::uint64_t input = 0; input < inputCount && !HasFailure(); ++input) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", input " << input << ", scene " << app.sceneName());
         DoSomething();
-        ExpectNoErrors();
-        if (input % inputsBetweenChecksAtRest == inputsBetweenChecksAtRest - 1) {
+        if (input % inputsBetweenChecks == inputsBetweenChecks - 1) {
+            ExpectNoErrors();
             ExpectAWayOn();
         }
     }

@@ -19,13 +19,24 @@ RandomHands::PlacesOfControls(const std::function<bool(const Platform::Control*)
 }
 
 Platform::Vec2 RandomHands::PlaceToTouch(const std::function<bool(const Platform::Control*)>& isWanted) {
-    auto places = PlacesOfControls(isWanted);
-    places.push_back(besideEverything);
     if (!isWanted && Next(10) == 0) {
         const Platform::PixelSize screen = app_.display.size;
         return {static_cast<float>(Next(screen.width)), static_cast<float>(Next(screen.height))};
     }
-    return Pick(places);
+    // Drawn without putting back until one takes the tap, which is as fair as a draw among those that do, and
+    // spares asking every control.
+    std::vector<Platform::Control*> controls = app_.All<Platform::Control>();
+    if (isWanted) {
+        std::erase_if(controls, [&isWanted](const Platform::Control* control) { return !isWanted(control); });
+    }
+    while (!controls.empty() && Next(static_cast<int>(controls.size()) + 1) != 0) {
+        const auto drawn = controls.begin() + Next(static_cast<int>(controls.size()));
+        if (app_.CanTap(*drawn)) {
+            return TestDevice::CenterOf(*drawn);
+        }
+        controls.erase(drawn);
+    }
+    return besideEverything;
 }
 
 void RandomHands::Type() {
