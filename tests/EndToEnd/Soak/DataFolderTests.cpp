@@ -171,6 +171,7 @@ TEST_P(DiskTrouble, TheGamePlaysOnAndTheOldFilesStayWhole) {
     const std::string savedTurn = lastEndedTurn;
     const FolderContents before = ContentsOf(app.dataFolder());
     app.ExpectError("LocalGameNotSaved");
+    app.ExpectError("SettingsNotSaved");
 
     Begin();
     for (int turn = 0; turn < 3; ++turn) {
@@ -179,6 +180,9 @@ TEST_P(DiskTrouble, TheGamePlaysOnAndTheOldFilesStayWhole) {
     }
     menu.LeaveGame();
     menu.OpenTab(MainMenuRootOption::Options);
+    app.Tap("Auto-end turn/Button");
+    app.Settle();
+    app.RunFor(1);
     End();
     EXPECT_EQ(ContentsOf(app.dataFolder()), before);
 
