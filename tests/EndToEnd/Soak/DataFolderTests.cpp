@@ -152,6 +152,10 @@ TEST_F(DataFolder, AGameKilledAtAnyMomentResumesAtTheLastEndedTurn) {
 /// How the disk refuses to take more.
 enum class Trouble { full, readOnly };
 
+void PrintTo(Trouble trouble, std::ostream* out) {
+    *out << (trouble == Trouble::full ? "Full" : "ReadOnly");
+}
+
 struct DiskTrouble : DataFolder, testing::WithParamInterface<Trouble> {
     std::variant<std::monostate, FileSizeLimit, ReadOnlyFolder> trouble;
 
@@ -196,7 +200,7 @@ TEST_P(DiskTrouble, TheGamePlaysOnAndTheOldFilesStayWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, DiskTrouble, testing::Values(Trouble::full, Trouble::readOnly),
-                         [](const auto& info) { return info.param == Trouble::full ? "Full" : "ReadOnly"; });
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 void Restore(const fs::path& folder, const FolderContents& contents) {
     fs::remove_all(folder);

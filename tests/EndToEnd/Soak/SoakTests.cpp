@@ -9,6 +9,12 @@
 
 #include <cstdlib>
 
+namespace Platform {
+void PrintTo(const PixelSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+} // namespace Platform
+
 namespace {
 
 using KorvelUtilities::UIKit::InteractionState;
@@ -20,7 +26,7 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback) {
 }
 
 /// The inputs a screen shape gets; a long run sets more.
-const std::uint64_t inputCount = Setting("VARNEL_SOAK_INPUTS", 600);
+const std::uint64_t inputCount = Setting("VARNEL_SOAK_INPUTS", 1500);
 const std::uint64_t seed = Setting("VARNEL_SOAK_SEED", 1);
 
 /// Often enough to tell where it broke; each check looks through all that has been logged.
@@ -139,8 +145,6 @@ TEST_P(Soak, NothingBreaksUnderRandomHands) {
 INSTANTIATE_TEST_SUITE_P(Screen, Soak,
                          testing::Values(Platform::PixelSize{1280, 720}, Platform::PixelSize{2340, 1080},
                                          Platform::PixelSize{1024, 768}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 } // namespace
