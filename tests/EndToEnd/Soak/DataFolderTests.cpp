@@ -79,6 +79,7 @@ protected:
         FollowTurnsOf(repository().localGames().begin()->second);
         menu.Resume();
         player.WaitUntilIdle();
+        player.ExpectScreenMatchesState();
     }
 
     int AnyColumn() { return hands.Next(GameConstants::numberOfCardsInMarket); }
