@@ -60,7 +60,7 @@ protected:
         } else if (choice < 22) {
             table->LetOpponentMove();
         } else if (choice == 22) {
-            ToggleNetwork();
+            TroubleTheNetwork();
         } else if (choice == 23 && hands.Next(4) == 0) {
             Relaunch();
         } else {
@@ -75,6 +75,21 @@ protected:
     void ToggleNetwork() {
         isOffline = !isOffline;
         app.server().line().SetUnplugged(isOffline);
+    }
+
+    /// The app goes offline or back on, loses its connection, or finds the network slow or quick again.
+    void TroubleTheNetwork() {
+        InProcessLine& line = app.server().line();
+        switch (hands.Next(3)) {
+        case 0:
+            ToggleNetwork();
+            break;
+        case 1:
+            line.Drop();
+            break;
+        default:
+            line.SetDelay(hands.Pick<double>({0, 0.3, 2}));
+        }
     }
 
     /// The app is dropped without an orderly quit, as when its process is killed, and starts again.
@@ -107,6 +122,7 @@ protected:
         if (isOffline) {
             ToggleNetwork();
         }
+        app.server().line().SetDelay(0);
         Relaunch();
         app.WaitForScene("mainMenu");
         app.Settle();
