@@ -1,9 +1,7 @@
 #include "KorvelUtilities/UIKit/UIUtilities/InteractionState.h"
 #include "Support/App/GamePlayer.h"
-#include "Support/App/MenuPlayer.h"
 #include "Support/App/OnlineTable.h"
 #include "Support/App/RandomHands.h"
-#include "View/Application/ApplicationEntryPoint.h"
 
 #include <gtest/gtest.h>
 
