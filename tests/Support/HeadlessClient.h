@@ -16,6 +16,8 @@ public:
 
     /// Ends the app and starts it again on the same folder, without waiting for the server.
     void Restart();
+    /// Ends the app, as the engine's restart needs; `Restart` brings it back.
+    void Stop() { app_.reset(); }
     void WaitForUser();
 
     AppDependencies& app() const { return *app_; }

@@ -1,6 +1,6 @@
-#include "KorvelUtilities/Base/System/Random.h"
 #include "Support/App/GamePlayer.h"
-#include "Support/HeadlessClient.h"
+#include "Support/App/OnlineTable.h"
+#include "Support/App/RandomHands.h"
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
 #include "View/Scenes/GameScene/Gameplay/ArtCard/CardSlotView.h"
 
@@ -44,11 +44,6 @@ protected:
     GamePlayer player{app};
 
 private:
-    template <class T>
-    T Pick(const std::vector<T>& choices) {
-        return choices.at(random_.Next(0, static_cast<int>(choices.size())));
-    }
-
     static std::size_t DepthOf(const UIWindow* window) {
         return window->navigationController->navigationStack().size();
     }
@@ -58,30 +53,22 @@ private:
         return windows().flowWindow->node().worldBounds().Contains(TestDevice::CenterOf(node));
     }
 
-    /// Something that takes taps, other than the menu's ways out of the game.
-    Vec2 PlaceOfAControl() {
-        std::vector<Vec2> places{besideEverything};
-        for (const Control* control : app.All<Control>()) {
-            if (DepthOf(windows().menuWindow) == 1 && IsOnScreen(control) && app.CanTap(control)) {
-                places.push_back(TestDevice::CenterOf(control));
-            }
-        }
-        return Pick(places);
-    }
-
     void DoSomething() {
         const auto slots = app.All<CardSlotView>();
-        const int choice = random_.Next(0, 20);
+        const int choice = hands_.Next(20);
         if (choice == 0) {
-            app.PressKey(Key::Escape);
+            hands_.Escape();
         } else if (choice == 1) {
             letOpponentMove();
         } else if (choice < 10 && !slots.empty() && IsOnScreen(slots.front()) && DepthOf(windows().menuWindow) == 1) {
-            app.Drag(TestDevice::CenterOf(Pick(slots)), TestDevice::CenterOf(Pick(slots)), /*frameCount=*/3);
+            app.Drag(TestDevice::CenterOf(hands_.Pick(slots)), TestDevice::CenterOf(hands_.Pick(slots)),
+                     /*frameCount=*/3);
         } else {
-            app.TapAt(PlaceOfAControl());
+            // Anything but the menu's ways out of the game.
+            hands_.Tap(
+                [](const Control* control) { return DepthOf(windows().menuWindow) == 1 && IsOnScreen(control); });
         }
-        app.RunFor(Pick<double>({0, 0.05, 0.15, 0.3, 0.45, 0.7}));
+        hands_.Pause();
     }
 
     void CloseMenus() {
@@ -115,7 +102,7 @@ private:
         if (!game.controlInfo().isThisUserActive()) {
             letOpponentMove();
         } else if (!player.rules().actionPermissibilityCalculator.CanEndTurn(player.presentedPlayer())) {
-            player.PlayTurn(random_.Next(0, GameConstants::numberOfCardsInMarket));
+            player.PlayTurn(hands_.Next(GameConstants::numberOfCardsInMarket));
         } else if (!AppDependencies::active().settingsStore.autoEndTurn()) {
             player.EndTurn();
         }
@@ -135,7 +122,7 @@ private:
         EXPECT_LE(turnsPlayed.front() - turnsPlayed.back(), 1U);
     }
 
-    KorvelUtilities::Base::Random random_{GetParam()};
+    RandomHands hands_{app, GetParam()};
 };
 
 TEST_P(RandomInput, ALocalGameSurvivesIt) {
@@ -147,22 +134,9 @@ TEST_P(RandomInput, AnOnlineGameSurvivesIt) {
     app.GoOnline();
     app.Launch();
     app.WaitForScene("mainMenu");
-    HeadlessClient bea(app, app.server().line(1));
-    HeadlessClient cleo(app, app.server().line(2));
-    const std::string gameId = bea.CreateGame(HeadlessClient::Configuration(3));
-    cleo.JoinGame(gameId);
-    bea.Await(AppDependencies::active().lobby.JoinGame(gameId));
-    bea.StartGame(gameId);
-    app.RunFor(1);
-
-    letOpponentMove = [&] {
-        HeadlessClient& mover = bea.IsOnTurn(gameId) ? bea : cleo;
-        if (mover.IsOnTurn(gameId)) {
-            mover.PlayTurn(gameId);
-            app.RunFor(0.1);
-        }
-    };
-    PlayToTheEnd(AppDependencies::active().gameRepository.GameWithId(gameId));
+    OnlineTable table(app);
+    letOpponentMove = [&table] { table.LetOpponentMove(); };
+    PlayToTheEnd(table.game());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomInput, testing::Values(1U, 2U));

@@ -1,10 +1,10 @@
 #include "KorvelUtilities/BGEngine/Controllers/Server/Store/ServerStore.h"
 #include "KorvelUtilities/Base/IO/File.h"
 #include "KorvelUtilities/Logging/CrashReportingLogger.h"
+#include "Support/Engine/DiskLimits.h"
 #include "Support/Engine/TestEngine.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <fstream>
@@ -26,25 +26,6 @@ public:
 private:
     std::optional<std::vector<std::string>> InitializeData() const override { return std::nullopt; }
     void HandleDataDeserializationFailedDuringLoad() override { Delete(); }
-};
-
-/// While it lives no file grows beyond a few bytes. The process is killed for trying, or sees a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(sighandler_t onOverflow) : previousHandler_(std::signal(SIGXFSZ, onOverflow)) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        const rlimit limit{.rlim_cur = 8, .rlim_max = previous_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    sighandler_t previousHandler_;
-    rlimit previous_{};
 };
 
 struct Stores : testing::Test {

@@ -5,6 +5,7 @@
 #include "Platform/Services/KeyStorage.h"
 #include "Platform/Services/Links.h"
 #include "Platform/Services/NetworkInterfaces.h"
+#include "Support/Engine/FileDamage.h"
 #include "Support/Engine/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +78,31 @@ TEST_F(DesktopServices, ADataFolderIsPrivateServesOneAppAtATimeAndKeepsItsDevice
 
     File::WriteAllBytes(path / "device-id", "");
     EXPECT_EQ(DataFolder(path).deviceId().size(), deviceId.size());
+}
+
+TEST_F(DesktopServices, TheDevicesOwnFilesCutShortOrChangedNeverStopTheStart) {
+    vault.answers = false;
+    {
+        const DataFolder data(folder);
+        KeyIn(folder);
+        CrashReportFile(folder).Log("an earlier day");
+    }
+    for (const char* name : {"device-id", "token.key", CrashReportFile::fileName.data()}) {
+        const std::string stored = File::ReadAllBytes(folder / name);
+        for (const auto& [damage, apply] : FileDamages()) {
+            SCOPED_TRACE(std::string(name) + ", " + damage);
+            std::string damaged = stored;
+            apply(damaged);
+            File::WriteAllBytes(folder / name, damaged);
+
+            std::optional<DataFolder> data;
+            ASSERT_NO_THROW(data.emplace(folder));
+            EXPECT_EQ(data->deviceId().size(), 40U);
+            EXPECT_TRUE(KeyIn(folder));
+            EXPECT_NO_THROW(CrashReportFile(folder).Log("today"));
+            File::WriteAllBytes(folder / name, stored);
+        }
+    }
 }
 
 TEST_F(DesktopServices, AFileOrASharedFolderIsNoDataFolder) {
