@@ -193,6 +193,14 @@ int Renderer::WriteStencil(const DrawList& list, int clip) {
 
 void Renderer::DrawRun(std::span<const Quad> run, std::size_t firstQuad, bool isMaskShape) {
     const Quad& first = run.front();
+    const bool isFeathered = NeedsFeathering(first);
+
+    // A program that is new to this run compiles before the run waits for its picture, which decodes meanwhile.
+    using enum QuadProgram::Edge;
+    const QuadProgram::Edge visibleEdge = isFeathered ? Feathered : Plain;
+    const QuadProgram::Edge edge = isMaskShape ? Cut : visibleEdge;
+    programs_.try_emplace({first.fill, edge}, first.fill, edge).first->second.Use();
+
     bool isOpaque = first.fill == Quad::Fill::Solid;
     if (first.fill == Quad::Fill::Picture) {
         const Vec2 pixelsPerUnit(viewport_.size.x / screenSize_.x, viewport_.size.y / screenSize_.y);
@@ -202,13 +210,7 @@ void Renderer::DrawRun(std::span<const Quad> run, std::size_t firstQuad, bool is
     } else if (first.fill == Quad::Fill::Glyph) {
         glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     }
-    const bool isFeathered = NeedsFeathering(first);
     SetEnabled(GL_BLEND, !isOpaque || isFeathered || !std::ranges::all_of(run, HasOpaqueColors));
-
-    using enum QuadProgram::Edge;
-    const QuadProgram::Edge visibleEdge = isFeathered ? Feathered : Plain;
-    const QuadProgram::Edge edge = isMaskShape ? Cut : visibleEdge;
-    programs_.try_emplace({first.fill, edge}, first.fill, edge).first->second.Use();
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstQuad * triangleCorners.size()),
                  static_cast<GLsizei>(run.size() * triangleCorners.size()));
 }
