@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 using namespace Platform;
 
 namespace {
@@ -94,6 +96,32 @@ TEST_F(Drawing, APictureFirstDrawnSmallShowsItsDetailWhenDrawnLarger) {
     image->node().sizeDelta = {64, 64};
     EXPECT_THAT(PixelAt(0, 0), IsColor(0, 0, 0));
     EXPECT_THAT(PixelAt(1, 0), IsColor(255, 255, 255));
+}
+
+TEST_F(Drawing, APictureFirstDrawnSmallLooksAsIfItHadEveryLevelOfDetail) {
+    Image* everyLevel = Add(root, {64, 64}, {-50, 0});
+    everyLevel->sprite = Stripes();
+    Screenshot();
+
+    // Around the sizes at which the driver turns from one level to the next, each a picture new to the cache.
+    const std::array texelsPerPixel{1.35f, 1.5f, 2.7f, 3.0f};
+    std::array<Sprite, texelsPerPixel.size()> pictures;
+    pictures.fill(stripes);
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        SCOPED_TRACE(texelsPerPixel[index]);
+        const Vec2 size = Vec2(64, 64) / texelsPerPixel[index];
+        everyLevel->node().sizeDelta = size;
+        Image* drawnSmall = Add(root, size, {50, 0});
+        drawnSmall->sprite = &pictures[index];
+
+        const DecodedPicture shot = Screenshot();
+        const auto shadeAt = [&shot](int x) { return shot.pixels.at(4 * (100 * 200 + x)); };
+        for (int x = 0; x < 100; ++x) {
+            ASSERT_EQ(shadeAt(x), shadeAt(x + 100)) << "at x = " << x;
+        }
+        drawnSmall->node().Destroy();
+        RunFrame();
+    }
 }
 
 TEST_F(Drawing, OnlyTiltedEdgesAreSmoothed) {
