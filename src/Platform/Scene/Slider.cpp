@@ -37,8 +37,8 @@ void Slider::OnPointer(PointerAction action, const PointerEventPtr& event) {
 }
 
 void Slider::Grab(Vec2 pointer) {
-    if (handle_ && handle_->worldBounds().Contains(pointer)) {
-        grabOffset_ = pointer.x - handle_->worldPosition().x;
+    if (handle_ && handle_->rect().Contains(handle_->WorldToLocal(pointer))) {
+        grabOffset_ = AlongTrack(pointer) - AlongTrack(handle_->worldPosition());
     } else {
         grabOffset_ = 0;
         FollowPointer(pointer);
@@ -46,12 +46,19 @@ void Slider::Grab(Vec2 pointer) {
 }
 
 void Slider::FollowPointer(Vec2 pointer) {
-    const Node* moving = handle_ ? handle_.get() : fill_.get();
-    const Node& track = moving && moving->parent() ? *moving->parent() : node();
-    const Rect rect = track.rect();
+    const Rect rect = track().rect();
     if (rect.size.x > 0) {
-        SetValue((track.WorldToLocal(pointer - Vec2(grabOffset_, 0)).x - rect.origin.x) / rect.size.x);
+        SetValue((AlongTrack(pointer) - grabOffset_ - rect.origin.x) / rect.size.x);
     }
+}
+
+const Node& Slider::track() const {
+    const Node* moving = handle_ ? handle_.get() : fill_.get();
+    return moving && moving->parent() ? *moving->parent() : node();
+}
+
+float Slider::AlongTrack(Vec2 worldPoint) const {
+    return track().WorldToLocal(worldPoint).x;
 }
 
 void Slider::WriteAnchors() {

@@ -5,8 +5,8 @@
 
 namespace Platform {
 
-/// A left-to-right slider from 0 to 1. It only writes the anchors of its fill and its handle, each of which moves
-/// within its own parent.
+/// A slider from 0 to 1 along its own x axis, left to right before any turn. It only writes the anchors of its fill
+/// and its handle, each of which moves within its own parent.
 class Slider : public Control {
 public:
     float value() const { return value_; }
@@ -24,6 +24,13 @@ public:
 private:
     void Grab(Vec2 pointer);
     void FollowPointer(Vec2 pointer);
+
+    /// Where the handle or fill moves: their parent, else the slider itself.
+    const Node& track() const;
+
+    /// A point's place along the track, in the track's own units, however the slider is turned or scaled.
+    float AlongTrack(Vec2 worldPoint) const;
+
     void WriteAnchors();
 
     float value_ = 0;

@@ -1,7 +1,8 @@
 #include "Controllers/AppDependencies.h"
+#include "Platform/Text/Label.h"
 #include "Support/App/ProfilePlayer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -184,6 +185,32 @@ TEST_F(Account, IsDeletedOnlyAfterAConfirmation) {
     OpenForm(Keys::signIn);
     SignIn(password);
     EXPECT_TRUE(app.Shows("Incorrect email or password."));
+}
+
+TEST_F(Account, LoggingOutLeavesNothingOfItsPastOnTheEasels) {
+    player.CreateAccount(address, password);
+    player.PlayLocalGame({"Ann", "Cid"});
+    const auto shownOn = [this](std::string_view stand) {
+        std::vector<std::string> shown;
+        for (const Platform::Node* layer : app.FindAll(std::string(stand) + "/Art")) {
+            shown.push_back(layer->name);
+        }
+        for (const Platform::Label* label : app.All<Platform::Label>(&app.Get(stand))) {
+            shown.push_back(label->text);
+        }
+        return shown;
+    };
+    for (const char* stand : {"Best Games Stand", "Recent Games Stand"}) {
+        ASSERT_FALSE(shownOn(stand).empty()) << stand;
+    }
+
+    OpenForm(Keys::logOut);
+    ASSERT_FALSE(user().isUserLoggedIn());
+    EXPECT_EQ(app.TextOf("Games Played"), "0");
+    for (const char* stand : {"Best Games Stand", "Recent Games Stand"}) {
+        EXPECT_THAT(shownOn(stand), testing::IsEmpty()) << stand;
+        EXPECT_FALSE(app.Find(std::string(stand) + "/Swatches/SwatchView")) << stand;
+    }
 }
 
 TEST_F(Account, ANameThatIsRefusedEmptyOrCancelledGivesWayToTheOldOne) {

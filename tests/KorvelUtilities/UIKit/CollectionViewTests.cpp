@@ -97,6 +97,11 @@ TEST_F(Collection, TheSliderScrollsTheListAlongEitherAxis) {
     slider->SetValue(0.25f);
     Settle();
     EXPECT_NEAR(list->normalizedContentOffset().y, 0.75, 0.001);
+
+    // The bar now runs down the list's right edge; its handle, grabbed in the middle, stays under the pointer.
+    const Vec2 grip = CenterOf(slider->handleImage);
+    Drag(grip, grip - Vec2(0, 12), 3);
+    EXPECT_NEAR(CenterOf(slider->handleImage).y, grip.y - 12, 0.01);
 }
 
 TEST_F(Collection, ReportsAnOffsetSetWhileItIsHidden) {

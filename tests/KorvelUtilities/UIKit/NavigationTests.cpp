@@ -96,6 +96,18 @@ TEST_F(Navigation, APopWithNothingToPopRunsItsHandlerAndLetsTheQueueGoOn) {
     EXPECT_FALSE(gone);
 }
 
+TEST_F(Navigation, AScreenClosedBeforeItsPushComesUpNeverShows) {
+    stack().PushScreen(Screen("A"));
+    const auto closed = Screen("B");
+    stack().PushScreen(closed);
+    closed->Close(Note("closed"));
+    Settle();
+
+    EXPECT_EQ(Stacked(), "A");
+    EXPECT_FALSE(closed);
+    EXPECT_THAT(events, ElementsAre("A will come", "A came", "closed"));
+}
+
 TEST_F(Navigation, PoppingPastAScreenHidesItAndThenDestroysItWithItsPresenter) {
     struct Presenter : Referable {};
     const auto middle = Screen("A");
@@ -179,6 +191,42 @@ TEST_F(PopupQueue, ShowsPopupsOneAfterAnother) {
     EXPECT_EQ(Stacked(), "D");
     EXPECT_EQ(AfterPop(), "C");
     EXPECT_EQ(AfterPop(), "");
+}
+
+TEST_F(PopupQueue, APopupDismissedWhileItWaitsNeverShowsAndLeavesTheWindowFree) {
+    const std::vector<std::pair<std::string, std::function<void(UIScreen&)>>> dismissals{
+        {"closed", [](UIScreen& popup) { popup.Close(); }},
+        {"popped through", [](UIScreen& popup) { popup.window->navigationController->PopThroughScreen(&popup); }},
+        {"destroyed", [](UIScreen& popup) { popup.view->node().Destroy(); }},
+    };
+    for (const auto& [way, dismiss] : dismissals) {
+        for (const bool duringThePopAbove : {false, true}) {
+            SCOPED_TRACE(way + (duringThePopAbove ? " during the pop above" : " before it"));
+            stack().PushScreen(Screen("A"));
+            const auto dismissed = Screen("B");
+            stack().PushScreen(dismissed);
+            stack().PushScreen(Screen("C"));
+            Settle();
+            if (duringThePopAbove) {
+                stack().PopScreen();
+                RunFor(0.1);
+                dismiss(*dismissed);
+            } else {
+                dismiss(*dismissed);
+                stack().PopScreen();
+            }
+            Settle();
+
+            EXPECT_EQ(Stacked(), "C");
+            EXPECT_FALSE(dismissed);
+            EXPECT_EQ(AfterPop(), "");
+            stack().PushScreen(Screen("D"));
+            Settle();
+            EXPECT_EQ(Stacked(), "D");
+            EXPECT_EQ(AfterPop(), "");
+        }
+    }
+    EXPECT_THAT(events, testing::Not(testing::Contains("B will come")));
 }
 
 TEST_F(PopupQueue, PopToRootDestroysThePopupsThatWait) {

@@ -86,4 +86,25 @@ TEST(Sliding, APressOnTheTrackJumpsAndOneOnTheHandleKeepsItsGrip) {
     EXPECT_THAT(values, testing::ElementsAre(0.5f, 0.75f, 1.f));
 }
 
+TEST(Sliding, ATurnedSliderKeepsTheGripAlongItsOwnTrack) {
+    // A handle grabbed 15 past its centre and dragged 50 along the track, wandering 6 across it on the way.
+    for (const float rotation : {90.f, -90.f, 30.f, 200.f}) {
+        SCOPED_TRACE(rotation);
+        Stage stage;
+        Node& slider = Stage::AddNode(stage.root, {200, 20}, {30, -10});
+        slider.rotation = rotation;
+        Node& track = Stage::AddNode(slider, {-40, 0});
+        track.anchorMin = {0, 0};
+        track.anchorMax = {1, 1};
+        Node& handle = Stage::Add(track, {40, 0})->node();
+        auto* control = slider.AddComponent<Slider>();
+        control->SetHandle(handle);
+        control->SetValue(0.5f);
+
+        stage.Drag(track.LocalToWorld({15, 0}), track.LocalToWorld({65, 6}), 4);
+        EXPECT_NEAR(control->value(), 0.8125f, 1e-4f);
+        EXPECT_NEAR(handle.WorldToLocal(track.LocalToWorld({65, 6})).x, 15, 1e-2f);
+    }
+}
+
 } // namespace

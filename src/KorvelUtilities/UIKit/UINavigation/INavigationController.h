@@ -75,6 +75,11 @@ public:
     };
 
     virtual void Submit(Request request) = 0;
+
+protected:
+    /// For a screen whose push will never run: its view goes, and with it the screen, its subscriptions and its
+    /// back-key layer.
+    static void Discard(UIScreen& screen) { screen.view->node().Destroy(); }
 };
 
 } // namespace KorvelUtilities::UIKit

@@ -45,10 +45,23 @@ void NavigationController::SetTransitioningDelegate(std::shared_ptr<IScreenTrans
 }
 
 void NavigationController::Submit(Request request) {
+    if (request.kind == Request::Kind::PopThrough) {
+        DropQueuedPush(request.screens.front());
+    }
     if (isInTransition() || !transitionQueue_.empty()) {
         transitionQueue_.push_back(std::move(request));
     } else {
         Run(request);
+    }
+}
+
+void NavigationController::DropQueuedPush(const Ref<UIScreen>& screen) {
+    const auto push = std::ranges::find_if(transitionQueue_, [&](const Request& queued) {
+        return queued.kind == Request::Kind::Push && queued.screens.front() == screen;
+    });
+    if (screen && push != transitionQueue_.end()) {
+        transitionQueue_.erase(push);
+        Discard(*screen);
     }
 }
 

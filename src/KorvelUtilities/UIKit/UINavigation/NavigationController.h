@@ -20,6 +20,8 @@ public:
 private:
     using Stack = std::vector<UIScreen*>;
 
+    /// A screen closed while its push waits never shows.
+    void DropQueuedPush(const Ref<UIScreen>& screen);
     void RunQueuedRequests();
     void Run(const Request& request);
 

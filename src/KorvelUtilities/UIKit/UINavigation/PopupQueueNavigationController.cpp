@@ -15,21 +15,35 @@ void PopupQueueNavigationController::SetTransitioningDelegate(std::shared_ptr<IS
 }
 
 void PopupQueueNavigationController::Submit(Request request) {
-    if (request.kind == Request::Kind::Push && isShowingPopup()) {
-        pushQueue_.push_back(std::move(request));
-        return;
-    }
-    if (request.kind == Request::Kind::PopToRoot || request.kind == Request::Kind::Set) {
+    switch (request.kind) {
+    case Request::Kind::Push:
+        if (isShowingPopup()) {
+            pushQueue_.push_back(std::move(request));
+            return;
+        }
+        break;
+    case Request::Kind::PopThrough:
+        DropWaitingPush(request.screens.front());
+        break;
+    case Request::Kind::PopToRoot:
+    case Request::Kind::Set:
         DropWaitingPushes(request.screens);
+        break;
+    case Request::Kind::Pop:
+    case Request::Kind::PopTo:
+        break;
     }
-    if (request.kind != Request::Kind::Push) {
-        request.completionHandler = [this, handler = std::move(request.completionHandler)] {
-            if (handler) {
-                Platform::RunGuarded(handler);
-            }
-            ReleaseWaitingPush();
-        };
-    }
+    Forward(std::move(request));
+}
+
+void PopupQueueNavigationController::Forward(Request request) {
+    // Also after a push, which leaves the window free when its popup has gone before its turn came.
+    request.completionHandler = [this, handler = std::move(request.completionHandler)] {
+        if (handler) {
+            Platform::RunGuarded(handler);
+        }
+        ReleaseWaitingPush();
+    };
     navigationController_->Submit(std::move(request));
 }
 
@@ -45,15 +59,23 @@ void PopupQueueNavigationController::ReleaseWaitingPush() {
     }
     Request push = std::move(pushQueue_.front());
     pushQueue_.pop_front();
-    navigationController_->Submit(std::move(push));
+    Forward(std::move(push));
+}
+
+void PopupQueueNavigationController::DropWaitingPush(const Ref<UIScreen>& screen) {
+    const auto push =
+        std::ranges::find_if(pushQueue_, [&](const Request& waiting) { return waiting.screens.front() == screen; });
+    if (screen && push != pushQueue_.end()) {
+        pushQueue_.erase(push);
+        Discard(*screen);
+    }
 }
 
 void PopupQueueNavigationController::DropWaitingPushes(const std::vector<Ref<UIScreen>>& screensToKeep) {
     for (const Request& push : std::exchange(pushQueue_, {})) {
-        // A popup that will never show must not go on listening, least of all for the back key.
         const Ref<UIScreen>& screen = push.screens.front();
         if (screen && std::ranges::find(screensToKeep, screen) == screensToKeep.end()) {
-            screen->view->node().Destroy();
+            Discard(*screen);
         }
     }
 }

@@ -7,7 +7,7 @@
 namespace KorvelUtilities::UIKit {
 
 /// Shows popups one after another: a push waits while a popup is on top, and each pop lets one waiting push through.
-/// `PopToRoot` and `SetScreens` drop those that wait.
+/// A popup closed while it waits leaves the queue; `PopToRoot` and `SetScreens` drop all that wait.
 class PopupQueueNavigationController : public INavigationController {
 public:
     explicit PopupQueueNavigationController(std::unique_ptr<INavigationController> navigationController)
@@ -19,8 +19,11 @@ public:
     void Submit(Request request) override;
 
 private:
+    /// To the wrapped controller, with a completion that lets the next waiting push through once the window is free.
+    void Forward(Request request);
     bool isShowingPopup() const;
     void ReleaseWaitingPush();
+    void DropWaitingPush(const Ref<UIScreen>& screen);
     void DropWaitingPushes(const std::vector<Ref<UIScreen>>& screensToKeep);
 
     std::unique_ptr<INavigationController> navigationController_;

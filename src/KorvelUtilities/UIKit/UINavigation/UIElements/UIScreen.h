@@ -31,7 +31,7 @@ public:
     }
 
     /// Ends the screen's subscriptions now, its back-key layer and pending answers among them, and pops it with
-    /// whatever stands above it. Only the first call counts.
+    /// whatever stands above it; a screen whose push still waits is taken out of the queue. Only the first call counts.
     void Close(std::function<void()> completionHandler = nullptr);
 
     bool interactable() const { return view->varnelGroup->interactable; }

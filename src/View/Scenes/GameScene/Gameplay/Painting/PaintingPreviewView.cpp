@@ -187,7 +187,10 @@ void PaintingPreviewView::SetUp(const PaintingData& paintingData, BadgesPosition
 
 void PaintingPreviewView::SetUpEmpty() {
     ribbonScoresContainer->SetActive(false);
-    titleBackgroundImage_->SetActive(false);
+    // A view that showed a painting before keeps none of its cards, title or swatches.
+    UpdateLayers(std::exchange(cards_, {}), /*animated=*/false);
+    UpdateTitle();
+    UpdateSwatches();
     UpdateBackgroundImage(emptyBackgroundIndex);
     InitializeLayout();
 }

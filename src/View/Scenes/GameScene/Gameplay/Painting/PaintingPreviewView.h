@@ -22,6 +22,7 @@ public:
 
     // Both lay the view out for its present size.
     void SetUp(const PaintingData& paintingData, BadgesPosition badgesPosition, bool showBadgeScores);
+    /// The bare canvas, whatever the view showed before.
     void SetUpEmpty();
 
     /// Animated, a card that is new to the painting pops out, and one that leaves its layer empty sinks in.
