@@ -2,7 +2,9 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
 #include FT_OUTLINE_H
+#include FT_STROKER_H
 #include <hb.h>
 
 #include <algorithm>
@@ -20,6 +22,39 @@ FT_F26Dot6 ToFixed(float pixels) {
 
 template <class T, auto destroy>
 using Handle = std::unique_ptr<T, decltype([](T* handle) { destroy(handle); })>;
+
+Face::Bitmap Copy(const FT_Bitmap& source, int left, int top) {
+    const PixelSize size{static_cast<int>(source.width), static_cast<int>(source.rows)};
+    Face::Bitmap bitmap{size, Vec2(left, top - size.height), {}};
+    for (int row = 0; row < size.height; ++row) {
+        std::copy_n(source.buffer + row * source.pitch, size.width, std::back_inserter(bitmap.coverage));
+    }
+    return bitmap;
+}
+
+/// The glyph grown by `radius` pixels all round, with round corners, as a stroke with round joins would draw it.
+Face::Bitmap RasteriseGrown(FT_Library library, FT_GlyphSlot slot, float radius) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library, &stroker) != 0) {
+        return {};
+    }
+    const Handle<FT_StrokerRec_, FT_Stroker_Done> ownedStroker(stroker);
+    FT_Stroker_Set(stroker, ToFixed(radius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(slot, &glyph) != 0) {
+        return {};
+    }
+
+    // Each call replaces the glyph and frees the old one only when it succeeds.
+    const bool grown = FT_Glyph_StrokeBorder(&glyph, stroker, false, true) == 0 &&
+                       FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+    const Handle<FT_GlyphRec_, FT_Done_Glyph> owned(glyph);
+    if (!grown) {
+        return {};
+    }
+    const auto* bitmap = reinterpret_cast<const FT_BitmapGlyphRec*>(glyph);
+    return Copy(bitmap->bitmap, bitmap->left, bitmap->top);
+}
 
 } // namespace
 
@@ -90,7 +125,7 @@ Rect Face::GlyphBounds(unsigned glyph) const {
             {handles_->ToEms(extents.width), handles_->ToEms(-extents.height)}};
 }
 
-Face::Bitmap Face::Rasterise(unsigned glyph, float pixelsPerEm, bool embolden) const {
+Face::Bitmap Face::Rasterise(unsigned glyph, float pixelsPerEm, bool embolden, float haloInEms) const {
     FT_Face face = handles_->outlines;
     if (FT_Set_Char_Size(face, 0, ToFixed(pixelsPerEm), 72, 72) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
@@ -102,16 +137,13 @@ Face::Bitmap Face::Rasterise(unsigned glyph, float pixelsPerEm, bool embolden) c
         FT_Outline_Embolden(&slot->outline, stroke);
         FT_Outline_Translate(&slot->outline, -stroke / 2, -stroke / 2);
     }
+    if (haloInEms > 0) {
+        return RasteriseGrown(handles_->library, slot, pixelsPerEm * haloInEms);
+    }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
         return {};
     }
-
-    const PixelSize size{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)};
-    Bitmap bitmap{size, Vec2(slot->bitmap_left, slot->bitmap_top - size.height), {}};
-    for (int row = 0; row < size.height; ++row) {
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, size.width, std::back_inserter(bitmap.coverage));
-    }
-    return bitmap;
+    return Copy(slot->bitmap, slot->bitmap_left, slot->bitmap_top);
 }
 
 } // namespace Platform

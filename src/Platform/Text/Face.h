@@ -38,7 +38,9 @@ public:
     bool HasGlyph(char32_t character) const;
     std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
     Rect GlyphBounds(unsigned glyph) const;
-    Bitmap Rasterise(unsigned glyph, float pixelsPerEm, bool embolden) const;
+
+    /// With a halo, the glyph grown by that much on every side: what shows behind it.
+    Bitmap Rasterise(unsigned glyph, float pixelsPerEm, bool embolden, float haloInEms = 0) const;
 
 private:
     struct Handles;

@@ -17,6 +17,9 @@ constexpr float largestSize = 400;
 /// Blank pixels around each glyph, into which filtering fades.
 constexpr int margin = 2;
 
+/// Halos come in steps of this share of an em, which no eye tells apart.
+constexpr float haloStepsPerEm = 200;
+
 int SizeStepFor(float pixelsPerEm) {
     const float wanted = std::max(pixelsPerEm, std::min(pixelsPerEm * oversampling, largestOversampledSize));
     return static_cast<int>(std::ceil(std::log2(std::clamp(wanted, 4.f, largestSize)) * stepsPerDoubling));
@@ -24,14 +27,17 @@ int SizeStepFor(float pixelsPerEm) {
 
 } // namespace
 
-GlyphAtlas::Entry GlyphAtlas::Find(const Face& face, unsigned glyph, float pixelsPerEm, bool embolden) {
+GlyphAtlas::Entry GlyphAtlas::Find(const Face& face, unsigned glyph, float pixelsPerEm, bool embolden,
+                                   float haloInEms) {
     const int step = SizeStepFor(pixelsPerEm);
-    const Key key{&face, glyph, step, embolden};
+    const int haloStep = static_cast<int>(std::lround(std::max(haloInEms, 0.f) * haloStepsPerEm));
+    const Key key{&face, glyph, step, embolden, haloStep};
     if (const auto cached = entries_.find(key); cached != entries_.end()) {
         return cached->second;
     }
     const float size = std::exp2(static_cast<float>(step) / stepsPerDoubling);
-    const Entry entry = Insert(face.Rasterise(glyph, size, embolden), size);
+    const float halo = static_cast<float>(haloStep) / haloStepsPerEm;
+    const Entry entry = Insert(face.Rasterise(glyph, size, embolden, halo), size);
     return entries_[key] = entry;
 }
 

@@ -21,7 +21,8 @@ public:
         Rect source;
     };
 
-    Entry Find(const Face& face, unsigned glyph, float pixelsPerEm, bool embolden);
+    /// `haloInEms` asks for the rim that a label draws behind the glyph instead of the glyph itself.
+    Entry Find(const Face& face, unsigned glyph, float pixelsPerEm, bool embolden, float haloInEms = 0);
 
     int generation() const { return generation_; }
 
@@ -32,7 +33,7 @@ public:
     int TakeFirstChangedRow();
 
 private:
-    using Key = std::tuple<const Face*, unsigned, int, bool>;
+    using Key = std::tuple<const Face*, unsigned, int, bool, int>;
 
     Entry Insert(const Face::Bitmap& bitmap, float pixelsPerEm);
     void MakeRoomFor(PixelSize size);

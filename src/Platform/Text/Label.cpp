@@ -75,13 +75,20 @@ void Label::Paint(Painter& painter, const Rect& rect) const {
     const Color ownColor = (color * tint).WithAlpha(1);
     painter.IgnoreHue();
 
-    for (const auto& glyph : placed.glyphs) {
-        const auto [bounds, source] = atlas.Find(*glyph.face, glyph.id, glyph.size.y * pixelsPerUnit, glyph.embolden);
-        Vec2 corner = bounds.origin * glyph.size;
-        corner.x += slant * corner.y;
-        painter.DrawGlyph(inBox({glyph.pen + corner, bounds.size * glyph.size}), slant, source,
-                          glyph.color.value_or(ownColor));
+    const auto drawGlyphs = [&](float halo, std::optional<Color> ink) {
+        for (const auto& glyph : placed.glyphs) {
+            const auto [bounds, source] =
+                atlas.Find(*glyph.face, glyph.id, glyph.size.y * pixelsPerUnit, glyph.embolden, halo / glyph.size.y);
+            Vec2 corner = bounds.origin * glyph.size;
+            corner.x += slant * corner.y;
+            painter.DrawGlyph(inBox({glyph.pen + corner, bounds.size * glyph.size}), slant, source,
+                              ink.value_or(glyph.color.value_or(ownColor)));
+        }
+    };
+    if (haloWidth > 0) {
+        drawGlyphs(haloWidth, (haloColor * tint).WithAlpha(haloColor.a));
     }
+    drawGlyphs(0, std::nullopt);
     for (const auto& underline : placed.underlines) {
         painter.DrawPicture(inBox(underline.rect), nullptr, Painter::wholePicture, underline.color.value_or(ownColor));
     }

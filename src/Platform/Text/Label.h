@@ -33,6 +33,11 @@ public:
 
     std::string text;
 
+    /// A rim of this width, in UI units, drawn behind all the glyphs, so that letters read on a busy picture. Inline
+    /// pictures have none.
+    float haloWidth = 0;
+    Color haloColor = Color::black;
+
 private:
     struct Cache;
 

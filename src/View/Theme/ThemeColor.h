@@ -202,6 +202,11 @@ inline constexpr Color descriptionWhite = white;
 inline constexpr Color example = black;
 inline constexpr Color conditionText = black;
 inline constexpr Color silverRibbonScoreText = black;
+inline constexpr Color title = burgundy;
+inline constexpr Color titleHalo = Hex("#FFFAF0");
+/// For a name on a dark band.
+inline constexpr Color lightTitle = Hex("#FFF3D2");
+inline constexpr Color lightTitleHalo = Hex("#2C2C58");
 } // namespace Gameplay::ScoringCard
 
 namespace Gameplay::Painting {

@@ -152,6 +152,7 @@ inline constexpr TextAttributes paintingCreatorFinishPaintingExplanationText{sim
 
 namespace Gameplay::Scoring {
 inline constexpr TextAttributes scoringCardClarificationTitle{welcome, 25, bold, 0.52f};
+inline constexpr TextAttributes scoringCardTitle{welcome, 24.5f, bold, 0};
 inline constexpr TextAttributes scoringCardDescription{simplyRounded, 16, bold, 0.52f};
 inline constexpr TextAttributes scoringCardCondition{simplyRounded, 26, bold, 0.52f};
 inline constexpr TextAttributes scoringCardExample{simplyRounded, 16, bold, 0.52f};

@@ -173,4 +173,46 @@ TEST_F(Drawing, AnUnchangedScreenGivesAnEqualListAndTextSurvivesAFullAtlas) {
                                                         before.pixels));
 }
 
+TEST_F(Drawing, AHaloHugsEveryLetterFromBehind) {
+    auto* label = Add<Label>(root, {180, 100});
+    label->text = "OL";
+    label->fontSize = 70;
+    label->alignment = TextAlignment::Center;
+    struct Ink {
+        Rect bounds;
+        int count = 0;
+    };
+    const auto inkWhere = [this](auto isInk) {
+        const DecodedPicture shot = Screenshot();
+        Ink ink;
+        for (int y = 0; y < shot.size.height; ++y) {
+            for (int x = 0; x < shot.size.width; ++x) {
+                if (isInk(&shot.pixels.at(4 * (y * shot.size.width + x)))) {
+                    const Rect pixel{{static_cast<float>(x), static_cast<float>(y)}, {1, 1}};
+                    ink.bounds = ink.count++ == 0 ? pixel : ink.bounds.Union(pixel);
+                }
+            }
+        }
+        return ink;
+    };
+    const auto isLetter = [](const std::uint8_t* pixel) { return pixel[0] > 200 && pixel[1] > 200; };
+    const auto isHalo = [](const std::uint8_t* pixel) { return pixel[0] > 200 && pixel[1] < 60; };
+    const Ink bare = inkWhere(isLetter);
+    EXPECT_EQ(inkWhere(isHalo).count, 0);
+
+    label->haloWidth = 5;
+    label->haloColor = {1, 0, 0, 1};
+    const Ink letters = inkWhere(isLetter);
+    const Ink halo = inkWhere(isHalo);
+    EXPECT_NEAR(letters.count, bare.count, bare.count * 0.02);
+    for (const auto& [grown, core] :
+         {std::pair(halo.bounds.origin, letters.bounds.origin), std::pair(letters.bounds.max(), halo.bounds.max())}) {
+        EXPECT_NEAR(core.x - grown.x, 5, 1.5);
+        EXPECT_NEAR(core.y - grown.y, 5, 1.5);
+    }
+    // It follows the letters rather than filling a plate behind them: the hole of the O and the corner of the L stay
+    // clear.
+    EXPECT_LT(halo.count, halo.bounds.size.x * halo.bounds.size.y / 2);
+}
+
 } // namespace

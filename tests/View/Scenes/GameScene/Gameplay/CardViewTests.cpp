@@ -1,5 +1,6 @@
 #include "GameModel/Domain/Library/Library.h"
 #include "GameModel/GameDependencies.h"
+#include "Platform/Text/TextLayout.h"
 #include "Support/App/TestScene.h"
 #include "Texts/Texts.h"
 #include "View/Scenes/GameScene/Gameplay/ArtCard/SwatchView.h"
@@ -126,6 +127,39 @@ TEST_F(CardViews, NoScoringCardShowsRawMarkupInAnyLanguage) {
         }
     }
     Texts::LoadTexts("en-us");
+}
+
+TEST_F(CardViews, AScoringCardsNameIsInThePlayersLanguageAndKeepsClearOfItsPicturesDecorations) {
+    // At this size a unit of the card is a unit of the screen.
+    auto* view = UIObject::Create<ScoringCardView>(scene.window, {}, {205.21f, 124.11f});
+    const Rect card = view->node().worldBounds();
+    const Label& title = *view->titleText;
+
+    // The pictures leave their top 40 units to the name, and keep their decorations outside x = 41 to 163.
+    const Rect room{card.origin + Vec2(41, card.size.y - 40), {122, 40}};
+    for (const std::string_view language : Texts::languageCodes) {
+        Texts::LoadTexts(language);
+        for (const ScoringCardModel& model : Library::ScoringCard::all()) {
+            SCOPED_TRACE(std::string(language) + " " + model.id.ToString());
+            view->SetUp(model, ScoringCardStyle::Normal);
+            EXPECT_EQ(scene.FindText(Texts::Value(model.titleKey)), &title.node());
+
+            const Rect& lines = title.layout().bounds;
+            const Rect ink{title.node().worldBounds().origin + lines.origin - Vec2::Uniform(title.haloWidth),
+                           lines.size + Vec2::Uniform(2 * title.haloWidth)};
+            EXPECT_TRUE(room.Contains(ink.origin) && room.Contains(ink.max()))
+                << ink.origin.x - card.origin.x << " to " << ink.origin.x + ink.size.x - card.origin.x;
+            if (language == "en-us") {
+                // As large and as wide as the names that were painted on the pictures.
+                EXPECT_EQ(title.layout().fontSize, ThemeTextAttributes::Gameplay::Scoring::scoringCardTitle.size);
+                EXPECT_EQ(title.layout().glyphs.front().size.x, title.layout().glyphs.front().size.y);
+            }
+        }
+    }
+    Texts::LoadTexts("en-us");
+
+    view->SetUpAsRandom();
+    EXPECT_FALSE(title.node().isActive());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardView.h"
 
 #include "Bundle/Images/Gameplay.h"
+#include "GameModel/Domain/Library/Library.h"
 #include "Texts/Texts.h"
 #include "View/Scenes/GameScene/Gameplay/Scoring/ScoringCardCondition.h"
 #include "View/Scenes/UIControls/ActionButton.h"
@@ -16,6 +17,16 @@ constexpr Vec2 referentResolution{205.21, 124.11};
 
 /// The light band across the middle of every card's picture.
 constexpr Vec2 conditionBandSize{191, 40};
+
+/// The room for the card's name, halo included, between the decorations at the ends of the picture's top band, and
+/// where its middle lies from the card's.
+constexpr Vec2 titleBandSize{120, 32};
+constexpr Vec2 titleBandOffset{-1, 43.6f};
+constexpr float titleHaloWidth = 1.75f;
+
+/// The smallest a long name may shrink to; short of that it is narrowed a little first.
+constexpr float titleSmallestSize = 13;
+constexpr float titleMostNarrowing = 10;
 
 /// Unlike auto-sizing, scaling shrinks the inline pictures too. A single line is worth some shrinking.
 float ScaleToFit(const Label& label, Vec2 room) {
@@ -49,6 +60,7 @@ void ScoringCardView::CreateFace() {
     backgroundImage_ = UIObject::CreateImage(container_, "Background");
     scoreCardImage_ = UIObject::CreateImage(container_, "Art", Color::white, referentResolution);
     button_ = scoreCardImage_->node().AddComponent<BasicButton>();
+    CreateTitle();
 
     conditionText_ =
         UIObject::CreateLabel(container_, "Condition", ThemeTextAttributes::Gameplay::Scoring::scoringCardDescription,
@@ -65,12 +77,32 @@ void ScoringCardView::CreateFace() {
     ribbonImage_->isHitTarget = false;
 }
 
+void ScoringCardView::CreateTitle() {
+    titleText = UIObject::CreateLabel(container_, "Title", ThemeTextAttributes::Gameplay::Scoring::scoringCardTitle);
+    titleText->isHitTarget = false;
+    titleText->haloWidth = titleHaloWidth;
+    titleText->maxNarrowingPercent = titleMostNarrowing;
+    FitOnOneLine(titleText, titleSmallestSize);
+    SetSize(titleText, titleBandSize - Vec2(2 * titleHaloWidth, 0));
+    AnchorTo(titleText, ReferencePoint::Center, titleBandOffset);
+}
+
+void ScoringCardView::ShowTitle(const ScoringCardModel& scoringCardModel) {
+    // Space's band is a night sky.
+    const bool onDark = scoringCardModel.id == Library::ScoringCard::space().id;
+    titleText->text = Texts::Value(scoringCardModel.titleKey);
+    titleText->color = onDark ? Colors::lightTitle : Colors::title;
+    titleText->haloColor = onDark ? Colors::lightTitleHalo : Colors::titleHalo;
+    titleText->SetActive(true);
+}
+
 void ScoringCardView::SetUp(const ScoringCardModel& scoringCardModel, CardStyle style,
                             std::optional<PointsBadgeType> pointsBadgeType, std::optional<int> numberOfBadges) {
     cardId_ = scoringCardModel.id;
     pointsBadgeType_ = pointsBadgeType;
 
     SetPicture(scoreCardImage_, Pictures::ScoringCardForId(scoringCardModel.id));
+    ShowTitle(scoringCardModel);
     pointsPerBadgeView->SetUp(scoringCardModel.pointsPerBadge, numberOfBadges, pointsBadgeType);
     pointsPerBadgeView->SetActive(style == CardStyle::Expanded);
     ShowRibbon(pointsBadgeType);
@@ -91,6 +123,7 @@ void ScoringCardView::SetUpAsEmpty(std::optional<PointsBadgeType> pointsBadgeTyp
 void ScoringCardView::SetUpAsPlaceholder(const Texts::TextKey& text) {
     cardId_.reset();
     SetPicture(scoreCardImage_, Pictures::randomScoringCardBackground);
+    titleText->SetActive(false);
     pointsPerBadgeView->SetUp({}, std::nullopt, std::nullopt);
     ShowRibbon(std::nullopt);
     ShowCondition({.markup = Texts::Value(text)});

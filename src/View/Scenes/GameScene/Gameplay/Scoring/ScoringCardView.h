@@ -10,7 +10,8 @@ class ActionButton;
 class BasicButton;
 struct ScoringCardCondition;
 
-/// A Scoring Card, or the place of one that is still to be chosen. Setting it up lays it out for the size it has then.
+/// A Scoring Card, or the place of one that is still to be chosen: its picture, with its name and condition in the
+/// player's language over it. Setting it up lays it out for the size it has then.
 class ScoringCardView : public UIView {
 public:
     using CardStyle = ScoringCardStyle;
@@ -49,11 +50,15 @@ public:
     Observable<Tap> tapped() const;
     Observable<std::optional<PointsBadgeType>> removeTapped() const;
 
+    /// The card's name, over the band of the picture that is left for it.
+    Label* titleText = nullptr;
     ScoringCardPointsPerBadgeView* pointsPerBadgeView = nullptr;
     ActionButton* removeButton = nullptr;
 
 private:
     void CreateFace();
+    void CreateTitle();
+    void ShowTitle(const ScoringCardModel& scoringCardModel);
     void SetUpAsPlaceholder(const Texts::TextKey& text);
     void ShowRibbon(std::optional<PointsBadgeType> badgeType);
     void ShowCondition(const ScoringCardCondition& condition);
