@@ -13,7 +13,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libwebp libpng)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak)
-pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2 egl x11)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal vorbisfile)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)

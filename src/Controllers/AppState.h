@@ -7,7 +7,7 @@
 /// The few flags that screens share. They last as long as the active `AppDependencies`.
 namespace AppState {
 
-/// Set when a game is left because the account became active elsewhere. The main menu shows the alert and clears it.
+/// Set whenever the account becomes active elsewhere, whatever is shown. The main menu shows the alert and clears it.
 inline bool shouldAlertThatAnotherDeviceIsActive = false;
 
 inline bool hasAlreadyDisplayedAppUpdateRequiredPrompt = false;

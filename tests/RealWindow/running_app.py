@@ -30,7 +30,7 @@ def status_fields(process_folder):
 class RunningApp:
     """Runs as on a machine with no sound device, keyring or server. Leaving the `with` block kills it."""
 
-    def __init__(self, program, folder):
+    def __init__(self, program, folder, *options):
         self.data_folder = folder / "data"
         self._log_file = self.data_folder / "crash-reports.log"
         self._log_start = len(self._log_file.read_bytes()) if self._log_file.exists() else 0
@@ -39,7 +39,8 @@ class RunningApp:
         environment = dict(os.environ, XDG_RUNTIME_DIR=str(folder), PULSE_SERVER=f"unix:{folder}/none",
                            ALSA_CONFIG_PATH=os.devnull, DBUS_SESSION_BUS_ADDRESS=f"unix:path={folder}/none")
         environment.pop("WAYLAND_DISPLAY", None)
-        command = [program, "--screen", f"{WIDTH}x{HEIGHT}", "--data-dir", self.data_folder, "--server-port", "1"]
+        command = [program, "--screen", f"{WIDTH}x{HEIGHT}", "--data-dir", self.data_folder, "--server-port", "1",
+                   *options]
         with self._output_file.open("wb") as output:
             self._process = subprocess.Popen(command, env=environment, stdout=output, stderr=output)
 

@@ -53,7 +53,7 @@ void FrameLoop::WaitForNextFrame() {
     // However fast events come, frames do not.
     std::this_thread::sleep_for(std::chrono::duration<double>(engine_.now() + engine_.frameInterval() - ReadClock()));
 
-    HandleEventsUntil(window_.hasRequestedResolution() ? engine_.now() : engine_.nextFrameTime());
+    HandleEventsUntil(window_.hasPendingRequest() ? engine_.now() : engine_.nextFrameTime());
     while (isPaused_ && !isQuitting_) {
         HandleEventsUntil(std::nullopt);
     }
@@ -66,6 +66,7 @@ void FrameLoop::HandleEventsUntil(std::optional<double> deadline) {
     for (bool hasEvent = SDL_WaitEventTimeout(&event, milliseconds); hasEvent; hasEvent = SDL_PollEvent(&event)) {
         isQuitting_ |= event.type == SDL_QUIT;
         if (event.type == SDL_WINDOWEVENT) {
+            window_.ReadWindowSize();
             HandleWindowEvent(event.window.event);
         }
         ForwardToInput(event, window_, engine_.input());

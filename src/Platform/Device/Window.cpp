@@ -1,5 +1,6 @@
 #include "Platform/Device/Window.h"
 
+#include "Platform/Device/X11WindowSize.h"
 #include "Platform/Render/DecodedPicture.h"
 #include "Platform/Render/PinLoadedLibraries.h"
 
@@ -26,6 +27,14 @@ PixelSize DefaultScreenSize() {
     const Vec2 room = Vec2(desktop.w, desktop.h) * comfortableShareOfDesktop;
     const int multiple = std::max(20, static_cast<int>(std::min(room.x / 16, room.y / 9)));
     return {16 * multiple, 9 * multiple};
+}
+
+PixelSize AtLeastOnePixel(PixelSize size) {
+    return {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+Vec2 Reciprocal(Vec2 vector) {
+    return {1 / vector.x, 1 / vector.y};
 }
 
 SDL_Window* CreateWindow(const std::string& title, PixelSize size) {
@@ -72,6 +81,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> screenSize)
     }
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    ReadWindowSize();
 }
 
 Window::~Window() {
@@ -97,36 +107,48 @@ std::vector<PixelSize> Window::resolutions() const {
     return sizes;
 }
 
-void Window::SetFullScreen(bool isFullScreen) {
-    isFullScreen_ = isFullScreen;
-    SDL_SetWindowFullscreen(window_.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 void Window::SetSleepAllowed(bool isAllowed) {
     isAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
 void Window::BeginFrame() {
-    if (const auto size = std::exchange(requestedSize_, std::nullopt)) {
+    if (const auto size = requests_.CarryOut(*this)) {
         screenSize_ = *size;
-        SDL_SetWindowSize(window_.get(), size->width, size->height);
     }
 }
 
+void Window::ReadWindowSize() {
+    PixelSize reported;
+    SDL_GetWindowSize(window_.get(), &reported.width, &reported.height);
+    PixelSize drawable;
+    SDL_GL_GetDrawableSize(window_.get(), &drawable.width, &drawable.height);
+    const Vec2 pixelsPerPoint = AtLeastOnePixel(drawable).ToVec2() * Reciprocal(AtLeastOnePixel(reported).ToVec2());
+
+    // SDL's drawable is off by as much as its window: on X11 both may be, elsewhere neither is.
+    windowSize_ = AtLeastOnePixel(X11WindowSize(window_.get()).value_or(reported));
+    drawableSize_ = windowSize_.ToVec2() * pixelsPerPoint;
+}
+
+void Window::ResizeWindow(PixelSize size) {
+    SDL_SetWindowSize(window_.get(), size.width, size.height);
+    ReadWindowSize();
+}
+
+void Window::MakeWindowFullScreen(bool isFullScreen) {
+    SDL_SetWindowFullscreen(window_.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    ReadWindowSize();
+}
+
 Rect Window::viewport() const {
-    const Vec2 drawable = drawableSize();
     const Vec2 screen = screenSize_.ToVec2();
-    const Vec2 size = screen * std::min(drawable.x / screen.x, drawable.y / screen.y);
-    return {(drawable - size) / 2, size};
+    const Vec2 size = screen * std::min(drawableSize_.x / screen.x, drawableSize_.y / screen.y);
+    return {(drawableSize_ - size) / 2, size};
 }
 
 Vec2 Window::ToScreen(Vec2 windowPoint) const {
-    PixelSize window;
-    SDL_GetWindowSize(window_.get(), &window.width, &window.height);
-    const Vec2 drawable = drawableSize();
-    const Vec2 pixel = windowPoint * (drawable.x / static_cast<float>(std::max(window.width, 1)));
+    const Vec2 pixel = windowPoint * (drawableSize_.x / static_cast<float>(windowSize_.width));
     const Rect shown = viewport();
-    return (Vec2(pixel.x, drawable.y - pixel.y) - shown.origin) * (screenSize_.ToVec2().x / shown.size.x);
+    return (Vec2(pixel.x, drawableSize_.y - pixel.y) - shown.origin) * (screenSize_.ToVec2().x / shown.size.x);
 }
 
 void Window::SetIcon(DecodedPicture icon) {
@@ -138,12 +160,6 @@ void Window::SetIcon(DecodedPicture icon) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window_.get());
-}
-
-Vec2 Window::drawableSize() const {
-    PixelSize size;
-    SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
-    return Vec2(std::max(size.width, 1), std::max(size.height, 1));
 }
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Core/Services/IDisplay.h"
+#include "Platform/Core/WindowRequests.h"
 
 #include <memory>
 #include <string>
@@ -11,8 +12,9 @@ namespace Platform {
 
 struct DecodedPicture;
 
-/// The real window with its GL context. However it is resized, it shows the same logical screen, letterboxed.
-class Window final : public IDisplay {
+/// The real window with its GL context. However it is resized, it shows the same logical screen, letterboxed. Only
+/// the app's own requests change that screen, which then takes the size the window really got.
+class Window final : public IDisplay, private IWindowSystem {
 public:
     /// Throws one line for the player when there is no display.
     Window(const std::string& title, std::optional<PixelSize> screenSize);
@@ -22,15 +24,18 @@ public:
     Rect safeArea() const override { return {{}, screenSize_.ToVec2()}; }
     ScreenOrientation orientation() const override { return ScreenOrientation::LandscapeLeft; }
     std::vector<PixelSize> resolutions() const override;
-    void SetResolution(PixelSize size) override { requestedSize_ = size; }
-    bool isFullScreen() const override { return isFullScreen_; }
-    void SetFullScreen(bool isFullScreen) override;
+    void SetResolution(PixelSize size) override { requests_.RequestSize(size); }
+    bool isFullScreen() const override { return requests_.isFullScreen(); }
+    void SetFullScreen(bool isFullScreen) override { requests_.RequestFullScreen(isFullScreen); }
     void SetSleepAllowed(bool isAllowed) override;
 
-    bool hasRequestedResolution() const { return requestedSize_.has_value(); }
+    bool hasPendingRequest() const { return requests_.isPending(); }
 
-    /// Puts a requested resolution into effect.
+    /// Carries out the app's requests of the window.
     void BeginFrame();
+
+    /// After any event of the window: whoever changed it, drawing and the pointer follow.
+    void ReadWindowSize();
 
     /// Where the screen lies in the window, in its real pixels.
     Rect viewport() const;
@@ -48,14 +53,19 @@ private:
         ~Video();
     };
 
-    Vec2 drawableSize() const;
+    PixelSize windowSize() const override { return windowSize_; }
+    void ResizeWindow(PixelSize size) override;
+    void MakeWindowFullScreen(bool isFullScreen) override;
 
     Video video_;
     PixelSize screenSize_;
-    std::optional<PixelSize> requestedSize_;
-    bool isFullScreen_ = false;
+    WindowRequests requests_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+
+    /// In the window's coordinates, and in pixels.
+    PixelSize windowSize_;
+    Vec2 drawableSize_;
 };
 
 } // namespace Platform

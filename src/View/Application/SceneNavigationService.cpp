@@ -1,6 +1,7 @@
 #include "View/Application/SceneNavigationService.h"
 
 #include "Controllers/AppDependencies.h"
+#include "Controllers/AppState.h"
 #include "KorvelUtilities/Application/ApplicationEvents.h"
 #include "Platform/Core/Services/IDisplay.h"
 #include "View/Application/Transitions/GameToMainMenuSceneTransitionAnimator.h"
@@ -18,8 +19,16 @@ using KorvelUtilities::Application::ApplicationEvents;
 void SceneNavigationService::InitializeFirstSceneWhenAppFinishesLoading() {
     DidLoadScene(SceneType::intro).DelayOneFrame().First().Subscribe(disposables_, [this] {
         InitializeIntroScene();
+        KeepSignInsElsewhereForTheMenu();
         AppDependencies::active().StartServerCommunication();
     });
+}
+
+// Only the main menu tells the player, so a signal that comes during the intro, a game or a change of scene must wait
+// for it. This outlives every scene, so no such moment is left uncovered.
+void SceneNavigationService::KeepSignInsElsewhereForTheMenu() {
+    AppDependencies::active().server.auth.anotherDeviceActive().Subscribe(
+        disposables_, [] { AppState::shouldAlertThatAnotherDeviceIsActive = true; });
 }
 
 Observable<Unit> SceneNavigationService::DidLoadScene(const SceneType& scene) {

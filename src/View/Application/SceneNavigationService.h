@@ -16,6 +16,7 @@ public:
 private:
     static Observable<Unit> DidLoadScene(const SceneType& scene);
 
+    void KeepSignInsElsewhereForTheMenu();
     void InitializeIntroScene();
     void EnterMainMenuSceneFromIntro();
     void InitializeMainMenuScene();

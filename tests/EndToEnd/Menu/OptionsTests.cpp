@@ -2,6 +2,8 @@
 #include "Platform/Core/FileLink.h"
 #include "Support/App/MenuPlayer.h"
 #include "View/Scenes/MainMenuScene/Controls/MainMenuCheckboxView.h"
+#include "View/Scenes/MainMenuScene/MainMenuScreens.h"
+#include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -129,21 +131,46 @@ TEST_F(Options, ADesktopChangesItsResolutionAndGoesFullScreen) {
     EXPECT_EQ(HighlightedIn("Resolution"), "nothing");
 
     Tap("Full screen/Button");
-    EXPECT_TRUE(app.display.fullScreen);
+    EXPECT_TRUE(app.display.isWindowFullScreen);
     EXPECT_TRUE(IsChecked("Full screen"));
+    EXPECT_EQ(app.TextOf("Resolution/Selected value"), "1920x1080");
 
+    // A full-screen window keeps the display's size, and takes the one chosen when it leaves.
     Tap("Language/Selected value/Button");
     Choose("Resolution", "1024x768");
-    EXPECT_EQ(app.display.size, (PixelSize{1024, 768}));
-    EXPECT_TRUE(app.display.fullScreen);
-    EXPECT_EQ(HighlightedIn("Resolution"), "1024x768");
+    EXPECT_EQ(app.display.size, (PixelSize{1920, 1080}));
+    EXPECT_TRUE(IsChecked("Full screen"));
 
     Tap("Language/Selected value/Button");
     Tap("Resolution/Selected value/Button");
     EXPECT_FALSE(app.Shows("French")) << "Both lists are open";
     Tap("Full screen/Button");
-    EXPECT_FALSE(app.display.fullScreen);
+    EXPECT_FALSE(app.display.isWindowFullScreen);
+    EXPECT_EQ(app.display.size, (PixelSize{1024, 768}));
     EXPECT_TRUE(app.Shows("1600x900")) << "The open list closed";
+    EXPECT_EQ(HighlightedIn("Resolution"), "1024x768");
+}
+
+TEST_F(Options, TheMenuTakesTheSizeThatTheWindowGotAndNotTheOneAskedFor) {
+    app.system.desktop = true;
+    app.display.resizing = [](PixelSize asked) {
+        return PixelSize{std::min(asked.width, 1600), std::min(asked.height, 860)};
+    };
+    app.display.refusesFullScreen = true;
+    Launch();
+    const auto isLaidOutFor = [](Vec2 size) {
+        return MainMenuScreens::rootScreen()->view->node().worldBounds() == Rect{{}, size};
+    };
+
+    Choose("Resolution", "1920x1080");
+    EXPECT_EQ(app.TextOf("Resolution/Selected value"), "1600x860");
+    EXPECT_TRUE(isLaidOutFor({1600, 860}));
+
+    Tap("Full screen/Button");
+    EXPECT_TRUE(IsChecked("Full screen"));
+    EXPECT_TRUE(isLaidOutFor({1600, 860}));
+    Tap("Full screen/Button");
+    EXPECT_FALSE(IsChecked("Full screen"));
 }
 
 TEST_F(Options, TheRulebookButtonOpensTheShippedPage) {

@@ -18,6 +18,24 @@ protected:
         return gameId;
     }
 
+    void RegisterAdaOnTheApp() {
+        UserAuthenticator& auth = services().server.auth;
+        bea.Await(auth.SendRegistrationVerificationCode("ada@example.org"));
+        bea.Await(auth.Register("ada@example.org", "a password", server.SecretInLastMail()));
+    }
+
+    void AdaSignsInOnBeasDevice() { bea.Await(bea.app().server.auth.LogIn("ada@example.org", "a password")); }
+
+    /// The name of the newest scene when the app learns that it was signed out.
+    std::string SceneWhenSignedOut() {
+        std::optional<std::string> scene;
+        DisposeBag watching;
+        services().server.auth.anotherDeviceActive().Subscribe(watching, [&] { scene = app.sceneName(); });
+        AdaSignsInOnBeasDevice();
+        EXPECT_TRUE(app.RunUntil([&] { return scene.has_value(); })) << "The app was not signed out";
+        return scene.value_or("");
+    }
+
     void Acknowledge(std::string_view title) {
         ASSERT_TRUE(app.RunUntil([&] { return app.Shows(title); }));
         app.Settle();
@@ -63,18 +81,56 @@ TEST_F(MenuAlerts, ATurnIsAnnouncedAndABannerWhoseGameIsGoneOnlyCloses) {
 
 TEST_F(MenuAlerts, ASignInElsewhereClosesEveryScreenAndBringsTheOptionsBack) {
     player.Launch();
-    UserAuthenticator& auth = services().server.auth;
-    bea.Await(auth.SendRegistrationVerificationCode("ada@example.org"));
-    bea.Await(auth.Register("ada@example.org", "a password", server.SecretInLastMail()));
+    RegisterAdaOnTheApp();
     app.Tap(MainMenuScreens::rootScreen()->paintingCreatorStandView);
     app.Settle();
     director().PushSelectScoringCardScreenInteraction(std::nullopt, [](const auto&) {});
     app.Settle();
 
-    bea.Await(bea.app().server.auth.LogIn("ada@example.org", "a password"));
+    AdaSignsInOnBeasDevice();
     Acknowledge("Another device");
     EXPECT_EQ(director().flowWindow->navigationController->navigationStack().size(), 1u);
     player.OpenTab(MainMenuRootOption::Options);
+}
+
+TEST_F(MenuAlerts, ASignInElsewhereDuringTheIntroIsToldOnceWhenTheMenuOpens) {
+    player.Launch();
+    RegisterAdaOnTheApp();
+    app.Relaunch();
+    ASSERT_EQ(SceneWhenSignedOut(), "intro");
+
+    player.WaitForMenu();
+    Acknowledge("Another device");
+    director().ChangeLanguage({"English", "en-us"}, false, {});
+    app.RunFor(5);
+    EXPECT_FALSE(app.Shows("Another device"));
+}
+
+TEST_F(MenuAlerts, ASignInElsewhereOnTheWayIntoAGameIsToldBackInTheMenu) {
+    player.Launch();
+    RegisterAdaOnTheApp();
+    player.StoreLocalGame({"Ada", "Bea"});
+    player.Relaunch();
+    player.OpenTab(MainMenuRootOption::Resume);
+    app.Tap("Resume Game");
+    ASSERT_EQ(SceneWhenSignedOut(), "mainMenu");
+    ASSERT_FALSE(GameSceneDirector::active);
+
+    player.WaitForGame();
+    player.LeaveGame();
+    Acknowledge("Another device");
+}
+
+TEST_F(MenuAlerts, ASignInElsewhereDuringAGameLeavesItForTheMenusAlert) {
+    player.Launch();
+    RegisterAdaOnTheApp();
+    player.StoreLocalGame({"Ada", "Bea"});
+    player.Relaunch();
+    player.Resume();
+    ASSERT_EQ(SceneWhenSignedOut(), "game");
+
+    player.WaitForMenu();
+    Acknowledge("Another device");
 }
 
 TEST_F(MenuAlerts, AnOutdatedAppIsToldSoOnceARun) {

@@ -4,11 +4,32 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 using namespace Platform;
 
 Rect FakeDisplay::safeArea() const {
     return Rect::Between(lowInsets, size.ToVec2() - highInsets);
+}
+
+void FakeDisplay::CarryOutRequests() {
+    size = requests.CarryOut(*this).value_or(size);
+}
+
+void FakeDisplay::ResizeWindow(PixelSize newSize) {
+    (isWindowFullScreen ? windowedSize : size) = resizing(newSize);
+}
+
+void FakeDisplay::MakeWindowFullScreen(bool isFullScreen) {
+    if (refusesFullScreen || isFullScreen == isWindowFullScreen) {
+        return;
+    }
+    isWindowFullScreen = isFullScreen;
+    if (isFullScreen) {
+        windowedSize = std::exchange(size, fullScreenSize);
+    } else {
+        size = windowedSize;
+    }
 }
 
 class FakeAudio::Source final : public IAudioSource {

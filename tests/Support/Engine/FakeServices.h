@@ -9,24 +9,43 @@
 #include "Platform/Core/Services/IStoreReview.h"
 #include "Platform/Core/Services/ISystem.h"
 #include "Platform/Core/Services/IWebSocket.h"
+#include "Platform/Core/WindowRequests.h"
+
+#include <functional>
 
 #include <map>
 #include <mutex>
 
 // The device's services as plain data that a test sets and reads.
 
-struct FakeDisplay : Platform::IDisplay {
+/// A screen that is its window, with a window system that grants whatever the app asks unless a test says otherwise.
+struct FakeDisplay : Platform::IDisplay, Platform::IWindowSystem {
     Platform::PixelSize screenSize() const override { return size; }
     Platform::Rect safeArea() const override;
     Platform::ScreenOrientation orientation() const override { return currentOrientation; }
     std::vector<Platform::PixelSize> resolutions() const override { return modes; }
-    void SetResolution(Platform::PixelSize newSize) override { requestedSize = newSize; }
-    bool isFullScreen() const override { return fullScreen; }
-    void SetFullScreen(bool isFullScreen) override { fullScreen = isFullScreen; }
+    void SetResolution(Platform::PixelSize newSize) override { requests.RequestSize(newSize); }
+    bool isFullScreen() const override { return requests.isFullScreen(); }
+    void SetFullScreen(bool isFullScreen) override { requests.RequestFullScreen(isFullScreen); }
     void SetSleepAllowed(bool isAllowed) override { isSleepAllowed = isAllowed; }
 
+    /// At the start of a frame, as the real window does.
+    void CarryOutRequests();
+
+    Platform::PixelSize windowSize() const override { return size; }
+    void ResizeWindow(Platform::PixelSize newSize) override;
+    void MakeWindowFullScreen(bool isFullScreen) override;
+
     Platform::PixelSize size{1280, 720};
-    std::optional<Platform::PixelSize> requestedSize;
+    Platform::WindowRequests requests;
+
+    /// What the window system makes of a new size.
+    std::function<Platform::PixelSize(Platform::PixelSize)> resizing = [](Platform::PixelSize asked) { return asked; };
+    /// A full-screen window takes this size, unless the window system refuses.
+    Platform::PixelSize fullScreenSize{1920, 1080};
+    bool refusesFullScreen = false;
+    bool isWindowFullScreen = false;
+    Platform::PixelSize windowedSize;
 
     /// What cut-outs cover, in pixels: at the left and bottom, and at the right and top.
     Platform::Vec2 lowInsets;
@@ -34,7 +53,6 @@ struct FakeDisplay : Platform::IDisplay {
 
     Platform::ScreenOrientation currentOrientation = Platform::ScreenOrientation::LandscapeLeft;
     std::vector<Platform::PixelSize> modes{{1024, 768}, {1280, 720}, {1280, 720}, {1600, 900}, {1920, 1080}};
-    bool fullScreen = false;
     bool isSleepAllowed = true;
 };
 

@@ -52,7 +52,7 @@ std::string TestEngine::resourceFolder() {
 
 void TestEngine::RunFrame(double seconds) {
     engine_->workers().WaitUntilIdle();
-    display.size = std::exchange(display.requestedSize, std::nullopt).value_or(display.size);
+    display.CarryOutRequests();
     system.time += std::chrono::round<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
     const auto frame = [&] { engine_->RunFrame(engine_->now() + seconds); };
     frameWrapper ? frameWrapper(frame) : frame();

@@ -22,11 +22,13 @@ public:
     /// The display's modes, smallest first. A size appears once for each refresh rate.
     virtual std::vector<PixelSize> resolutions() const = 0;
 
-    /// Takes effect in the next frame.
+    /// Both take effect in the next frame, and the screen then has the size that the window got, which the window
+    /// system may have made other than asked.
     virtual void SetResolution(PixelSize size) = 0;
-
-    virtual bool isFullScreen() const = 0;
     virtual void SetFullScreen(bool isFullScreen) = 0;
+
+    /// As last asked.
+    virtual bool isFullScreen() const = 0;
 
     /// Off keeps the display awake; on leaves it to the system's own setting.
     virtual void SetSleepAllowed(bool isAllowed) = 0;

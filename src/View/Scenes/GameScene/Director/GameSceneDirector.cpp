@@ -58,10 +58,8 @@ void GameSceneDirector::LeaveWhenGameIsTakenAway() {
     AppDependencies& app = AppDependencies::active();
     UIWindow* scene = windows().gameplayWindow;
 
-    app.server.auth.anotherDeviceActive().First().Subscribe(scene, [this] {
-        AppState::shouldAlertThatAnotherDeviceIsActive = true;
-        GoToMainMenuInteraction(MainMenuLocation::Default);
-    });
+    app.server.auth.anotherDeviceActive().First().Subscribe(
+        scene, [this] { GoToMainMenuInteraction(MainMenuLocation::Default); });
     app.gameRepositoryController.onlineGameRemoved()
         .Where([this](const std::shared_ptr<OnlineGame>& removed) { return removed->id() == game().id(); })
         .Subscribe(scene, [this] { GoToMainMenuInteraction(MainMenuLocation::Default); });
