@@ -54,10 +54,15 @@ void PlayerInfoView::CreateNames() {
 
 void PlayerInfoView::InitializeLayout() {
     AnchorToStretchInParent(backgroundImage_);
-    SetSize(playerNameText_, expandedSize().x - 10 - inspirationTokenView->width(), expandedSize().y);
-    AnchorTo(playerNameText_, ReferencePoint::Left, {10, 0});
-    SetSize(abbreviatedPlayerNameText_, defaultSize().x - 5 - inspirationTokenView->width(), defaultSize().y);
-    AnchorTo(abbreviatedPlayerNameText_, ReferencePoint::Left, {5, 0});
+    // Each name keeps as far from the badge as from the chip's left edge: the script's strokes reach past the
+    // letters' advance.
+    const float badgeWidth = inspirationTokenView->width();
+    constexpr float nameInset = 10;
+    SetSize(playerNameText_, expandedSize().x - 2 * nameInset - badgeWidth, expandedSize().y);
+    AnchorTo(playerNameText_, ReferencePoint::Left, {nameInset, 0});
+    constexpr float abbreviationInset = 5;
+    SetSize(abbreviatedPlayerNameText_, defaultSize().x - 2 * abbreviationInset - badgeWidth, defaultSize().y);
+    AnchorTo(abbreviatedPlayerNameText_, ReferencePoint::Left, {abbreviationInset, 0});
     AnchorTo(inspirationTokenView, ReferencePoint::TopRight);
     AnchorTo(timeLeftView, ReferencePoint::Bottom, {0, VarnelSettings::isDesktopPlatform() ? -24 : -18});
 }
