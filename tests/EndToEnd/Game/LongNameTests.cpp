@@ -63,9 +63,9 @@ protected:
     GamePlayer player{app};
 };
 
-TEST_P(LongNamesOn, StayClearOfTheTopBarsBadgesAndButtonsAndInsideTheFinalScores) {
+TEST_P(LongNamesOn, StayClearOfTheTopBarsBadgesAndButtonsAndInsideTheResults) {
     auto game = player.CreateLocalGame(
-        {GamePlayer::Human(EndlessName()), GamePlayer::Human("Tester Joe Longname"), GamePlayer::Computer("Robot")});
+        {GamePlayer::Human(EndlessName()), GamePlayer::Human("Tester Joe Longname"), GamePlayer::Human(EndlessName())});
     PlayAhead(game->dependencies(), 11);
     player.Open(game);
 
@@ -78,6 +78,11 @@ TEST_P(LongNamesOn, StayClearOfTheTopBarsBadgesAndButtonsAndInsideTheFinalScores
     ExpectNamesClearOf(hud->view, barParts);
 
     player.PlayToWinners();
+    const Rect headline = TestDevice::TextBoundsOf(*app.Get("Winner Text").GetComponent<Label>());
+    EXPECT_GE(headline.origin.x, 0);
+    EXPECT_LE(headline.max().x, GetParam().size.ToVec2().x);
+    EXPECT_FALSE(headline.Intersection(WithMargin(app.Get("Continue").worldBounds())).hasArea());
+
     player.ContinueToFinalScores();
     const FinalScoringScreen* scores = GameScreens::finalScoringScreen();
     std::vector<const Node*> discs;

@@ -1,8 +1,11 @@
 #include "Platform/Core/Utf8.h"
 #include "Support/App/TestScene.h"
+#include "Texts/Texts.h"
+#include "View/Scenes/GameScene/GameEnd/WinnerPreviewScreen.h"
 #include "View/Scenes/GameScene/Gameplay/ArtCard/InspirationTokenView.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 #include "View/Scenes/GameScene/PlayerPreview/PlayerScoringInfoView.h"
+#include "View/Scenes/GameScene/Popups/YourTurnNotificationScreen.h"
 #include "View/Scenes/MainMenuScene/Play/Online/Lobby/LobbyRowView.h"
 #include "View/Scenes/MainMenuScene/Play/Online/WaitingRoom/WaitingRoomPlayerView.h"
 #include "View/Scenes/MainMenuScene/Play/Seats/PlayerRowView.h"
@@ -166,6 +169,30 @@ TEST_P(Names, StayInsideTheirBoxesAndClearOfWhatStandsBesideThem) {
     }
 }
 
+TEST_P(Names, InASentenceLeaveTheSentenceOnTheScreenAndClearOfItsButton) {
+    auto* winners = UIScreen::Create<WinnerPreviewScreen>(scene.window);
+    scene.window->navigationController->SetScreens({winners});
+    winners->SetUp({Player(name())}, Texts::UI::Gameplay::PlayerWinsText(LiteralName(name())), {});
+    UIWindow* popups = scene.root->AddWindow();
+    auto* notification = UIScreen::Create<YourTurnNotificationScreen>(popups);
+    popups->navigationController->SetScreens({notification});
+    notification->SetNotificationText(Texts::UI::Popup::PlayersTurnText(LiteralName(name())));
+    scene.Settle();
+
+    const float screenWidth = scene.display.size.ToVec2().x;
+    const Rect headline = TestDevice::TextBoundsOf(*winners->winnerText);
+    EXPECT_GE(headline.origin.x, 0);
+    EXPECT_LE(headline.max().x, screenWidth);
+    EXPECT_FALSE(headline.Intersection(WithMargin(winners->continueButton->node().worldBounds())).hasArea());
+
+    const Rect plate = scene.Get("Content").worldBounds();
+    EXPECT_GE(plate.origin.x, 0);
+    EXPECT_LE(plate.max().x, screenWidth);
+    const Rect title = TestDevice::TextBoundsOf(*scene.Get("Content/Title").GetComponent<Label>());
+    EXPECT_GE(title.origin.x, plate.origin.x);
+    EXPECT_LE(title.max().x, plate.max().x);
+}
+
 INSTANTIATE_TEST_SUITE_P(OfAnyLength, Names,
                          testing::Values(NameCase{"as long as the field takes", fieldLongName},
                                          NameCase{"100,000 characters", EndlessName()}),
@@ -178,6 +205,7 @@ TEST(ShownNames, AreCutAtACodePointAndStayLiteral) {
     EXPECT_TRUE(shown.ends_with("\u2026"));
     EXPECT_EQ(Platform::Utf8::Decode(shown).find(U'\uFFFD'), std::u32string::npos);
     EXPECT_EQ(LiteralName("<u>Eve"), Label::Literal("<u>Eve"));
+    EXPECT_EQ(Platform::Utf8::Length(LiteralName(EndlessName())), maxNameLengthInSentence + 1);
 }
 
 } // namespace

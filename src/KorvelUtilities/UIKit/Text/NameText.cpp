@@ -7,16 +7,16 @@ namespace KorvelUtilities::UIKit {
 
 inline namespace NameText {
 
-std::string ShownName(std::string_view name) {
-    std::string shown = Platform::Utf8::Prefix(name, maxShownNameLength + 1);
-    if (Platform::Utf8::Length(shown) > maxShownNameLength) {
-        shown = Platform::Utf8::Prefix(shown, maxShownNameLength) + "\u2026";
+std::string ShownName(std::string_view name, std::size_t maxLength) {
+    std::string shown = Platform::Utf8::Prefix(name, maxLength + 1);
+    if (Platform::Utf8::Length(shown) > maxLength) {
+        shown = Platform::Utf8::Prefix(shown, maxLength) + "\u2026";
     }
     return shown;
 }
 
 std::string LiteralName(std::string_view name) {
-    return Platform::Label::Literal(ShownName(name));
+    return Platform::Label::Literal(ShownName(name, maxNameLengthInSentence));
 }
 
 void StyleAsName(Platform::Label* label, float minimum) {

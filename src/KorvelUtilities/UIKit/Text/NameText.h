@@ -12,8 +12,11 @@ inline namespace NameText {
 /// More than the widest name box shows at its smallest size.
 inline constexpr std::size_t maxShownNameLength = 64;
 
-/// The name, ended with an ellipsis after `maxShownNameLength` code points.
-std::string ShownName(std::string_view name);
+/// Inside a sentence, a name leaves room for the sentence's own words: this is more than a name field takes.
+inline constexpr std::size_t maxNameLengthInSentence = 24;
+
+/// The name, ended with an ellipsis after `maxLength` code points.
+std::string ShownName(std::string_view name, std::size_t maxLength = maxShownNameLength);
 
 /// Markup that shows the name inside a sentence.
 std::string LiteralName(std::string_view name);
