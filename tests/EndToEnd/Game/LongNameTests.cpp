@@ -17,7 +17,7 @@ Rect WithMargin(const Rect& rect) {
     return {rect.origin - Vec2::Uniform(margin), rect.size + Vec2::Uniform(2 * margin)};
 }
 
-/// As a damaged save could hold it: 100,000 code points.
+/// As a damaged save or a hostile server could hand it over: 100,000 code points.
 std::string EndlessName() {
     std::string name;
     for (int pair = 0; pair < 50'000; ++pair) {
@@ -30,6 +30,8 @@ struct Screen {
     const char* name;
     PixelSize size;
     bool isDesktop = false;
+
+    friend void PrintTo(const Screen& screen, std::ostream* stream) { *stream << screen.name; }
 };
 
 class LongNamesOn : public testing::TestWithParam<Screen> {
