@@ -55,11 +55,11 @@ void PlayerInfoView::CreateNames() {
 void PlayerInfoView::InitializeLayout() {
     AnchorToStretchInParent(backgroundImage_);
     // Each name keeps as far from the badge as from the chip's left edge: the script's strokes reach past the
-    // letters' advance.
+    // letters' advance. The full name follows the chip's width, so the badge never passes over it while the chip
+    // grows or shrinks.
     const float badgeWidth = inspirationTokenView->width();
     constexpr float nameInset = 10;
-    SetSize(playerNameText_, expandedSize().x - 2 * nameInset - badgeWidth, expandedSize().y);
-    AnchorTo(playerNameText_, ReferencePoint::Left, {nameInset, 0});
+    AnchorToStretchInParent(playerNameText_, {nameInset, nameInset + badgeWidth, 0, 0});
     constexpr float abbreviationInset = 5;
     SetSize(abbreviatedPlayerNameText_, defaultSize().x - 2 * abbreviationInset - badgeWidth, defaultSize().y);
     AnchorTo(abbreviatedPlayerNameText_, ReferencePoint::Left, {abbreviationInset, 0});
