@@ -16,6 +16,7 @@
 #include "KorvelUtilities/UIKit/Layout/NodeGeometryExtensions.h"
 #include "KorvelUtilities/UIKit/Layout/NodeLayoutExtensions.h"
 #include "KorvelUtilities/UIKit/Layout/UILayout.h"
+#include "KorvelUtilities/UIKit/Text/NameText.h"
 #include "KorvelUtilities/UIKit/Text/RichTextTag.h"
 #include "KorvelUtilities/UIKit/Text/TextDecorator.h"
 #include "KorvelUtilities/UIKit/UIControls/GraphicRaycastTarget.h"

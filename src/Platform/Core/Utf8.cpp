@@ -65,7 +65,11 @@ std::size_t Length(std::string_view text) {
 }
 
 std::string Prefix(std::string_view text, std::size_t count) {
-    return Encode(Decode(text).substr(0, count));
+    std::u32string codePoints;
+    while (!text.empty() && codePoints.size() < count) {
+        codePoints += TakeCodePoint(text);
+    }
+    return Encode(codePoints);
 }
 
 } // namespace Platform::Utf8

@@ -12,7 +12,7 @@ std::string Encode(std::u32string_view codePoints);
 /// The number of code points.
 std::size_t Length(std::string_view text);
 
-/// The first `count` code points.
+/// The first `count` code points; reads no further than those.
 std::string Prefix(std::string_view text, std::size_t count);
 
 } // namespace Platform::Utf8

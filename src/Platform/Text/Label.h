@@ -7,7 +7,8 @@ namespace Platform {
 
 struct TextLayout;
 
-/// Shaped text with inline pictures. What overflows the node's rectangle is drawn all the same.
+/// Shaped text with inline pictures. What overflows the node's rectangle is drawn all the same, unless the style's
+/// `overflow` cuts it.
 ///
 /// Tags: `<sprite=N>`, `<size=N>`, `<voffset=N>`, `<color=#RRGGBB>`, `<u>` and `<line-height=N%>`. Anything else is
 /// drawn as written.

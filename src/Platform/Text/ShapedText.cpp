@@ -97,6 +97,13 @@ void FindBreaks(std::span<Character> characters) {
     }
 }
 
+Character ShapeEllipsis(const Font& font, const TextStyle& style) {
+    constexpr char32_t ellipsis = U'\u2026';
+    Character character = ChooseFace({.value = ellipsis}, font, style, /*isNumber=*/false);
+    ShapeRuns({&character, 1});
+    return character;
+}
+
 } // namespace
 
 ShapedText ShapedText::Shape(std::string_view text, const TextStyle& style) {
@@ -108,6 +115,9 @@ ShapedText ShapedText::Shape(std::string_view text, const TextStyle& style) {
         }
         ShapeRuns(shaped.characters);
         FindBreaks(shaped.characters);
+        if (style.overflow == TextOverflow::Ellipsis) {
+            shaped.ellipsis = ShapeEllipsis(*shaped.font, style);
+        }
     }
     return shaped;
 }

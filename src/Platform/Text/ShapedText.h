@@ -31,6 +31,9 @@ struct ShapedText {
 
     const Font* font = nullptr;
     std::vector<Character> characters;
+
+    /// What ends a cut line, when the style cuts what overflows.
+    std::optional<Character> ellipsis;
 };
 
 } // namespace Platform

@@ -18,6 +18,9 @@ constexpr float caretWidth = 1.5f;
 constexpr float selectionAlpha = 0.25f;
 constexpr char32_t maskCharacter = U'\u2022';
 
+/// More than any box shows: a text that is not being edited is drawn only so far, and cut with an ellipsis.
+constexpr std::size_t shownWhileIdle = 256;
+
 /// The place between two characters that is nearest to a point of the screen.
 std::size_t CaretIndexAt(const Label& label, Vec2 point) {
     const float x = label.node().WorldToLocal(point).x - label.node().rect().origin.x;
@@ -66,6 +69,7 @@ void TextInput::Activate() {
     Engine::Current().input().TakeKeyboard(node(), *this);
     isEditing_ = true;
     textBeforeEdit_ = text_;
+    ShowText();
 
     // All is selected, so that typing replaces it.
     MoveCaret(text_.size());
@@ -214,14 +218,19 @@ void TextInput::Submit(bool wasCancelled) {
 
 void TextInput::EndEdit() {
     isEditing_ = false;
+    ShowText();
     Engine::Current().input().ReleaseKeyboard(*this);
     RestartBlink();
 }
 
 void TextInput::ShowText() {
     if (textLabel_) {
+        // Only an edit needs every character where the caret can reach it.
+        const std::u32string_view shown =
+            std::u32string_view(text_).substr(0, isEditing_ ? text_.size() : shownWhileIdle);
         const bool isMasked = contentType_ == ContentType::Password;
-        textLabel_->text = Utf8::Encode(isMasked ? std::u32string(text_.size(), maskCharacter) : text_);
+        textLabel_->text = Utf8::Encode(isMasked ? std::u32string(shown.size(), maskCharacter) : shown);
+        textLabel_->overflow = isEditing_ ? TextOverflow::Draw : TextOverflow::Ellipsis;
     }
     if (placeholder_) {
         placeholder_->isEnabled = text_.empty();

@@ -8,7 +8,8 @@ namespace Platform {
 
 class Image;
 
-/// One editable line, shown through a label that the owner makes and styles. What is typed is never markup.
+/// One editable line, shown through a label that the owner makes and styles. What is typed is never markup. Outside an
+/// edit, a text too long for the label's box ends in an ellipsis.
 class TextInput : public Control, private KeyboardFocus {
 public:
     enum class ContentType { Standard, EmailAddress, Password };

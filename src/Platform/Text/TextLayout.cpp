@@ -23,6 +23,9 @@ struct Line {
     std::size_t begin = 0;
     std::size_t end = 0;
 
+    /// Less than `end` when the rest gives way to an ellipsis.
+    std::size_t shownEnd = 0;
+
     /// Without the blanks at its end.
     float width = 0;
 
@@ -59,7 +62,10 @@ public:
 
     /// With the first line's top at y = 0.
     TextLayout Place(float width) const {
-        const Paragraph paragraph = Break(width);
+        Paragraph paragraph = Break(width);
+        if (text_.ellipsis) {
+            CutOverflow(paragraph, width);
+        }
         const float share = static_cast<float>(static_cast<int>(style_.alignment) % 3) / 2;
         TextLayout layout{.bounds = {{(width - paragraph.size.x) * share, -paragraph.size.y}, paragraph.size},
                           .lineCount = static_cast<int>(paragraph.lines.size()),
@@ -67,10 +73,16 @@ public:
         Vec2 pen;
         for (const Line& line : paragraph.lines) {
             pen = {(width - line.width) * share, -line.baseline};
-            for (std::size_t index = line.begin; index < line.end; ++index) {
+            for (std::size_t index = line.begin; index < line.shownEnd; ++index) {
                 layout.caretPositions.push_back(pen.x);
                 PlaceCharacter(text_.characters[index], pen, layout);
                 pen.x += Advance(text_.characters[index]) + spacing();
+            }
+            if (line.shownEnd < line.end) {
+                layout.caretPositions.insert(layout.caretPositions.end(), line.end - line.shownEnd, pen.x);
+                const Character ellipsis = EllipsisFor(line);
+                PlaceCharacter(ellipsis, pen, layout);
+                pen.x += Advance(ellipsis);
             }
         }
         layout.caretPositions.push_back(pen.x);
@@ -94,7 +106,7 @@ private:
 
     Line TakeLine(std::size_t begin, float width) const {
         std::optional<Line> lastFitting;
-        Line line{begin, begin};
+        Line line{begin, begin, begin};
         for (float pen = 0; line.end < text_.characters.size();) {
             const Character& character = text_.characters[line.end++];
             if (!character.isBlank()) {
@@ -102,6 +114,7 @@ private:
             }
             pen += Advance(character) + spacing();
 
+            line.shownEnd = line.end;
             if (line.width > width + tolerance && lastFitting) {
                 return *lastFitting;
             }
@@ -113,6 +126,50 @@ private:
             }
         }
         return line;
+    }
+
+    /// Styled like the line's start, so that it is as large as the text it stands for.
+    Character EllipsisFor(const Line& line) const {
+        Character ellipsis = *text_.ellipsis;
+        if (line.begin < text_.characters.size()) {
+            const Character& model = text_.characters[line.begin];
+            ellipsis.size = model.size;
+            ellipsis.color = model.color;
+            ellipsis.verticalOffset = model.verticalOffset;
+            ellipsis.isUnderlined = model.isUnderlined;
+        }
+        return ellipsis;
+    }
+
+    /// Keeps of each line that is too wide what fits beside an ellipsis, ending on a character that is not blank.
+    void CutOverflow(Paragraph& paragraph, float width) const {
+        paragraph.size.x = 0;
+        for (Line& line : paragraph.lines) {
+            if (line.width > width + tolerance) {
+                Cut(line, width);
+            }
+            paragraph.size.x = std::max(paragraph.size.x, line.width);
+        }
+    }
+
+    void Cut(Line& line, float width) const {
+        const float ellipsisWidth = Advance(EllipsisFor(line));
+        std::optional<float> keptWidth;
+        line.shownEnd = line.begin;
+        float pen = 0;
+        for (std::size_t index = line.begin; index < line.end; ++index) {
+            const Character& character = text_.characters[index];
+            const float right = pen + Advance(character);
+            if (!character.isBlank()) {
+                if (right + spacing() + ellipsisWidth > width + tolerance) {
+                    break;
+                }
+                keptWidth = right;
+                line.shownEnd = index + 1;
+            }
+            pen = right + spacing();
+        }
+        line.width = (keptWidth ? *keptWidth + spacing() : 0) + ellipsisWidth;
     }
 
     /// Puts the line below the paragraph's others.

@@ -19,6 +19,9 @@ constexpr bool HasStyle(FontStyles styles, FontStyles flag) {
     return (static_cast<int>(styles) & static_cast<int>(flag)) != 0;
 }
 
+/// What becomes of a line that is wider than the box: drawn beyond it, or cut and ended with an ellipsis.
+enum class TextOverflow { Draw, Ellipsis };
+
 /// Everything but the text itself that decides where a label's glyphs go.
 struct TextStyle {
     /// Null is the font named in "Fonts/Defaults".
@@ -37,6 +40,9 @@ struct TextStyle {
 
     TextAlignment alignment = TextAlignment::TopLeft;
     bool wraps = true;
+
+    /// Applies after auto-size has done what it can.
+    TextOverflow overflow = TextOverflow::Draw;
 
     /// Off draws tags as they are written.
     bool richText = true;

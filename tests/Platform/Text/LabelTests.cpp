@@ -63,6 +63,43 @@ TEST_F(Labels, AutoSizeNarrowsBeforeItShrinksAndItsMaximumWins) {
     EXPECT_EQ(label.layout().fontSize, 30);
 }
 
+TEST_F(Labels, WhatStillOverflowsAtTheSmallestSizeEndsInAnEllipsis) {
+    label.text = "Tester <color=#FF0000>Joe</color> Longname";
+    label.wraps = false;
+    label.autoSize = true;
+    label.fontSizeMin = 10;
+    label.fontSizeMax = 30;
+    label.alignment = TextAlignment::Right;
+    label.overflow = TextOverflow::Ellipsis;
+    const std::size_t characterCount = label.visibleText().size();
+    const float fullWidth = label.preferredWidth();
+
+    label.node().sizeDelta.x = fullWidth;
+    EXPECT_EQ(label.layout().glyphs.size(), characterCount - 2);
+
+    label.node().sizeDelta.x = 0.25f * fullWidth;
+    const TextLayout& cut = label.layout();
+    EXPECT_EQ(cut.fontSize, 10);
+    EXPECT_GE(cut.bounds.origin.x, 0);
+    EXPECT_LE(cut.bounds.max().x, label.width() + 0.01f);
+    EXPECT_LT(cut.glyphs.size(), characterCount - 2);
+    EXPECT_EQ(cut.caretPositions.size(), characterCount + 1);
+    const unsigned ellipsis = ShapedText::Shape("\u2026", label).characters.front().glyphs.front().id;
+    EXPECT_NE(ellipsis, 0u);
+    EXPECT_EQ(cut.glyphs.back().id, ellipsis);
+    EXPECT_GT(cut.glyphs.back().pen.x, cut.glyphs.at(cut.glyphs.size() - 2).pen.x);
+
+    // A wrapped line is cut only where one word is wider than the box.
+    label.wraps = true;
+    label.autoSize = false;
+    label.fontSize = 20;
+    label.text = "a Pneumonoultramicroscopic b";
+    label.node().sizeDelta.x = label.preferredWidth() / 3;
+    EXPECT_EQ(label.layout().lineCount, 3);
+    EXPECT_LE(label.layout().bounds.max().x, label.width() + 0.01f);
+    EXPECT_EQ(label.layout().glyphs.back().id, ShapedText::Shape("b", label).characters.front().glyphs.front().id);
+}
+
 TEST_F(Labels, OnlyKnownTagsAreMarkup) {
     const std::pair<std::string, std::string> cases[] = {
         {"<line-height=110%><u>a</u><color=#FF0000>b</color>", "ab"},

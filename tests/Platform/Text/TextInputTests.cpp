@@ -1,5 +1,6 @@
 #include "Platform/Scene/Button.h"
 #include "Platform/Text/TextInput.h"
+#include "Platform/Text/TextLayout.h"
 #include "Support/Device/Stage.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +46,21 @@ TEST_F(Typing, EditsCountCodePointsAndNeverBecomeMarkup) {
     PressKey(Key::Copy);
     EXPECT_EQ(label->text, "••");
     EXPECT_NE(system.clipboard, "pw");
+}
+
+TEST_F(Typing, ATextTooLongForTheBoxEndsInAnEllipsisExceptWhileItIsEdited) {
+    const std::string endless(100'000, 'w');
+    input->SetText(endless);
+    EXPECT_EQ(input->text(), endless);
+    EXPECT_LT(label->text.size(), 1'000u);
+    EXPECT_LE(label->layout().bounds.max().x, label->width() + 0.01f);
+
+    Tap(input);
+    EXPECT_EQ(label->text, endless);
+    EXPECT_GT(label->layout().bounds.max().x, label->width());
+    PressKey(Key::Enter);
+    EXPECT_LE(label->layout().bounds.max().x, label->width() + 0.01f);
+    EXPECT_EQ(input->text(), endless);
 }
 
 TEST_F(Typing, EnterEscapeAndAPressElsewhereEachEndTheEdit) {

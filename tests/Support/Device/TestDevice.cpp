@@ -4,6 +4,7 @@
 #include "Platform/Scene/DrawListBuilder.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Text/Label.h"
+#include "Platform/Text/TextLayout.h"
 #include "Support/Device/OffscreenCanvas.h"
 
 #include <fmt/format.h>
@@ -147,6 +148,11 @@ void TestDevice::SaveScreenshot(const std::filesystem::path& file, float pixelRa
     if (!Screenshot(pixelRatio).SavePng(file)) {
         throw std::runtime_error("Cannot write " + file.string());
     }
+}
+
+Rect TestDevice::TextBoundsOf(const Label& label) {
+    const Rect lines = label.layout().bounds;
+    return label.node().toWorld().BoundsOf({label.node().rect().origin + lines.origin, lines.size});
 }
 
 bool TestDevice::CanTap(AnyNode node) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Render/DecodedPicture.h"
 #include "Platform/Scene/Input.h"
+#include "Platform/Text/Label.h"
 #include "Support/Engine/TestEngine.h"
 
 class OffscreenCanvas;
@@ -57,6 +58,9 @@ public:
     // Touching
 
     static Platform::Vec2 CenterOf(Platform::AnyNode node) { return node->worldBounds().center(); }
+
+    /// Where the label's lines lie on the screen, which may reach beyond its own rectangle.
+    static Platform::Rect TextBoundsOf(const Platform::Label& label);
 
     /// Whether a tap in the node's middle would reach a control of its own that is not muted.
     bool CanTap(Platform::AnyNode node);

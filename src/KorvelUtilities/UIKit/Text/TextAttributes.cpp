@@ -24,6 +24,11 @@ void FitOnOneLine(Platform::Label* label, float minimum) {
     EnableAutoSize(label, minimum);
 }
 
+void FitInBox(Platform::Label* label, float minimum) {
+    FitOnOneLine(label, minimum);
+    label->overflow = Platform::TextOverflow::Ellipsis;
+}
+
 void SetLiteralText(Platform::Label* label, std::string_view text) {
     label->text = label->richText ? Platform::Label::Literal(text) : std::string(text);
 }

@@ -25,6 +25,10 @@ void EnableAutoSize(Platform::Label* label, float minimum, std::optional<float> 
 /// Lets the text shrink down to `minimum`, and never wraps it.
 void FitOnOneLine(Platform::Label* label, float minimum);
 
+/// Lets the text shrink down to `minimum`, never wraps it, and ends what still does not fit with an ellipsis: a text
+/// of any length stays inside the label's box, whatever size the box is given later.
+void FitInBox(Platform::Label* label, float minimum);
+
 /// Shows a name, an address or a key exactly as it was supplied, even if it looks like markup.
 void SetLiteralText(Platform::Label* label, std::string_view text);
 

@@ -1,4 +1,5 @@
 #include "Support/App/TestScene.h"
+#include "View/Scenes/GameScene/Gameplay/ArtCard/InspirationTokenView.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 
 #include <gmock/gmock.h>
@@ -65,6 +66,21 @@ TEST_F(TopBar, ACrowdedRowSpellsOutOnlyThePlayerOnTurnAndStaysBetweenTheButtons)
         edge = chip->node().worldBounds().max().x;
     }
     EXPECT_GT(hud->resetTurnButton->node().worldBounds().origin.x, edge);
+}
+
+TEST_F(TopBar, TheBadgeNeverPassesOverANameWhileItsChipGrows) {
+    Open({"Marianne", "Tester Joe Longname", "Eve", "Ann"});
+    hud->UpdatePlayerOnTurn(Seat(1), /*showTimer=*/false);
+    const PlayerInfoView* chip = hud->playerInfoViews.at(1);
+    const Node& badge = chip->inspirationTokenView->node();
+    for (int frame = 0; frame < 40; ++frame) {
+        scene.RunFrame();
+        for (const Label* name : scene.All<Label>(&chip->node())) {
+            if (name->color.a > 0 && name->node().name.ends_with("PlayerName")) {
+                EXPECT_LE(TestDevice::TextBoundsOf(*name).max().x, badge.worldBounds().origin.x) << "frame " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(TopBar, ADesktopHasRoomForThreeFullNames) {

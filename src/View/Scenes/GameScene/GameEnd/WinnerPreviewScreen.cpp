@@ -31,8 +31,7 @@ void WinnerPreviewScreen::AssembleView() {
     playersPyramidContainer_ = UIObject::Create(view, "Players");
     winnerText = UIObject::CreateLabel(view, "Winner Text", ThemeTextAttributes::Gameplay::winnerText,
                                        ThemeColor::Gameplay::winnerText);
-    winnerText->wraps = false;
-    EnableAutoSize(winnerText, 30);
+    FitInBox(winnerText, 30);
 
     continueButton = UIObject::Create<ActionButton>(view, "Continue", {64, 54});
     continueButton->SetStyle(ActionButton::Style::Simple, ActionButton::ColorStyle::Blue,

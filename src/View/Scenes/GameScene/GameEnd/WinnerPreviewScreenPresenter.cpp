@@ -55,5 +55,5 @@ std::string WinnerPreviewScreenPresenter::Headline(const std::vector<PlayerUIInf
     if (winners.size() > 1) {
         return Texts::Value(Text::tiesText);
     }
-    return user ? Texts::Value(Text::youWin) : Text::PlayerWinsText(Label::Literal(ranking.front().name));
+    return user ? Texts::Value(Text::youWin) : Text::PlayerWinsText(LiteralName(ranking.front().name));
 }

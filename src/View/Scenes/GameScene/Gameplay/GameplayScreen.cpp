@@ -52,8 +52,7 @@ void GameplayScreen::CreateMoveStatus() {
     moveStatusText = UIObject::CreateLabel(inventoryView, "Status text", ThemeTextAttributes::Gameplay::moveStatusText,
                                            ThemeColor::Gameplay::paintingCreatorActionExplanationText);
     moveStatusText->richText = false;
-    moveStatusText->wraps = false;
-    EnableAutoSize(moveStatusText, 10);
+    FitInBox(moveStatusText, 10);
     StretchIn(moveStatusText, strip, {1, 1}, {14, 0});
 }
 

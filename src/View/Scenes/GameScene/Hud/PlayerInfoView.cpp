@@ -41,30 +41,35 @@ void PlayerInfoView::Initialize() {
 }
 
 void PlayerInfoView::CreateNames() {
-    playerNameText_ = UIObject::CreateLabel(this, "PlayerName", ThemeTextAttributes::Hud::playerNameInfoCard,
-                                            ThemeColor::Hud::playerNameText);
-    abbreviatedPlayerNameText_ =
-        UIObject::CreateLabel(this, "Abbreviated PlayerName", ThemeTextAttributes::Hud::abbreviatedPlayerNameInfoCard,
-                              ThemeColor::Hud::playerNameText, TextAlignment::Left);
-    for (Label* name : {playerNameText_, abbreviatedPlayerNameText_}) {
-        name->isHitTarget = false;
-        FitOnOneLine(name, 0.5f * name->fontSize);
-    }
+    const auto createName = [this](std::string name, const TextAttributes& style, TextAlignment alignment) {
+        Label* label = CreateNameLabel(this, std::move(name), style, ThemeColor::Hud::playerNameText, 0.5f * style.size,
+                                       alignment);
+        label->isHitTarget = false;
+        return label;
+    };
+    playerNameText_ = createName("PlayerName", ThemeTextAttributes::Hud::playerNameInfoCard, TextAlignment::Center);
+    abbreviatedPlayerNameText_ = createName(
+        "Abbreviated PlayerName", ThemeTextAttributes::Hud::abbreviatedPlayerNameInfoCard, TextAlignment::Left);
 }
 
 void PlayerInfoView::InitializeLayout() {
     AnchorToStretchInParent(backgroundImage_);
-    SetSize(playerNameText_, expandedSize().x - 10 - inspirationTokenView->width(), expandedSize().y);
-    AnchorTo(playerNameText_, ReferencePoint::Left, {10, 0});
-    SetSize(abbreviatedPlayerNameText_, defaultSize().x - inspirationTokenView->width(), defaultSize().y);
-    AnchorTo(abbreviatedPlayerNameText_, ReferencePoint::Left, {5, 0});
+    // Each name keeps as far from the badge as from the chip's left edge: the script's strokes reach past the
+    // letters' advance. The full name follows the chip's width, so the badge never passes over it while the chip
+    // grows or shrinks.
+    const float badgeWidth = inspirationTokenView->width();
+    constexpr float nameInset = 10;
+    AnchorToStretchInParent(playerNameText_, {nameInset, nameInset + badgeWidth, 0, 0});
+    constexpr float abbreviationInset = 5;
+    SetSize(abbreviatedPlayerNameText_, defaultSize().x - 2 * abbreviationInset - badgeWidth, defaultSize().y);
+    AnchorTo(abbreviatedPlayerNameText_, ReferencePoint::Left, {abbreviationInset, 0});
     AnchorTo(inspirationTokenView, ReferencePoint::TopRight);
     AnchorTo(timeLeftView, ReferencePoint::Bottom, {0, VarnelSettings::isDesktopPlatform() ? -24 : -18});
 }
 
 void PlayerInfoView::SetUp(const PlayerUIInfo& playerUIInfo, bool showFullName) {
     playerId = playerUIInfo.playerId;
-    SetLiteralText(playerNameText_, playerUIInfo.name);
+    SetNameText(playerNameText_, playerUIInfo.name);
     SetLiteralText(abbreviatedPlayerNameText_, Abbreviate(playerUIInfo.name));
     playerNameText_->color.a = showFullName ? 1 : 0;
     abbreviatedPlayerNameText_->color.a = showFullName ? 0 : 1;

@@ -46,12 +46,10 @@ void PlayerScoringInfoView::CreateMainContent() {
 
     scoreView = UIObject::Create<ScoreView>(mainContent_, {}, {55, 55});
 
-    nameText = UIObject::CreateLabel(mainContent_, "PlayerName", ThemeTextAttributes::Hud::playerNameInfoCard,
-                                     ThemeColor::Hud::playerNameText);
+    nameText = CreateNameLabel(mainContent_, "PlayerName", ThemeTextAttributes::Hud::playerNameInfoCard,
+                               ThemeColor::Hud::playerNameText, 18);
     nameText->isHitTarget = false;
-    nameText->wraps = false;
     nameText->maxNarrowingPercent = 20;
-    EnableAutoSize(nameText, 18);
 }
 
 void PlayerScoringInfoView::CreateRibbons() {
@@ -101,7 +99,7 @@ void PlayerScoringInfoView::SetUpForGamePreview(const PlayerUIInfo& playerInfo, 
 
 void PlayerScoringInfoView::ShowPlayer(const PlayerUIInfo& playerInfo, bool isWinnerView) {
     playerId_ = playerInfo.playerId;
-    SetLiteralText(nameText, playerInfo.name);
+    SetNameText(nameText, playerInfo.name);
     scoreView->SetNumber(playerInfo.score);
     winnerIcon->SetActive(isWinnerView);
 

@@ -19,7 +19,7 @@ void YourTurnNotificationPresenter::ShowPlayerOnTurnNotification() {
         screen_->SetNotificationText(Texts::Value(Texts::UI::Popup::yourTurn));
     } else {
         const std::string name = playerUIInfoCalculator_.CalculatePlayerUIInfo(playerOnTurn).name;
-        screen_->SetNotificationText(Texts::UI::Popup::PlayersTurnText(Label::Literal(name)));
+        screen_->SetNotificationText(Texts::UI::Popup::PlayersTurnText(LiteralName(name)));
     }
     screen_->AnimateDropAndHide();
 }

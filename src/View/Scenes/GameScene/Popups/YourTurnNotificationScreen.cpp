@@ -6,6 +6,7 @@ namespace {
 
 constexpr Vec2 smallestPlate{380, 70};
 constexpr float stepDuration = 0.3f;
+constexpr float screenMargin = 40;
 
 } // namespace
 
@@ -16,6 +17,7 @@ void YourTurnNotificationScreen::AssembleView() {
         UIObject::CreateSlicedImage(contentContainer_, "Background", BundleAssets::Image::Popup::yourTurnBackground));
     titleText_ = UIObject::CreateLabel(contentContainer_, "Title", ThemeTextAttributes::Popup::yourTurnNotification,
                                        ThemeColor::Popup::yourTurnNotificationText);
+    FitInBox(titleText_, 0.6f * titleText_->fontSize);
 
     AnchorTo(contentContainer_, ReferencePoint::Top, {0, -60}, /*adjustPivot=*/true);
     laidOutPosition_ = contentContainer_->node().localPosition();
@@ -23,9 +25,12 @@ void YourTurnNotificationScreen::AssembleView() {
 }
 
 void YourTurnNotificationScreen::SetNotificationText(std::string text) {
+    // A long name shrinks the title and then cuts it, so that the plate stays on the screen.
+    constexpr float plateMargin = 150;
+    const float widest = view->width() - plateMargin - 2 * screenMargin;
     titleText_->text = std::move(text);
-    SetSize(titleText_, titleText_->preferredWidth(), 26);
-    SetWidth(contentContainer_, std::max(smallestPlate.x, titleText_->width() + 150));
+    SetSize(titleText_, std::min(titleText_->preferredWidth(), widest), 26);
+    SetWidth(contentContainer_, std::max(smallestPlate.x, titleText_->width() + plateMargin));
 }
 
 Tween YourTurnNotificationScreen::AnimateDropAndHide() {

@@ -16,8 +16,8 @@ void PlayerMainMenuView::Initialize() {
     SetSize(playerNumberText_, 35, textHeight);
     AnchorTo(playerNumberText_, ReferencePoint::Left, {5, 0});
 
-    playerNameText_ = UIObject::CreateLabel(this, "Name", Styles::playerName, Color::white, TextAlignment::Left);
-    FitOnOneLine(playerNameText_, Styles::playerName.size * 0.6f);
+    playerNameText_ = CreateNameLabel(this, "Name", Styles::playerName, Color::white, Styles::playerName.size * 0.6f,
+                                      TextAlignment::Left);
     playerNameText_->maxNarrowingPercent = 20;
     SetSize(playerNameText_, width() - 50, height());
     SetOffset(playerNameText_, ReferencePoint::Left, ReferencePoint::Right, playerNumberText_, {5, 0});

@@ -11,7 +11,7 @@ public:
 
     /// This user's row has a colour of its own.
     void SetUp(std::string_view playerName, int index, bool isThisUser);
-    void UpdatePlayerNameText(std::string_view playerName) { SetLiteralText(playerNameText_, playerName); }
+    void UpdatePlayerNameText(std::string_view playerName) { SetNameText(playerNameText_, playerName); }
     void SetBackgroundActive(bool isOnTurn) { onTurnBackgroundImage_->SetActive(isOnTurn); }
 
 private:

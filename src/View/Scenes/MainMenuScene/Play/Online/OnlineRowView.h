@@ -10,12 +10,10 @@ public:
 protected:
     static constexpr float textHeight = 22;
 
-    /// For a name that a player chose: drawn literally, and squeezed to fit.
+    /// For a name that a player chose: show it with `SetNameText`.
     Label* CreateNameLabel(std::string name, const TextAttributes& style, Color color, float labelWidth) {
-        Label* label = UIObject::CreateLabel(this, std::move(name), style, color);
-        label->richText = false;
+        Label* label = NameText::CreateNameLabel(this, std::move(name), style, color, 0.6f * style.size);
         label->maxNarrowingPercent = 20;
-        FitOnOneLine(label, 0.6f * style.size);
         SetSize(label, labelWidth, textHeight);
         return label;
     }

@@ -19,7 +19,7 @@ void LobbyRowView::Initialize() {
     AnchorTo(background, ReferencePoint::Left);
 
     Label* host = CreateNameLabel("Host", Styles::lobbyRowHostText(), Colors::lobbyRowHostText, 250);
-    host->text = gameData.hostName;
+    SetNameText(host, gameData.hostName);
     SetOffset(host, ReferencePoint::Left, background, {20, 0});
 
     Label* players = UIObject::CreateLabel(this, "Players", Styles::lobbyRowHostText(), Colors::lobbyRowPlayersText,

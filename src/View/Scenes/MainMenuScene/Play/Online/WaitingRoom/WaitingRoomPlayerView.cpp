@@ -26,6 +26,6 @@ void WaitingRoomPlayerView::Initialize() {
 }
 
 void WaitingRoomPlayerView::SetUp(std::string playerName, bool isHost) {
-    playerNameText_->text = std::move(playerName);
+    SetNameText(playerNameText_, playerName);
     crownImage_->SetActive(isHost);
 }

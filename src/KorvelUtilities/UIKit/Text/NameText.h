@@ -1,0 +1,34 @@
+#pragma once
+
+#include "KorvelUtilities/EngineCore/PlatformNames.h"
+#include "KorvelUtilities/UIKit/Text/TextAttributes.h"
+
+namespace KorvelUtilities::UIKit {
+
+/// How a name that a person chose is drawn: literally, inside its box, and no longer than any box can show, so that a
+/// name of any length costs what a short one does. The name itself, as it is stored and sent, stays whole.
+inline namespace NameText {
+
+/// More than the widest name box shows at its smallest size.
+inline constexpr std::size_t maxShownNameLength = 64;
+
+/// Inside a sentence, a name leaves room for the sentence's own words: this is more than a name field takes.
+inline constexpr std::size_t maxNameLengthInSentence = 24;
+
+/// The name, ended with an ellipsis after `maxLength` code points.
+std::string ShownName(std::string_view name, std::size_t maxLength = maxShownNameLength);
+
+/// Markup that shows the name inside a sentence.
+std::string LiteralName(std::string_view name);
+
+/// One line that shrinks down to `minimum` and then ends with an ellipsis.
+void StyleAsName(Platform::Label* label, float minimum);
+
+void SetNameText(Platform::Label* label, std::string_view name);
+
+Platform::Label* CreateNameLabel(AnyNode parent, std::string objectName, const TextAttributes& style, Color color,
+                                 float minimum, Platform::TextAlignment alignment = Platform::TextAlignment::Center);
+
+} // namespace NameText
+
+} // namespace KorvelUtilities::UIKit

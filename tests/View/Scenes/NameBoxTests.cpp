@@ -1,0 +1,211 @@
+#include "Platform/Core/Utf8.h"
+#include "Support/App/TestScene.h"
+#include "Texts/Texts.h"
+#include "View/Scenes/GameScene/GameEnd/WinnerPreviewScreen.h"
+#include "View/Scenes/GameScene/Gameplay/ArtCard/InspirationTokenView.h"
+#include "View/Scenes/GameScene/Hud/HudScreen.h"
+#include "View/Scenes/GameScene/PlayerPreview/PlayerScoringInfoView.h"
+#include "View/Scenes/GameScene/Popups/YourTurnNotificationScreen.h"
+#include "View/Scenes/MainMenuScene/Play/Online/Lobby/LobbyRowView.h"
+#include "View/Scenes/MainMenuScene/Play/Online/WaitingRoom/WaitingRoomPlayerView.h"
+#include "View/Scenes/MainMenuScene/Play/Seats/PlayerRowView.h"
+#include "View/Scenes/MainMenuScene/Resume/PlayerMainMenuView.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Platform::Node;
+using Platform::Rect;
+
+/// A name that merely meets a badge or a button already reads as touching it.
+Rect WithMargin(const Rect& rect) {
+    constexpr float margin = 2;
+    return {rect.origin - Vec2::Uniform(margin), rect.size + Vec2::Uniform(2 * margin)};
+}
+
+/// As long as the name field takes.
+const std::string fieldLongName = "Tester Joe Longname";
+
+/// What a damaged save or a hostile server may send: 100,000 code points, half of them two bytes long.
+std::string EndlessName() {
+    std::string name;
+    for (int pair = 0; pair < 50'000; ++pair) {
+        name += "Wø";
+    }
+    return name;
+}
+
+struct NameCase {
+    std::string description;
+    std::string name;
+
+    friend void PrintTo(const NameCase& nameCase, std::ostream* stream) { *stream << nameCase.description; }
+};
+
+PlayerUIInfo Player(std::string name, int seat = 0) {
+    PlayerUIInfo player{.playerId = PlayerId{std::to_string(seat)}, .name = std::move(name)};
+    for (const auto badgeType : {PointsBadgeType::Red, PointsBadgeType::Green, PointsBadgeType::Blue,
+                                 PointsBadgeType::Purple, PointsBadgeType::Silver}) {
+        player.badgesDataForPlayer[badgeType] = {};
+    }
+    return player;
+}
+
+/// A label that shows a name, and what stands beside it.
+struct NameBox {
+    std::string place;
+    Label* label;
+    std::vector<const Node*> neighbours;
+};
+
+class Names : public testing::TestWithParam<NameCase> {
+protected:
+    const std::string& name() const { return GetParam().name; }
+
+    std::vector<NameBox> TopBar(int seatCount) {
+        UIWindow* window = scene.root->AddWindow();
+        auto* hud = UIScreen::Create<HudScreen>(window);
+        window->navigationController->SetScreens({hud});
+        std::vector<PlayerUIInfo> players;
+        for (int seat = 0; seat < seatCount; ++seat) {
+            players.push_back(Player(name(), seat));
+        }
+        hud->SetUp(players, players.front().playerId);
+        hud->UpdatePlayerOnTurn(players.front().playerId, /*showTimer=*/false);
+        scene.Settle();
+
+        std::vector<const Node*> neighbours{&hud->mainMenuButton->node(), &hud->resetTurnButton->node(),
+                                            &hud->endTurnButton->node()};
+        for (const PlayerInfoView* chip : hud->playerInfoViews) {
+            neighbours.push_back(&chip->inspirationTokenView->node());
+        }
+        std::vector<NameBox> boxes;
+        for (const PlayerInfoView* chip : hud->playerInfoViews) {
+            for (Label* label : scene.All<Label>(&chip->node())) {
+                if (label->color.a > 0 && label->node().name.find("PlayerName") != std::string::npos) {
+                    boxes.push_back(
+                        {fmt::format("top bar of {}, {}", seatCount, label->node().name), label, neighbours});
+                }
+            }
+        }
+        return boxes;
+    }
+
+    NameBox PlayerCard(std::string place, PlayerScoringInfoView::PositionInScreen position) {
+        auto* card =
+            UIObject::Create<PlayerScoringInfoView>(scene.window, {}, PlayerScoringInfoView::finalScoringSize());
+        card->SetUp(Player(name()), position, /*isWinnerView=*/true);
+        return {std::move(place), card->nameText, {&card->scoreView->node(), &card->winnerIcon->node()}};
+    }
+
+    NameBox GamePreviewCard() {
+        auto* card = UIObject::Create<PlayerScoringInfoView>(scene.window, {}, {200, 30.5f});
+        card->SetUpForGamePreview(Player(name()), 40, /*isWinnerView=*/true);
+        return {"game preview", card->nameText, {&card->scoreView->node(), &card->winnerIcon->node()}};
+    }
+
+    template <class Row, class... Arguments>
+    Row* CreateRow(Vec2 size, Arguments&&... arguments) {
+        return UIObject::Create<Row>(scene.window, {}, size, std::forward<Arguments>(arguments)...);
+    }
+
+    NameBox OnlyLabelOf(std::string place, UIView* row, std::string_view name) {
+        for (Label* label : scene.All<Label>(&row->node())) {
+            if (label->node().name == name) {
+                return {std::move(place), label, {}};
+            }
+        }
+        throw std::runtime_error("no label " + std::string(name));
+    }
+
+    std::vector<NameBox> Lists() {
+        auto* lobbyRow = CreateRow<LobbyRowView>({560, LobbyRowView::defaultHeight()},
+                                                 LobbyRowUIData{.hostName = name(), .numberOfPlayers = 3});
+        auto* waitingRoomRow = CreateRow<WaitingRoomPlayerView>({380, WaitingRoomPlayerView::defaultHeight()}, 0);
+        waitingRoomRow->SetUp(name(), /*isHost=*/true);
+        auto* resumeRow = CreateRow<PlayerMainMenuView>(PlayerMainMenuView::defaultSize);
+        resumeRow->SetUp(name(), 0, /*isThisUser=*/true);
+        auto* setUpRow = CreateRow<PlayerRowView>(PlayerRowView::defaultSize());
+        setUpRow->SetUp(0, name());
+        scene.Settle();
+        return {OnlyLabelOf("lobby", lobbyRow, "Host"),
+                OnlyLabelOf("waiting room", waitingRoomRow, "Name"),
+                OnlyLabelOf("resume", resumeRow, "Name"),
+                {"set-up row", setUpRow->playerNameInput->inputText, {}}};
+    }
+
+    std::vector<NameBox> EveryPlace() {
+        std::vector<NameBox> boxes = TopBar(2);
+        std::ranges::move(TopBar(5), std::back_inserter(boxes));
+        boxes.push_back(PlayerCard("final scores", PlayerScoringInfoView::PositionInScreen::Left));
+        boxes.push_back(PlayerCard("winner preview", PlayerScoringInfoView::PositionInScreen::Center));
+        boxes.push_back(PlayerCard("opponent preview", PlayerScoringInfoView::PositionInScreen::Right));
+        boxes.push_back(GamePreviewCard());
+        std::ranges::move(Lists(), std::back_inserter(boxes));
+        scene.Settle();
+        return boxes;
+    }
+
+    // As wide, in UI units, as a tablet.
+    TestScene scene{1280.f / 1012};
+};
+
+TEST_P(Names, StayInsideTheirBoxesAndClearOfWhatStandsBesideThem) {
+    constexpr float rounding = 0.05f;
+    for (const NameBox& box : EveryPlace()) {
+        SCOPED_TRACE(box.place);
+        const Rect drawn = TestDevice::TextBoundsOf(*box.label);
+        // A long name changes only the width: the height is the line's, whatever the name.
+        const Rect own = box.label->node().worldBounds();
+        EXPECT_GE(drawn.origin.x, own.origin.x - rounding);
+        EXPECT_LE(drawn.max().x, own.max().x + rounding);
+        for (const Node* neighbour : box.neighbours) {
+            EXPECT_FALSE(drawn.Intersection(WithMargin(neighbour->worldBounds())).hasArea()) << neighbour->name;
+        }
+
+        // However long the name, a box holds only so many characters.
+        EXPECT_LE(Platform::Utf8::Length(box.label->text), 300u);
+    }
+}
+
+TEST_P(Names, InASentenceLeaveTheSentenceOnTheScreenAndClearOfItsButton) {
+    auto* winners = UIScreen::Create<WinnerPreviewScreen>(scene.window);
+    scene.window->navigationController->SetScreens({winners});
+    winners->SetUp({Player(name())}, Texts::UI::Gameplay::PlayerWinsText(LiteralName(name())), {});
+    UIWindow* popups = scene.root->AddWindow();
+    auto* notification = UIScreen::Create<YourTurnNotificationScreen>(popups);
+    popups->navigationController->SetScreens({notification});
+    notification->SetNotificationText(Texts::UI::Popup::PlayersTurnText(LiteralName(name())));
+    scene.Settle();
+
+    const float screenWidth = scene.display.size.ToVec2().x;
+    const Rect headline = TestDevice::TextBoundsOf(*winners->winnerText);
+    EXPECT_GE(headline.origin.x, 0);
+    EXPECT_LE(headline.max().x, screenWidth);
+    EXPECT_FALSE(headline.Intersection(WithMargin(winners->continueButton->node().worldBounds())).hasArea());
+
+    const Rect plate = scene.Get("Content").worldBounds();
+    EXPECT_GE(plate.origin.x, 0);
+    EXPECT_LE(plate.max().x, screenWidth);
+    const Rect title = TestDevice::TextBoundsOf(*scene.Get("Content/Title").GetComponent<Label>());
+    EXPECT_GE(title.origin.x, plate.origin.x);
+    EXPECT_LE(title.max().x, plate.max().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(OfAnyLength, Names,
+                         testing::Values(NameCase{"as long as the field takes", fieldLongName},
+                                         NameCase{"100,000 characters", EndlessName()}),
+                         [](const auto& info) { return info.index == 0 ? "AsLongAsTheField" : "Endless"; });
+
+TEST(ShownNames, AreCutAtACodePointAndStayLiteral) {
+    EXPECT_EQ(ShownName(fieldLongName), fieldLongName);
+    const std::string shown = ShownName(EndlessName());
+    EXPECT_EQ(Platform::Utf8::Length(shown), maxShownNameLength + 1);
+    EXPECT_TRUE(shown.ends_with("\u2026"));
+    EXPECT_EQ(Platform::Utf8::Decode(shown).find(U'\uFFFD'), std::u32string::npos);
+    EXPECT_EQ(LiteralName("<u>Eve"), Label::Literal("<u>Eve"));
+    EXPECT_EQ(Platform::Utf8::Length(LiteralName(EndlessName())), maxNameLengthInSentence + 1);
+}
+
+} // namespace
