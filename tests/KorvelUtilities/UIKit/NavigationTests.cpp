@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using testing::ElementsAre;
@@ -33,6 +36,31 @@ protected:
     Ref<UIScreen> Screen(std::string name) { return UIScreen::Create<NamedScreen>(window, std::move(name), events); }
     std::function<void()> Note(std::string text) {
         return [this, text] { events.push_back(text); };
+    }
+
+    /// Notes each back-key press that reaches the screen, and closes it when asked to.
+    Ref<UIScreen> Listening(std::string name, bool closesOnBack = false) {
+        const auto screen = Screen(name);
+        screen->backKeyTapped().Subscribe(screen.get(), [this, screen, name, closesOnBack] {
+            events.push_back(name + " back");
+            if (closesOnBack) {
+                screen->Close();
+            }
+        });
+        return screen;
+    }
+
+    /// Past the key's 0.3 s of deafness.
+    void PressBack(double secondsAfter = 0.4) {
+        PressKey(Key::Escape);
+        RunFor(secondsAfter);
+    }
+
+    std::vector<std::string> BackPresses() const {
+        std::vector<std::string> presses;
+        std::ranges::copy_if(events, std::back_inserter(presses),
+                             [](const std::string& event) { return event.ends_with(" back"); });
+        return presses;
     }
 
     /// The names above the plain bottom screen.
@@ -167,6 +195,35 @@ TEST_F(Navigation, ClearingTheWindowsInMidTransitionStartsAfresh) {
     EXPECT_EQ(root->node().children().size(), 2U);
 }
 
+TEST_F(Navigation, TheBackKeyBelongsToTheScreenInFrontOfItsWindow) {
+    const auto first = Listening("A");
+    stack().PushScreen(first);
+    stack().PushScreen(Listening("B"));
+    RunFor(0.1);
+    PressBack();
+    Settle();
+    PressBack();
+
+    // The leaving screen is still the upper one until its pop has ended.
+    stack().PopScreen();
+    RunFor(0.1);
+    PressBack();
+    Settle();
+    PressBack();
+
+    // A front of a later window has the key, and a screen that merely stays on top of its own does not take it back.
+    UIWindow* popups = root->AddWindow("Popups");
+    popups->navigationController->SetScreens({UIScreen::Create(popups)});
+    auto* popup = UIScreen::Create<NamedScreen>(popups, "P", events);
+    popup->backKeyTapped().Subscribe(popup, Note("P back"));
+    popups->navigationController->PushScreen(popup);
+    stack().SetScreens({stack().navigationStack().front(), first});
+    Settle();
+    PressBack();
+
+    EXPECT_THAT(BackPresses(), ElementsAre("A back", "B back", "B back", "A back", "P back"));
+}
+
 class PopupQueue : public Navigation {
 protected:
     PopupQueue() : Navigation(/*isPopupQueue=*/true) {}
@@ -227,6 +284,20 @@ TEST_F(PopupQueue, APopupDismissedWhileItWaitsNeverShowsAndLeavesTheWindowFree) 
         }
     }
     EXPECT_THAT(events, testing::Not(testing::Contains("B will come")));
+}
+
+TEST_F(PopupQueue, TheBackKeyClosesThePopupOnScreenAndNeverOneThatWaits) {
+    stack().PushScreen(Listening("A", /*closesOnBack=*/true));
+    stack().PushScreen(Listening("B", /*closesOnBack=*/true));
+    Settle();
+
+    PressBack();
+    Settle();
+    EXPECT_EQ(Stacked(), "B");
+    PressBack();
+    Settle();
+    EXPECT_EQ(Stacked(), "");
+    EXPECT_THAT(BackPresses(), ElementsAre("A back", "B back"));
 }
 
 TEST_F(PopupQueue, PopToRootDestroysThePopupsThatWait) {

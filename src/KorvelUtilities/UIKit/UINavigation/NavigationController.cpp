@@ -96,6 +96,9 @@ void NavigationController::Run(const Request& request) {
         from->ViewWillResignFront();
     }
     to->ViewWillBecomeFront();
+    if (transition.operation == TransitionOperation::Push) {
+        HandOverFront(transition);
+    }
 
     auto finish = [=, this] { Finish(transition, finalStack, request); };
     if (request.animated && from && from != to) {
@@ -103,6 +106,17 @@ void NavigationController::Run(const Request& request) {
     } else {
         finish();
     }
+}
+
+void NavigationController::HandOverFront(const Transition& transition) {
+    // A screen that stays on top keeps its back-key layer, and with it its place among the windows' listeners.
+    if (transition.fromScreen == transition.toScreen) {
+        return;
+    }
+    if (transition.fromScreen) {
+        transition.fromScreen->SetFront(false);
+    }
+    transition.toScreen->SetFront(true);
 }
 
 NavigationController::Stack NavigationController::StackAfter(const Request& request) const {
@@ -145,6 +159,10 @@ NavigationController::Stack NavigationController::StackAfter(const Request& requ
 
 void NavigationController::Finish(const Transition& transition, const Stack& finalStack, const Request& request) {
     ReplaceStack(finalStack);
+    // Before the handler, whose own requests start from this stack.
+    if (transition.operation == TransitionOperation::Pop) {
+        HandOverFront(transition);
+    }
     if (request.kind == Request::Kind::Set) {
         int position = 0;
         for (UIScreen* screen : stack_) {

@@ -24,6 +24,9 @@ private:
     void DropQueuedPush(const Ref<UIScreen>& screen);
     void RunQueuedRequests();
     void Run(const Request& request);
+    /// The back key belongs to the upper of the two screens while they move: a push hands it over as it starts, a pop
+    /// once it has ended.
+    static void HandOverFront(const Transition& transition);
 
     /// Empty when the request can no longer be met.
     Stack StackAfter(const Request& request) const;

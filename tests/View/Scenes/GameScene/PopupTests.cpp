@@ -69,6 +69,31 @@ TEST_F(Popups, ATapOutsideAndTheBackKeyDismissOnlyAPopupThatAllowsIt) {
     EXPECT_THAT(answers, IsEmpty());
 }
 
+TEST_F(Popups, TheBackKeyDismissesTheConfirmationOnScreenAndNotTheOneQueuedBehindIt) {
+    UIWindow* queue = scene.root->AddWindow("Popups", /*isPopupQueue=*/true);
+    queue->navigationController->SetScreens({UIScreen::Create(queue)});
+    std::vector<std::string> dismissed;
+    for (const std::string title : {"First", "Second"}) {
+        auto* popup = UIScreen::Create<ConfirmActionPopupScreen>(queue);
+        popup->SetUp(title, "Really?", ConfirmActionPopupScreen::PopupType::InGame, {Cancel, Abandon});
+        popup->FirstAnswer(Cancel).Subscribe(popup, [&dismissed, popup, title] {
+            dismissed.push_back(title);
+            popup->Close();
+        });
+        queue->navigationController->PushScreen(popup);
+    }
+    scene.Settle();
+
+    scene.PressKey(Key::Escape);
+    scene.Settle();
+    EXPECT_THAT(dismissed, ElementsAre("First"));
+    EXPECT_TRUE(scene.Shows("Second"));
+    scene.PressKey(Key::Escape);
+    scene.Settle();
+    EXPECT_THAT(dismissed, ElementsAre("First", "Second"));
+    EXPECT_FALSE(scene.Shows("Second"));
+}
+
 TEST_F(Popups, OnlyTheButtonOfABannerAsksForItsAction) {
     ShowBanner();
     scene.TapText("Play");

@@ -8,7 +8,8 @@ namespace KorvelUtilities::BGEngine {
 class LayeredInput {
 public:
     /// A press goes to the newest subscription that is still alive, and the next 0.3 s of presses to nobody. Subscribe
-    /// with an owner that ends when the screen or popup closes.
+    /// with an owner that ends when the screen or popup closes. A screen listens through `UIScreen::backKeyTapped`,
+    /// which subscribes only while the screen is in front.
     static Observable<Unit> escapeTapped();
 
     /// Every press, for everybody.

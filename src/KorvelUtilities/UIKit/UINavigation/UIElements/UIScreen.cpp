@@ -1,5 +1,6 @@
 #include "KorvelUtilities/UIKit/UINavigation/UIElements/UIScreen.h"
 
+#include "KorvelUtilities/BGEngine/Controllers/Input/LayeredInput.h"
 #include "KorvelUtilities/EngineCore/TypeName.h"
 #include "KorvelUtilities/SceneKit/ActiveSceneDisposeBag.h"
 #include "KorvelUtilities/UIKit/Layout/UILayout.h"
@@ -14,6 +15,18 @@ void UIScreen::Close(std::function<void()> completionHandler) {
     }
     disposables.Dispose();
     window->navigationController->PopThroughScreen(this, std::move(completionHandler));
+}
+
+Observable<Unit> UIScreen::backKeyTapped() const {
+    // Each stay at the front takes a layer of its own, as the newest listener.
+    return isFront_.SelectLatest(
+        [](bool isFront) { return isFront ? BGEngine::LayeredInput::escapeTapped() : Observable<Unit>(); });
+}
+
+void UIScreen::SetFront(bool isFront) {
+    if (isFront_.value() != isFront) {
+        isFront_.OnNext(isFront);
+    }
 }
 
 UIEdgeInsets UIScreen::safeAreaInsets() const {

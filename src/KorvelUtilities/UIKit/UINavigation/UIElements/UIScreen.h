@@ -39,6 +39,12 @@ public:
 
     DisposeBag& lifetime() { return disposables; }
 
+    /// The back key, for this screen: only while it is the front of its window (from the start of its push, or the
+    /// end of the pop that uncovers it), so a screen that waits to be shown, or lies under another, never takes the key
+    /// from the one that the player sees. Among the fronts of several windows, the one that came to the front last has
+    /// it.
+    Observable<Unit> backKeyTapped() const;
+
     virtual void ViewWillBecomeFront() {}
     virtual void ViewDidBecomeFront() {}
     virtual void ViewWillResignFront() {}
@@ -62,8 +68,15 @@ protected:
     void FollowSafeArea(std::function<void(UIEdgeInsets)> updateLayout);
 
 private:
+    friend class NavigationController;
+
     static UIView* CreateRootView(AnyNode window, const std::type_info& screenType);
     void Assemble(UIView* rootView);
+
+    /// Set by the navigation controller as the screen comes to the top of its window and leaves it.
+    void SetFront(bool isFront);
+
+    Platform::ReplaySubject<bool> isFront_{false};
 };
 
 } // namespace KorvelUtilities::UIKit

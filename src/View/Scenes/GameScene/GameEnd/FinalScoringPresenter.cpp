@@ -23,7 +23,7 @@ void FinalScoringPresenter::SetUpAsEndGameScreen() {
     HandleInput();
 
     // The back key has nowhere to go from here, and must not open the game's menu.
-    LayeredInput::escapeTapped().Subscribe(screen_);
+    screen_->backKeyTapped().Subscribe(screen_);
 }
 
 void FinalScoringPresenter::SetUpAsGamePreviewScreen() {

@@ -25,7 +25,7 @@ void WinnerPreviewScreenPresenter::BindToScreen(WinnerPreviewScreen* screen) {
     const auto winners = game_.scoreCalculator.CalculateWinners();
     screen->SetUp(ranking, Headline(ranking, winners), winners);
 
-    screen->continueButton->tapped().MergeWith(LayeredInput::escapeTapped()).First().Subscribe(screen, [this] {
+    screen->continueButton->tapped().MergeWith(screen->backKeyTapped()).First().Subscribe(screen, [this] {
         director_.CloseWinnerPreviewInteraction();
     });
 }

@@ -46,7 +46,7 @@ Observable<ButtonType> ConfirmPopup::FirstAnswer(std::optional<ButtonType> whenD
         answers.push_back(button->tapped().Select([answer = type] { return answer; }));
     }
     if (whenDismissed) {
-        const auto dismissed = tappedOutside().MergeWith(LayeredInput::escapeTapped());
+        const auto dismissed = tappedOutside().MergeWith(backKeyTapped());
         answers.push_back(dismissed.Select([answer = *whenDismissed] { return answer; }));
     }
     return Observable<ButtonType>::Merge(answers).First();

@@ -10,7 +10,7 @@ void AccountPopupPresenter::Bind(UIScreen* screen, AccountPopupView* form, ExitI
     screen_ = screen;
     panel_ = form;
     exitInteraction_ = exitInteraction;
-    form->closeTapped().MergeWith(LayeredInput::escapeTapped()).Subscribe(screen, [this] { Exit(); });
+    form->closeTapped().MergeWith(screen->backKeyTapped()).Subscribe(screen, [this] { Exit(); });
 }
 
 void AccountPopupPresenter::OnLinkTapped(const Observable<Unit>& taps, std::function<void()> action) {

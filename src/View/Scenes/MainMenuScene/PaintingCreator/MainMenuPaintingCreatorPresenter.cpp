@@ -43,7 +43,7 @@ void MainMenuPaintingCreatorPresenter::BindToScreen(MainMenuPaintingCreatorScree
 
 void MainMenuPaintingCreatorPresenter::StartInteraction() {
     cards_->CaptureCardsForDragging(true);
-    screen_->backTapped().MergeWith(LayeredInput::escapeTapped()).Subscribe(screen_, [this] {
+    screen_->backTapped().MergeWith(screen_->backKeyTapped()).Subscribe(screen_, [this] {
         cards_->CaptureCardsForDragging(false);
         director_.ExitPaintingCreatorInteraction();
     });

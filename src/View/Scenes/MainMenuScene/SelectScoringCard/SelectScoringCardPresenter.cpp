@@ -12,7 +12,7 @@ void SelectScoringCardPresenter::BindToScreen(SelectScoringCardScreen* screen) {
     screen->scoringCardsContentView->SetUp(currentScoringCardId_);
 
     screen->scoringCardsContentView->cellTapped().Subscribe(screen, onPicked_);
-    screen->closeTapped().MergeWith(LayeredInput::escapeTapped()).Subscribe(screen, [this] {
+    screen->closeTapped().MergeWith(screen->backKeyTapped()).Subscribe(screen, [this] {
         director_.ExitSelectScoringCardInteraction();
     });
 }

@@ -15,7 +15,7 @@ void MenuPresenter::BindToScreen(MenuScreen* screen) {
     options->SetUp(/*canAbandonGame=*/!game_->dependencies().gameStateController.hasGameEnded());
 
     input_.AddTo(screen);
-    Observable<Unit>::Merge({options->resumeButton->tapped(), screen->tappedOutside(), LayeredInput::escapeTapped()})
+    Observable<Unit>::Merge({options->resumeButton->tapped(), screen->tappedOutside(), screen->backKeyTapped()})
         .Subscribe(input_, [this] { Resume(); });
     options->mainMenuButton->tapped().Subscribe(input_, [this] { ExitGame(); });
     options->abandonGameButton->tapped().Subscribe(input_, [this] {

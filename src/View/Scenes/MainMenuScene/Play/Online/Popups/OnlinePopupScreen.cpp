@@ -10,7 +10,7 @@ constexpr double secondsBetweenRequests = 0.2;
 }
 
 Observable<Unit> OnlinePopupScreen::closeRequested() const {
-    return Observable<Unit>::Merge({xButton_->tapped(), backgroundButton_->tapped(), LayeredInput::escapeTapped()});
+    return Observable<Unit>::Merge({xButton_->tapped(), backgroundButton_->tapped(), backKeyTapped()});
 }
 
 Observable<JoinGameResult> OnlinePopupScreen::Requests(Send send) const {
