@@ -4,7 +4,7 @@
 #include "LocalServer/Wire/Protocol.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Scheduler.h"
-#include "Platform/Net/RetryPacer.h"
+#include "Platform/Net/TlsWebSocket.h"
 #include "Platform/Net/WebSocketUrl.h"
 #include "Support/InProcessServer.h"
 
@@ -66,7 +66,7 @@ private:
 
 } // namespace
 
-/// Behaves as the real client does, pacing of failed attempts included.
+/// Behaves as the real client does: it reports a failure at once, and leaves the pacing of attempts to the app.
 class InProcessLine::Socket final : public Platform::IWebSocket {
 public:
     Socket(InProcessLine& line, bool hasRightPath, Events events)
@@ -149,10 +149,9 @@ private:
 
     void Dial() {
         if (!hasRightPath_ || line_.isUnplugged_ || !line_.server_.isRunning()) {
-            Timers().After(attempt_, Seconds(pacer_.Fail()), [this] { End("Connection refused"); });
+            End("Connection refused");
             return;
         }
-        pacer_.Succeed();
         connection_ = line_.server_.Accept([this](const Bytes& payload) { SendToClient(payload); });
         state_ = WebSocketState::Open;
         events_.opened();
@@ -185,7 +184,6 @@ private:
     WebSocketState state_ = WebSocketState::Closed;
     std::optional<LocalServer::ConnectionId> connection_;
     std::optional<Bytes> lastMessage_;
-    Platform::RetryPacer pacer_{timing};
     Lane toServer_{line_.isHeldToServer_};
     Lane toClient_{line_.isHeldToClient_};
     Platform::DisposeBag attempt_;
