@@ -1,6 +1,7 @@
 #include "Support/InProcessLine.h"
 
 #include "LocalServer/Wire/Fields.h"
+#include "LocalServer/Wire/Payload.h"
 #include "LocalServer/Wire/Protocol.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Scheduler.h"
@@ -123,7 +124,8 @@ public:
 
     void SendToClient(const Bytes& payload) {
         if (connection_) {
-            toClient_.Carry(line_.nextDelay_(), [this, payload] { events_.messageReceived(payload); });
+            toClient_.Carry(line_.nextDelay_(),
+                            [this, payload = line_.Rewritten(payload)] { events_.messageReceived(payload); });
         }
     }
 
@@ -233,6 +235,15 @@ void InProcessLine::Inject(const Bytes& payload) {
     for (Socket* socket : sockets_) {
         socket->SendToClient(payload);
     }
+}
+
+InProcessLine::Bytes InProcessLine::Rewritten(const Bytes& payload) const {
+    if (!rewrite_) {
+        return payload;
+    }
+    LocalServer::Json message = LocalServer::Unpack(payload);
+    rewrite_(message);
+    return LocalServer::Pack(message);
 }
 
 bool InProcessLine::isOpen() const {
