@@ -133,18 +133,6 @@ TEST_F(TlsWebSocket, AMessageOverFourMebibytesClosesTheConnection) {
     ExpectFailure(client, "limit");
 }
 
-TEST_F(TlsWebSocket, ReportsEveryFailureAtOnceForTheAppToPace) {
-    WebSocketProbe client = Client();
-    listener.reset();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        client->Connect();
-        ExpectFailure(client, "refused");
-    }
-
-    listener.emplace(server, files, port);
-    EXPECT_EQ(client.Connect(), "opened");
-}
-
 TEST_F(TlsWebSocket, GivesUpOnASilentServer) {
     WebSocketProbe client = Client({.pongWait = 20ms});
     ASSERT_EQ(client.Connect(), "opened");

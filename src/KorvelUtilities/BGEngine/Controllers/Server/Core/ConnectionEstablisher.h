@@ -19,8 +19,9 @@ struct ConnectionConfiguration {
     static const ConnectionConfiguration normal;
 };
 
-/// A server that hangs up on every connection just after it has become healthy is then called six times a minute, half
-/// as often as one that refuses every connection, while a connection that carried a game for longer reconnects at once.
+/// A server that hangs up on every connection just after it has become healthy is called six times a minute, half as
+/// often as one that refuses every connection. A connection that has lasted ten seconds has shown the server to work,
+/// so its loss is retried at once.
 inline constexpr ConnectionConfiguration ConnectionConfiguration::normal{
     .pingInterval = 20, .firstRetryDelay = 1, .longestRetryDelay = 5, .healthyAfter = 10};
 
