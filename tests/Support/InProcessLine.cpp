@@ -1,10 +1,11 @@
 #include "Support/InProcessLine.h"
 
 #include "LocalServer/Wire/Fields.h"
+#include "LocalServer/Wire/Payload.h"
 #include "LocalServer/Wire/Protocol.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Scheduler.h"
-#include "Platform/Net/RetryPacer.h"
+#include "Platform/Net/TlsWebSocket.h"
 #include "Platform/Net/WebSocketUrl.h"
 #include "Support/InProcessServer.h"
 
@@ -66,7 +67,7 @@ private:
 
 } // namespace
 
-/// Behaves as the real client does, pacing of failed attempts included.
+/// Behaves as the real client does: it reports a failure at once, and leaves the pacing of attempts to the app.
 class InProcessLine::Socket final : public Platform::IWebSocket {
 public:
     Socket(InProcessLine& line, bool hasRightPath, Events events)
@@ -123,7 +124,8 @@ public:
 
     void SendToClient(const Bytes& payload) {
         if (connection_) {
-            toClient_.Carry(line_.nextDelay_(), [this, payload] { events_.messageReceived(payload); });
+            toClient_.Carry(line_.nextDelay_(),
+                            [this, payload = line_.Rewritten(payload)] { events_.messageReceived(payload); });
         }
     }
 
@@ -149,10 +151,9 @@ private:
 
     void Dial() {
         if (!hasRightPath_ || line_.isUnplugged_ || !line_.server_.isRunning()) {
-            Timers().After(attempt_, Seconds(pacer_.Fail()), [this] { End("Connection refused"); });
+            End("Connection refused");
             return;
         }
-        pacer_.Succeed();
         connection_ = line_.server_.Accept([this](const Bytes& payload) { SendToClient(payload); });
         state_ = WebSocketState::Open;
         events_.opened();
@@ -185,7 +186,6 @@ private:
     WebSocketState state_ = WebSocketState::Closed;
     std::optional<LocalServer::ConnectionId> connection_;
     std::optional<Bytes> lastMessage_;
-    Platform::RetryPacer pacer_{timing};
     Lane toServer_{line_.isHeldToServer_};
     Lane toClient_{line_.isHeldToClient_};
     Platform::DisposeBag attempt_;
@@ -235,6 +235,15 @@ void InProcessLine::Inject(const Bytes& payload) {
     for (Socket* socket : sockets_) {
         socket->SendToClient(payload);
     }
+}
+
+InProcessLine::Bytes InProcessLine::Rewritten(const Bytes& payload) const {
+    if (!rewrite_) {
+        return payload;
+    }
+    LocalServer::Json message = LocalServer::Unpack(payload);
+    rewrite_(message);
+    return LocalServer::Pack(message);
 }
 
 bool InProcessLine::isOpen() const {

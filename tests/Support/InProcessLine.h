@@ -2,6 +2,8 @@
 
 #include "Platform/Core/Services/IWebSocket.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -38,6 +40,10 @@ public:
     void RepeatLastMessage();
     /// Sends the client a payload as if the server had.
     void Inject(const Bytes& payload);
+    /// Lets the test change each message from the server before the client gets it.
+    void RewriteToClient(std::function<void(nlohmann::ordered_json& message)> rewrite) {
+        rewrite_ = std::move(rewrite);
+    }
 
     bool isOpen() const;
     /// Whether no message is under way or held.
@@ -49,9 +55,12 @@ public:
 private:
     class Socket;
 
+    Bytes Rewritten(const Bytes& payload) const;
+
     InProcessServer& server_;
     std::vector<Socket*> sockets_;
     std::function<double()> nextDelay_ = [] { return 0.0; };
+    std::function<void(nlohmann::ordered_json&)> rewrite_;
     bool isHeldToServer_ = false;
     bool isHeldToClient_ = false;
     bool isUnplugged_ = false;

@@ -17,6 +17,9 @@ enum class JsonMember {
     Required,
     /// Null reads as absent, both as the member and as an entry of its list or map.
     SkipNulls,
+    /// As `SkipNulls`, and an entry of the list or map that does not read is left out, with an error logged: for a
+    /// list of separate records, of which one bad one should cost no more than itself.
+    DropsBadEntries,
     /// An empty list or map is written as null.
     NullWhenEmpty,
     /// An enumeration is written as its number, not its name.

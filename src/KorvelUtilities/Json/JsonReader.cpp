@@ -1,5 +1,7 @@
 #include "KorvelUtilities/Json/JsonReader.h"
 
+#include "KorvelUtilities/Logging/KVLog.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -84,6 +86,7 @@ std::vector<JsonReader> JsonReader::Elements() const {
     for (const auto& element : *node_) {
         if (!skipsNulls_ || !element.is_null()) {
             elements.push_back({element, *settings_, name_});
+            elements.back().dropsBadEntries_ = dropsBadEntries_;
         }
     }
     return elements;
@@ -99,6 +102,7 @@ std::vector<JsonReader> JsonReader::Members() const {
         if (!skipsNulls_ || !value.is_null()) {
             members.push_back({value, *settings_, name_});
             members.back().key_ = key;
+            members.back().dropsBadEntries_ = dropsBadEntries_;
         }
     }
     return members;
@@ -107,16 +111,30 @@ std::vector<JsonReader> JsonReader::Members() const {
 std::optional<JsonReader> JsonReader::FindMember(std::string_view name, JsonMember form) const {
     ExpectObject();
     const auto member = node_->find(name);
-    const bool takesNull = form != JsonMember::Required && form != JsonMember::SkipNulls;
-    if (member != node_->end() && (takesNull || !member->is_null())) {
+    const bool skipsNulls = form == JsonMember::SkipNulls || form == JsonMember::DropsBadEntries;
+    if (member != node_->end() && ((form != JsonMember::Required && !skipsNulls) || !member->is_null())) {
         JsonReader reader(*member, *settings_, name);
-        reader.skipsNulls_ = form == JsonMember::SkipNulls;
+        reader.skipsNulls_ = skipsNulls;
+        reader.dropsBadEntries_ = form == JsonMember::DropsBadEntries;
         return reader;
     }
     if (form == JsonMember::Required && settings_->checksContent()) {
         Fail(fmt::format("lacks \"{}\"", name));
     }
     return std::nullopt;
+}
+
+void JsonReader::ReadEntry(const std::function<void()>& read) const {
+    if (!dropsBadEntries_) {
+        read();
+        return;
+    }
+    try {
+        read();
+    } catch (const JsonException& error) {
+        Logging::KVLog::LogError("UnreadableEntryDropped",
+                                 fmt::format("An entry of \"{}\" is left out. {}", name_, error.what()));
+    }
 }
 
 void JsonReader::Fail(std::string_view problem) const {

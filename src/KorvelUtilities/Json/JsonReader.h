@@ -8,6 +8,7 @@
 #include "KorvelUtilities/Json/JsonSettings.h"
 #include "KorvelUtilities/Json/JsonTree.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,7 +54,7 @@ public:
         } else if constexpr (Shape::List<T>) {
             value.clear();
             for (const auto& element : Elements()) {
-                value.push_back(element.Read<typename T::value_type>());
+                element.ReadEntry([&] { value.push_back(element.Read<typename T::value_type>()); });
             }
         } else if constexpr (Shape::FixedArray<T>) {
             for (std::size_t i = 0; const auto& element : ExactlyElements(value.size())) {
@@ -105,9 +106,14 @@ private:
     void ReadMap(Map& map) const {
         map.clear();
         for (const auto& member : Members()) {
-            map.emplace(KeyNamed<typename Map::key_type>(member.key_), member.Read<typename Map::mapped_type>());
+            member.ReadEntry([&] {
+                map.emplace(KeyNamed<typename Map::key_type>(member.key_), member.Read<typename Map::mapped_type>());
+            });
         }
     }
+
+    /// Reads one entry of a list or map, which under `JsonMember::DropsBadEntries` may fail alone.
+    void ReadEntry(const std::function<void()>& read) const;
 
     template <class Key>
     Key KeyNamed(std::string_view name) const {
@@ -126,6 +132,7 @@ private:
     std::string_view name_;
     std::string_view key_;
     bool skipsNulls_ = false;
+    bool dropsBadEntries_ = false;
 };
 
 } // namespace KorvelUtilities::Json

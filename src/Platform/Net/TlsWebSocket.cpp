@@ -3,7 +3,6 @@
 #include "Platform/Net/TlsWebSocket.h"
 
 #include "Platform/Net/HostLookup.h"
-#include "Platform/Net/RetryPacer.h"
 #include "Platform/Net/WebSocketUrl.h"
 
 #include <boost/asio/connect.hpp>
@@ -322,7 +321,6 @@ public:
         if (state_ == WebSocketState::Connecting || state_ == WebSocketState::Open) {
             state_ = WebSocketState::Closing;
             Post(io_, [this] {
-                retryTimer_.cancel();
                 if (link_) {
                     link_->Close();
                 }
@@ -353,7 +351,6 @@ private:
         if (link_) {
             link_->End();
         }
-        openedAt_.reset();
         try {
             // Reading the system's store takes a while, so it is done here rather than at start-up.
             if (!tls_) {
@@ -369,48 +366,35 @@ private:
     Link::Events EventsOf(int attempt) {
         return {.opened =
                     [this, attempt] {
-                        openedAt_ = Clock::now();
                         if (Advance(attempt, WebSocketState::Open)) {
                             Raise(events_.opened);
                         }
                     },
-                .received =
-                    [this](Bytes message) {
-                        pacer_.Succeed();
-                        Raise(events_.messageReceived, std::move(message));
-                    },
-                .ended = [this, attempt](std::optional<std::string> error) { Finish(attempt, std::move(error)); }};
+                .received = [this](Bytes message) { Raise(events_.messageReceived, std::move(message)); },
+                .ended = [this, attempt](const std::optional<std::string>& error) { Finish(attempt, error); }};
     }
 
-    /// A connection that is lost before it was of any use counts as a failure too, or a server that hangs up on
-    /// everybody would be called again and again without a pause.
-    void Finish(int attempt, std::optional<std::string> error) {
+    /// An end that the app asked for, or that of an attempt since replaced, is no error of this client's.
+    void Finish(int attempt, const std::optional<std::string>& error) {
         link_.reset();
-        if (openedAt_ && Clock::now() - *openedAt_ >= settings_.timing.longestRetryDelay) {
-            pacer_.Succeed();
+        bool isFailure = false;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (attempt == attempt_) {
+                isFailure = state_ != WebSocketState::Closing;
+                state_ = WebSocketState::Closed;
+            }
         }
-        if (!Advance(attempt, WebSocketState::Connecting)) {
-            ReportEnd(attempt, std::nullopt);
-            return;
-        }
-        retryTimer_.expires_after(pacer_.Fail());
-        retryTimer_.async_wait([this, attempt, error](const ErrorCode& cancelled) {
-            ReportEnd(attempt, cancelled ? std::nullopt : error);
-        });
-    }
-
-    void ReportEnd(int attempt, const std::optional<std::string>& error) {
-        Advance(attempt, WebSocketState::Closed);
-        if (error) {
+        if (error && isFailure) {
             Raise(events_.errored, *error);
         }
         Raise(events_.closed);
     }
 
-    /// False when the app has begun another attempt, or has asked to close and this is not the end.
+    /// False when the app has begun another attempt, or has asked to close.
     bool Advance(int attempt, WebSocketState state) {
         const std::scoped_lock lock(mutex_);
-        if (attempt != attempt_ || (state_ == WebSocketState::Closing && state != WebSocketState::Closed)) {
+        if (attempt != attempt_ || state_ == WebSocketState::Closing) {
             return false;
         }
         state_ = state;
@@ -435,9 +419,6 @@ private:
     std::unique_ptr<asio::ssl::context> tls_;
     asio::io_context io_;
     std::shared_ptr<Link> link_;
-    std::optional<Clock::time_point> openedAt_;
-    RetryPacer pacer_{settings_.timing};
-    asio::steady_timer retryTimer_{io_};
 
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning_{io_.get_executor()};
     std::thread thread_;

@@ -16,8 +16,6 @@ struct WebSocketTiming {
     Duration pongWait{5'000};
     /// How long closing, and so destroying a client, waits for unsent messages and the peer's goodbye.
     Duration closeWait{500};
-    Duration firstRetryDelay{1'000};
-    Duration longestRetryDelay{5'000};
 };
 
 /// Makes clients for "wss://" URLs, each with a thread of its own. They verify the server's chain and host name against

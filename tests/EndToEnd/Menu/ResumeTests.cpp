@@ -9,6 +9,8 @@
 #include "View/Scenes/MainMenuScene/Resume/ResumeGameCellView.h"
 #include "View/Scenes/UIControls/ActionButton.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 class Resuming : public MenuTest {
@@ -97,6 +99,31 @@ TEST_F(Resuming, ListsTheLocalGameAndThenTheNewestOnlineGamesAndOpensTheSelected
     app.Tap("Resume Game");
     player.WaitForGame();
     EXPECT_EQ(GameSceneDirector::active->game().id(), older);
+}
+
+TEST_F(Resuming, AnOnlineGameWhoseRecordDoesNotReadCostsTheUserNoOtherGame) {
+    InProcessServer& server = app.GoOnline();
+    HeadlessClient host(app, server.line(1));
+    player.Launch();
+    const std::string kept = StartOnlineGameHostedBy(host);
+    const std::string spoiled = StartOnlineGameHostedBy(host);
+    host.Stop();
+    server.line().RewriteToClient([&](nlohmann::ordered_json& message) {
+        auto& data = message["data"];
+        if (data.is_object() && data.contains("active_online_games")) {
+            for (auto& game : data["active_online_games"]) {
+                if (game["game_id"] == spoiled) {
+                    game["public_game_state"]["move_index"] = 1e12;
+                }
+            }
+        }
+    });
+    app.ExpectError("UnreadableEntryDropped");
+
+    player.Relaunch();
+    player.OpenTab(MainMenuRootOption::Resume);
+    EXPECT_TRUE(services().server.userStateController.isUserInitialized());
+    EXPECT_EQ(GamesOnCards(), std::vector{kept});
 }
 
 TEST_F(Resuming, AnOnlineGameThatEndsShowsAsFinishedWithNoClock) {

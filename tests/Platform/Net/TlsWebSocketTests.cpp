@@ -1,5 +1,4 @@
 #include "LocalServer/Net/TlsListener.h"
-#include "Platform/Net/RetryPacer.h"
 #include "Support/Engine/TemporaryFolder.h"
 #include "Support/WebSocketProbe.h"
 
@@ -132,42 +131,6 @@ TEST_F(TlsWebSocket, AMessageOverFourMebibytesClosesTheConnection) {
 
     client->Send(Bytes(4 << 20, EchoServer::AddAByte));
     ExpectFailure(client, "limit");
-}
-
-TEST(RetryPacer, AllowsFewerThanTwentyAttemptsAMinute) {
-    Platform::RetryPacer pacer({});
-    std::vector<std::chrono::milliseconds> delays;
-    for (auto waited = 0ms; waited < 1min; waited += delays.back()) {
-        delays.push_back(pacer.Fail());
-    }
-    EXPECT_LE(delays.size(), 20u);
-    delays.resize(6);
-    EXPECT_THAT(delays, testing::ElementsAre(0s, 1s, 2s, 4s, 5s, 5s));
-}
-
-TEST_F(TlsWebSocket, HoldsBackASecondFailureInARowUntilClosed) {
-    WebSocketProbe client = Client({.firstRetryDelay = 1h, .longestRetryDelay = 1h});
-    listener.reset();
-    client->Connect();
-    ExpectFailure(client, "refused");
-
-    // A connection that brings something ends the row.
-    listener.emplace(server, files, port);
-    ASSERT_EQ(client.Connect(), "opened");
-    client->Send({1});
-    client.NextMessage();
-    listener.reset();
-    ExpectFailure(client);
-
-    // By the time that a client started later has failed, this one has too.
-    client->Connect();
-    WebSocketProbe later = Client();
-    later->Connect();
-    ExpectFailure(later, "refused");
-    EXPECT_FALSE(client.hasEvents());
-    EXPECT_EQ(client->state(), WebSocketState::Connecting);
-    client->Close();
-    EXPECT_EQ(client.NextEvent(), "closed");
 }
 
 TEST_F(TlsWebSocket, GivesUpOnASilentServer) {

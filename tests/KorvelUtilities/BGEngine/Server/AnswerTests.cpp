@@ -3,8 +3,10 @@
 namespace KorvelUtilities::Server {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using Answers = ScriptedClient;
 
@@ -53,6 +55,69 @@ TEST_F(Answers, AnUnusableAnswerFailsOnlyItsOwnRequest) {
         EXPECT_TRUE(good.hasCompleted) << data;
     }
     EXPECT_THAT(ResentIds(), IsEmpty());
+}
+
+TEST_F(Answers, ARecordThatDoesNotReadCostsItsListOnlyItself) {
+    const auto sizeOf = [this](auto request, const std::string& data, auto list) -> std::size_t {
+        Recording answer(request);
+        Answer(NewestId(), "0", data);
+        return answer.values.empty() ? 0 : std::invoke(list, answer.values.at(0)).size();
+    };
+    const auto init = [&](std::string_view members) {
+        return sizeOf(client.api.SendInitRequest(), fmt::format(R"({{"server_time":5,"user_id":"u1",{}}})", members),
+                      &InitResponseData::activeOnlineGames);
+    };
+    // Each list, given its text with a bad record between two good ones, says how many records arrived.
+    const std::pair<const char*, std::function<std::size_t(const std::string&)>> gameLists[] = {
+        {"the init answer's games", [&](const std::string& games) { return init("\"active_online_games\":" + games); }},
+        {"the lobby's list",
+         [&](const std::string& games) {
+             return sizeOf(client.api.SendGetJoinableGamesRequest(std::nullopt), R"({"joinable_games":)" + games + "}",
+                           &JoinableGamesResponseData::joinableGames);
+         }},
+        {"the finished games",
+         [&](const std::string& games) {
+             return sizeOf(client.api.SendGetGameStatesRequest({}, {"g1", "leak-me", "g3"}),
+                           R"({"online_game_states":)" + games + "}", &GetGameStatesResponseData::onlineGameStates);
+         }},
+    };
+    const std::pair<const char*, const char*> badGames[] = {
+        {"version out of range", R"({"game_id":"leak-me","configuration":{},"public_game_state":{"move_index":1e12}})"},
+        {"wrong type", R"({"game_id":"leak-me","configuration":{},"player_ids":"leak-me"})"},
+        {"missing member", R"({"game_id":"leak-me"})"},
+        {"unknown enumeration",
+         R"({"game_id":"leak-me","configuration":{"timer":{"timer_type":"leak-me","data":{}}}})"},
+    };
+    test.ExpectError("UnreadableEntryDropped");
+    for (const auto& [listName, sizeOfList] : gameLists) {
+        for (const auto& [problem, badGame] : badGames) {
+            const auto games = fmt::format(R"([{{"game_id":"g1","configuration":{{}}}},{},{{"game_id":"g3",
+                "configuration":{{}}}}])",
+                                           badGame);
+            EXPECT_EQ(sizeOfList(games), 2U) << listName << ", " << problem;
+        }
+    }
+
+    // Records of other kinds.
+    Recording withProfiles(client.api.SendInitRequest());
+    Answer(NewestId(), "0", R"({"server_time":5,"user_id":"u1","unlocked_achievements":["a1",7,"a3"],
+        "local_profiles":[{"profile_id":"0"},{"profile_id":"leak-me","progress":{"total_points":"leak-me"}},
+                          {"profile_id":"1","progress":{"top_games_info":[{"game_id":"g1"},{"score":1},{"game_id":"g3"}]}}]})");
+    ASSERT_EQ(withProfiles.values.size(), 1U) << withProfiles.error;
+    const auto& profiles = withProfiles.values[0].localProfiles;
+    EXPECT_EQ(withProfiles.values[0].unlockedAchievements, std::vector<std::string>({"a1", "a3"}));
+    ASSERT_EQ(profiles.size(), 2U);
+    EXPECT_EQ(profiles[1].progress.topGamesInfo.size(), 2U);
+
+    Recording names(client.api.SendGetUsernamesRequest({"u1", "u2", "u3"}));
+    Answer(NewestId(), "0", R"({"usernames":{"u1":"Ada","u2":["leak-me"],"u3":"Cy"}})");
+    ASSERT_EQ(names.values.size(), 1U) << names.error;
+    EXPECT_EQ(names.values[0].usernames.size(), 2U);
+
+    const auto lines = test.crashReports.lines();
+    EXPECT_THAT(lines, Contains(HasSubstr("\"active_online_games\"")));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("leak-me"))));
+    EXPECT_THAT(test.crashReports.records(), Contains("LogErrorException: UnreadableEntryDropped").Times(16));
 }
 
 TEST_F(Answers, ARefusalNeedNotCarryWhatASuccessMust) {

@@ -1,3 +1,4 @@
+#include "Platform/Core/Scheduler.h"
 #include "ScriptedClient.h"
 
 namespace KorvelUtilities::Server {
@@ -11,7 +12,88 @@ struct Connection : ScriptedClient {
         peer.events.closed();
         test.RunFrame();
     }
+
+    /// The attempts that a client of its own makes in a minute against a far end that treats each one so, while the
+    /// test does `meanwhile` every second. It stops counting past twenty.
+    int AttemptsInAMinute(std::function<void(ScriptedPeer&)> treatment, const std::function<void()>& meanwhile = {}) {
+        ScriptedPeer farEnd;
+        farEnd.onConnect = std::move(treatment);
+        const ClientStack other(farEnd, "wss://server", "device-2");
+        for (int second = 0; second < 60 && farEnd.connectCount <= 20; ++second) {
+            test.RunFor(1);
+            if (meanwhile) {
+                meanwhile();
+            }
+        }
+        return farEnd.connectCount;
+    }
+
+    /// Drops the connection and returns how long the client takes to try again.
+    double SecondsToReconnectAfterDrop() {
+        const int attemptsBefore = peer.connectCount;
+        const double droppedAt = test.engine().scheduler().now();
+        peer.End("The connection was reset");
+        EXPECT_TRUE(test.RunUntil([&] { return peer.connectCount > attemptsBefore; }));
+        return test.engine().scheduler().now() - droppedAt;
+    }
 };
+
+TEST_F(Connection, EveryWayOfFailingGetsAtMostTwentyAttemptsAMinute) {
+    const auto refuse = [](std::string reason) { return [reason](ScriptedPeer& farEnd) { farEnd.End(reason); }; };
+    const auto openAndSend = [](std::optional<std::string> payload, std::optional<std::string> error) {
+        return [payload, error](ScriptedPeer& farEnd) {
+            farEnd.Accept();
+            if (payload) {
+                farEnd.Push(*payload);
+            }
+            farEnd.End(error);
+        };
+    };
+    const auto push = Base::DataCompressor().Compress(R"({"status":"0","response_type":"1020","request_id":""})");
+    const struct {
+        const char* name;
+        std::function<void(ScriptedPeer&)> treatment;
+    } farEnds[] = {{"refuses", refuse("Connection refused")},
+                   {"fails TLS", refuse("The server's certificate was refused: self-signed certificate")},
+                   {"rejects the handshake", refuse("The WebSocket handshake was declined by the remote peer")},
+                   {"opens and closes", openAndSend(std::nullopt, std::nullopt)},
+                   {"answers and closes", openAndSend(push, std::nullopt)},
+                   {"sends garbage and closes", openAndSend("not gzip", "The connection was reset")},
+                   {"falls silent", [](ScriptedPeer& farEnd) {
+                        farEnd.Accept();
+                        farEnd.isSilent = true;
+                    }}};
+    test.ExpectError("gzip: data error");
+    for (const auto& [name, treatment] : farEnds) {
+        const int attempts = AttemptsInAMinute(treatment);
+        EXPECT_LE(attempts, 20) << name;
+        EXPECT_GE(attempts, 3) << name;
+    }
+}
+
+TEST_F(Connection, NeitherTheAppNorTheNetworkComingBackSkipsTheWait) {
+    const auto refuse = [](ScriptedPeer& farEnd) { farEnd.End("Connection refused"); };
+    EXPECT_LE(AttemptsInAMinute(refuse,
+                                [&] {
+                                    test.engine().SetPaused(true);
+                                    test.engine().SetPaused(false);
+                                }),
+              20);
+    EXPECT_LE(AttemptsInAMinute(refuse, [&] { test.system.reachable = !test.system.reachable; }), 20);
+}
+
+TEST_F(Connection, OnlyAConnectionThatStaysOpenEndsTheWaits) {
+    for (int failure = 0; failure < 5; ++failure) {
+        SecondsToReconnectAfterDrop();
+    }
+    Open();
+    test.RunFor(9);
+    EXPECT_GE(SecondsToReconnectAfterDrop(), 4.9);
+
+    Open();
+    test.RunFor(10);
+    EXPECT_LT(SecondsToReconnectAfterDrop(), 0.1);
+}
 
 TEST_F(Connection, EachFailureLeadsToOneNewAttempt) {
     EXPECT_EQ(peer.connectCount, 1);

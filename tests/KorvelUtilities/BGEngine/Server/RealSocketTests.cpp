@@ -17,19 +17,12 @@ using namespace std::chrono_literals;
 using RealClock = std::chrono::steady_clock;
 using testing::HasSubstr;
 
-/// Reconnects are paced in real time, here this much faster than in the app.
-constexpr int speedUp = 50;
-
 /// Clients and the local server, over TLS on loopback.
 struct RealSocket : testing::Test {
     RealSocket() {
         Logging::CrashReportingLogger::Initialize();
         StartServer();
-
-        Platform::WebSocketTiming timing;
-        timing.firstRetryDelay /= speedUp;
-        timing.longestRetryDelay /= speedUp;
-        sockets = Platform::CreateTlsWebSocketFactory(serverFolder.path() / "certificate.pem", timing);
+        sockets = Platform::CreateTlsWebSocketFactory(serverFolder.path() / "certificate.pem");
     }
 
     void StartServer() {
@@ -43,8 +36,8 @@ struct RealSocket : testing::Test {
         server.reset();
     }
 
-    ClientStack Client(const std::string& deviceId) const {
-        return {*sockets, fmt::format("wss://localhost:{}/varnel/1.0/server", port), deviceId};
+    ClientStack Client(const std::string& deviceId, const std::string& path = "/varnel/1.0/server") const {
+        return {*sockets, fmt::format("wss://localhost:{}{}", port, path), deviceId};
     }
 
     /// Runs frames while the sockets' threads work. Returns whether the condition came true in that much real time.
@@ -125,15 +118,33 @@ TEST_F(RealSocket, TheServerOutlivesGarbageAndRefusesWrongTypes) {
     EXPECT_THAT(malformed.error, HasSubstr("status code: 104 "));
 }
 
-TEST_F(RealSocket, WithoutAServerAttemptsStayUnderTwentyAMinute) {
-    StopServer();
-    const auto attempts = [&] { return std::ranges::count(test.crashReports.lines(), "Connection establishing"); };
-    const auto client = Client("device");
+TEST_F(RealSocket, AServerThatFailsEveryAttemptGetsAtMostTwentyAMinute) {
+    const auto impostor = LocalServer::CreateCertificate(serverFolder.path() / "impostor", "localhost",
+                                                         std::chrono::days(-2), std::chrono::days(1));
+    const struct {
+        const char* name;
+        std::function<void()> breakServer;
+        const char* path;
+    } faults[] = {{"refused", [&] { StopServer(); }, "/varnel/1.0/server"},
+                  {"TLS failure", [&] { listener.emplace(*server, impostor, port); }, "/varnel/1.0/server"},
+                  {"handshake rejected", [] {}, "/varnel/2.0/server"}};
+    const auto attemptsSoFar = [&] { return std::ranges::count(test.crashReports.lines(), "Connection establishing"); };
+    for (const auto& [name, breakServer, path] : faults) {
+        const auto attemptsBefore = attemptsSoFar();
+        StopServer();
+        StartServer();
+        breakServer();
+        const auto client = Client("device", path);
 
-    // A busy machine only makes for fewer attempts.
-    EXPECT_FALSE(RunUntil([&] { return attempts() > 20; }, 60'000ms / speedUp));
-    const auto attemptsSoFar = attempts();
-    EXPECT_TRUE(RunUntil([&] { return attempts() > attemptsSoFar; }));
+        // The app's clock paces the attempts, and each outcome is awaited in real time.
+        for (double second = 0; second < 60; second += 0.25) {
+            RunUntil([&] { return client.socket.state() == Platform::WebSocketState::Closed; });
+            test.RunFor(0.25);
+        }
+        const auto attempts = attemptsSoFar() - attemptsBefore;
+        EXPECT_LE(attempts, 20) << name;
+        EXPECT_GE(attempts, 10) << name;
+    }
 }
 
 } // namespace

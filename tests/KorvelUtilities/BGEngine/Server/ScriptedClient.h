@@ -18,7 +18,13 @@ struct ScriptedPeer : Platform::IWebSocketFactory {
 
         State state() const override { return peer.state; }
         void Close() override { peer.state = State::Closing; }
-        void Ping(std::function<void(bool)> onResult) override { onResult(peer.state == State::Open); }
+
+        void Ping(std::function<void(bool)> onResult) override {
+            onResult(peer.state == State::Open && !peer.isSilent);
+            if (peer.isSilent) {
+                peer.End("The server has fallen silent");
+            }
+        }
 
         void Connect() override {
             if (peer.refusalsLeft-- > 0) {
@@ -26,6 +32,9 @@ struct ScriptedPeer : Platform::IWebSocketFactory {
             }
             ++peer.connectCount;
             peer.state = State::Connecting;
+            if (peer.onConnect) {
+                peer.onConnect(peer);
+            }
         }
 
         void Send(std::vector<std::uint8_t> message) override {
@@ -45,10 +54,29 @@ struct ScriptedPeer : Platform::IWebSocketFactory {
         return std::make_unique<Socket>(*this);
     }
 
+    void Accept() {
+        state = State::Open;
+        events.opened();
+    }
+
+    void Push(const std::string& payload) { events.messageReceived({payload.begin(), payload.end()}); }
+
+    void End(const std::optional<std::string>& error) {
+        state = State::Closed;
+        if (error) {
+            events.errored(*error);
+        }
+        events.closed();
+    }
+
     Platform::IWebSocket::Events events;
     State state = State::Closed;
     int connectCount = 0;
     int refusalsLeft = 0;
+    /// What the far end does with each attempt, unless the test plays it step by step.
+    std::function<void(ScriptedPeer&)> onConnect;
+    /// Answers no ping, and then drops the connection.
+    bool isSilent = false;
     std::vector<Json::JsonTree> messages;
 };
 

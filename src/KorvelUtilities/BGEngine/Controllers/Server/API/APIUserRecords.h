@@ -54,8 +54,8 @@ struct APIPlayerProgressData {
         member("number_of_games_won", self.numberOfGamesWon);
         member("total_points", self.totalPoints);
         member("best_result", self.bestResult);
-        member("top_games_info", self.topGamesInfo);
-        member("recent_game_ids", self.recentGameIds);
+        member("top_games_info", self.topGamesInfo, Json::JsonMember::DropsBadEntries);
+        member("recent_game_ids", self.recentGameIds, Json::JsonMember::DropsBadEntries);
         member("custom_progress", self.customProgress);
     }
     void OnJsonRead() const;

@@ -69,11 +69,11 @@ struct InitResponseData {
         member("email", self.email);
         member("language", self.language);
         member("rating", self.rating);
-        member("unlocked_achievements", self.unlockedAchievements);
+        member("unlocked_achievements", self.unlockedAchievements, Json::JsonMember::DropsBadEntries);
         member("active_tournament", self.activeTournament);
-        member("active_online_games", self.activeOnlineGames, Json::JsonMember::SkipNulls);
+        member("active_online_games", self.activeOnlineGames, Json::JsonMember::DropsBadEntries);
         member("online_progress", self.onlineProgress, Json::JsonMember::SkipNulls);
-        member("local_profiles", self.localProfiles);
+        member("local_profiles", self.localProfiles, Json::JsonMember::DropsBadEntries);
     }
     void OnJsonRead() const;
 };
@@ -82,7 +82,7 @@ struct JoinableGamesResponseData {
     std::vector<APIGameState> joinableGames;
 
     static void JsonMembers(auto& self, auto& member) {
-        member("joinable_games", self.joinableGames, Json::JsonMember::SkipNulls);
+        member("joinable_games", self.joinableGames, Json::JsonMember::DropsBadEntries);
     }
 };
 
@@ -120,7 +120,9 @@ struct GetUsernamesResponseData {
     /// By user id; empty for a user who has no name.
     Base::OrderedMap<std::string, std::string> usernames;
 
-    static void JsonMembers(auto& self, auto& member) { member("usernames", self.usernames); }
+    static void JsonMembers(auto& self, auto& member) {
+        member("usernames", self.usernames, Json::JsonMember::DropsBadEntries);
+    }
 };
 
 struct GetGameStatesResponseData {
@@ -129,15 +131,17 @@ struct GetGameStatesResponseData {
     std::vector<APIGameState> onlineGameStates;
 
     static void JsonMembers(auto& self, auto& member) {
-        member("local_game_states", self.localGameStates, Json::JsonMember::SkipNulls);
-        member("online_game_states", self.onlineGameStates, Json::JsonMember::SkipNulls);
+        member("local_game_states", self.localGameStates, Json::JsonMember::DropsBadEntries);
+        member("online_game_states", self.onlineGameStates, Json::JsonMember::DropsBadEntries);
     }
 };
 
 struct UnlockAchievementsResponseData {
     std::vector<std::string> unlockedAchievements;
 
-    static void JsonMembers(auto& self, auto& member) { member("unlocked_achievements", self.unlockedAchievements); }
+    static void JsonMembers(auto& self, auto& member) {
+        member("unlocked_achievements", self.unlockedAchievements, Json::JsonMember::DropsBadEntries);
+    }
 };
 
 struct LoginTokenResponseData {
@@ -159,7 +163,7 @@ struct GetUserProgressResponseData {
 
     static void JsonMembers(auto& self, auto& member) {
         member("rating", self.rating);
-        member("unlocked_achievements", self.unlockedAchievements);
+        member("unlocked_achievements", self.unlockedAchievements, Json::JsonMember::DropsBadEntries);
         member("online_progress", self.onlineProgress, Json::JsonMember::SkipNulls);
         member("local_progress", self.localProgress, Json::JsonMember::SkipNulls);
     }
@@ -168,7 +172,9 @@ struct GetUserProgressResponseData {
 struct LeaderboardResponseData {
     std::vector<APILeaderboardPlayerData> players;
 
-    static void JsonMembers(auto& self, auto& member) { member("players", self.players); }
+    static void JsonMembers(auto& self, auto& member) {
+        member("players", self.players, Json::JsonMember::DropsBadEntries);
+    }
 };
 
 } // namespace KorvelUtilities::Server

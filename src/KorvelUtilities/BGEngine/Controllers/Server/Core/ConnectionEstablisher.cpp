@@ -4,6 +4,8 @@
 #include "KorvelUtilities/Application/Reachability.h"
 #include "KorvelUtilities/BGEngine/Controllers/Server/Core/ObservableWebSocket.h"
 #include "KorvelUtilities/Logging/KVLog.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Scheduler.h"
 #include "Platform/Streams/Timers.h"
 
 #include <fmt/format.h>
@@ -20,6 +22,10 @@ namespace {
 /// Should even fresh clients refuse to start, the next reconnect trigger tries again.
 constexpr int maxImmediateAttempts = 3;
 
+double Now() {
+    return Platform::Engine::Current().scheduler().now();
+}
+
 } // namespace
 
 ConnectionEstablisher::ConnectionEstablisher(ObservableWebSocket& socket, ConnectionConfiguration configuration)
@@ -30,6 +36,8 @@ Signal ConnectionEstablisher::connectionEstablished() const {
 }
 
 void ConnectionEstablisher::EstablishConnection() {
+    pendingAttempt_.Dispose();
+    pacer_.Attempted();
     for (int attempt = 0; attempt < maxImmediateAttempts; ++attempt) {
         KVLog::Log("Connection establishing");
         try {
@@ -41,12 +49,24 @@ void ConnectionEstablisher::EstablishConnection() {
             socket_.Rebuild();
         }
     }
+    pacer_.Ended(Now());
 }
 
 void ConnectionEstablisher::BeginConnectionManagament() {
+    PaceAttempts();
     ManageConnectionState();
     PingPeriodically();
     LogConnectionEvents();
+}
+
+/// Subscribed before the reconnect triggers, so that the pacer has heard of an end before it is asked for a wait. An
+/// error and a close come for each end, and the later one may be heard once the next attempt has begun: it is not the
+/// end of that one.
+void ConnectionEstablisher::PaceAttempts() {
+    socket_.connectionOpened().Subscribe(disposables_, [this] { pacer_.Opened(Now()); });
+    Signal::Merge({socket_.connectionClosed(), socket_.connectionErrored().AsUnit()})
+        .Where([this] { return !isOpenOrConnecting(); })
+        .Subscribe(disposables_, [this] { pacer_.Ended(Now()); });
 }
 
 void ConnectionEstablisher::ManageConnectionState() {
@@ -54,15 +74,35 @@ void ConnectionEstablisher::ManageConnectionState() {
                                                   socket_.connectionClosed(), socket_.connectionErrored().AsUnit()});
     reconnectTriggers.StartWith(Platform::unit)
         .SelectLatest([] { return Reachability::networkReachabilityChanged().StartWith(Platform::unit); })
-        .Where([this] { return Reachability::isNetworkReachable() && !isOpenOrConnecting(); })
-        .Subscribe(disposables_, [this] { EstablishConnection(); });
+        .Where([this] { return needsConnection(); })
+        .Subscribe(disposables_, [this] { ConnectWhenDue(); });
 
     const auto networkLost =
         Reachability::networkReachabilityChanged().Where([] { return !Reachability::isNetworkReachable(); });
-    ApplicationEvents::applicationDidBecomeInactive()
-        .MergeWith(networkLost)
-        .Where([this] { return isOpenOrConnecting(); })
-        .Subscribe(disposables_, [this] { socket_.CloseAsync(); });
+    ApplicationEvents::applicationDidBecomeInactive().MergeWith(networkLost).Subscribe(disposables_, [this] {
+        pendingAttempt_.Dispose();
+        if (isOpenOrConnecting()) {
+            socket_.CloseAsync();
+        }
+    });
+}
+
+void ConnectionEstablisher::ConnectWhenDue() {
+    if (pendingAttempt_.isActive()) {
+        return;
+    }
+    const double wait = pacer_.WaitBeforeAttempt(Now());
+    if (wait <= 0) {
+        EstablishConnection();
+        return;
+    }
+    KVLog::Log(fmt::format("Connection retry in {:.1f} s", wait));
+    pendingAttempt_ = Platform::Timer(wait).Subscribe(disposables_, [this] {
+        pendingAttempt_ = {};
+        if (needsConnection()) {
+            EstablishConnection();
+        }
+    });
 }
 
 void ConnectionEstablisher::PingPeriodically() {
@@ -77,6 +117,10 @@ void ConnectionEstablisher::LogConnectionEvents() {
     socket_.connectionOpened().Subscribe(disposables_, [] { KVLog::Log("Connection opened"); });
     socket_.connectionErrored().Subscribe(
         disposables_, [](const std::string& message) { KVLog::Log("Connection errored. Error message: " + message); });
+}
+
+bool ConnectionEstablisher::needsConnection() const {
+    return Reachability::isNetworkReachable() && !isOpenOrConnecting();
 }
 
 bool ConnectionEstablisher::isOpenOrConnecting() const {
