@@ -109,3 +109,39 @@ TEST_F(ServerMessages, ARequestRunsOnceEvenIfItWasRefusedOrTheServerRestarted) {
     EXPECT_EQ(user["username"], "Bob");
     EXPECT_TRUE(user["active_online_games"].empty());
 }
+
+TEST_F(ServerMessages, RequestIdsAreKeptForEachSenderWhicheverConnectionItUses) {
+    const Json annsRename = ann.Message({ann.Request("1032", {{"username", "Ann"}})});
+    Json bobsRename = bob.Message({bob.Request("1032", {{"username", "Bob"}})});
+    bobsRename["requests"][0]["request_id"] = annsRename["requests"][0]["request_id"];
+
+    EXPECT_EQ(Exchange(ann, annsRename)["status"], "0");
+    EXPECT_EQ(Exchange(bob, bobsRename)["status"], "0");
+    EXPECT_EQ(Ask(eve, "1031", {{"user_ids", {ann.userId, bob.userId}}})["usernames"],
+              Json({{ann.userId, "Ann"}, {bob.userId, "Bob"}}));
+
+    server->Disconnect(ann.connection);
+    ann.connection = 4;
+    EXPECT_EQ(Exchange(ann, annsRename)["status"], "100");
+    SignUp(ann, "ann@example.com", "easel");
+    EXPECT_EQ(Exchange(ann, ann.Message(annsRename["requests"]))["status"], "100");
+}
+
+TEST_F(ServerMessages, ARequestIdIsForgottenAfterADayOrAThousandLaterOnes) {
+    const Json rename = ann.Message({ann.Request("1032", {{"username", "Ann"}})});
+    EXPECT_EQ(Exchange(ann, rename)["status"], "0");
+    now += 23 * 60 * 60;
+    EXPECT_EQ(Exchange(ann, rename)["status"], "100");
+    now += 60 * 60 + 1;
+    EXPECT_EQ(Exchange(ann, rename)["status"], "0");
+
+    const Json pushToken = bob.Message({bob.Request("1001", {{"token", "push"}})});
+    EXPECT_EQ(Exchange(bob, pushToken)["status"], "0");
+    std::vector<Json> later;
+    for (int i = 0; i < 1000; ++i) {
+        later.push_back(bob.Request("1001", {{"token", "push"}}));
+    }
+    Deliver(bob, LocalServer::Pack(bob.Message(later)));
+    EXPECT_EQ(Exchange(bob, pushToken)["status"], "0");
+    EXPECT_EQ(Exchange(bob, bob.Message({later.back()}))["status"], "100");
+}

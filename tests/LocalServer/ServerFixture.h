@@ -33,6 +33,8 @@ protected:
 
     void Restart();
     void Deliver(Peer& peer, const LocalServer::Bytes& payload);
+    /// Does the oldest held password job, and delivers what the server then sends.
+    void FinishPasswordJob();
     /// Takes the last thing that the peer got in return.
     Json Exchange(Peer& peer, const Json& message);
 
@@ -52,9 +54,17 @@ protected:
 
     TemporaryFolder folder;
     double now = 1'700'000'000;
+    /// Password jobs are done at once, unless they are held. Either way they are counted.
+    bool holdsPasswordWork = false;
+    std::deque<std::function<void()>> heldPasswordWork;
+    int passwordJobCount = 0;
     std::vector<std::string> log;
     std::optional<LocalServer::GameServer> server;
     Peer ann{"device-of-ann", 1};
     Peer bob{"device-of-bob", 2};
     Peer eve{"device-of-eve", 3};
+
+private:
+    void TakePasswordJob(std::function<void()> job);
+    void Route(const std::vector<LocalServer::Delivery>& deliveries);
 };
