@@ -109,9 +109,9 @@ TEST_F(ServerAccounts, WrongPasswordsMakeTheAccountWaitLongerEachTime) {
     const double start = now;
     for (const Try& attempt : tries) {
         now = start + attempt.second;
-        const int jobsBefore = passwordJobCount;
+        const int jobsBefore = jobCount;
         EXPECT_EQ(StatusOf(attempt.peer, attempt.type, attempt.data), attempt.status) << attempt.second;
-        EXPECT_EQ(passwordJobCount > jobsBefore, attempt.isHashed) << attempt.second;
+        EXPECT_EQ(jobCount > jobsBefore, attempt.isHashed) << attempt.second;
     }
 }
 

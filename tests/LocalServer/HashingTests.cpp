@@ -30,13 +30,13 @@ class ServerHashing : public ServerFixture {
 protected:
     ServerHashing() {
         SignUp(ann, email, "easel");
-        holdsPasswordWork = true;
-        passwordJobCount = 0;
+        holdsWork = true;
+        jobCount = 0;
     }
 
-    void FinishAllPasswordJobs() {
-        while (!heldPasswordWork.empty()) {
-            FinishPasswordJob();
+    void FinishAllJobs() {
+        while (!heldJobs.empty()) {
+            FinishJob();
         }
     }
 };
@@ -53,15 +53,15 @@ TEST_F(ServerHashing, AFloodOfWrongPasswordsHoldsUpOnlyItsOwnConnection) {
     guesses.push_back(eve.Request("1000"));
     Deliver(eve, LocalServer::Pack(eve.Message(guesses)));
 
-    EXPECT_EQ(heldPasswordWork.size(), 1u);
+    EXPECT_EQ(heldJobs.size(), 1u);
     EXPECT_THAT(eve.inbox, IsEmpty());
     EXPECT_EQ(StatusOf(bob, "1000"), "0");
     EXPECT_EQ(StatusOf(ann, "1032", {{"username", "Ann"}}), "0");
 
-    FinishAllPasswordJobs();
+    FinishAllJobs();
 
     // Only the free tries are hashed; the rest are refused at once.
-    EXPECT_EQ(passwordJobCount, 5);
+    EXPECT_EQ(jobCount, 5);
     ASSERT_EQ(eve.inbox.size(), 2 * guesses.size() - 1);
     for (std::size_t i = 0; i < eve.inbox.size(); ++i) {
         const std::size_t sent = i < guesses.size() - 1 ? i : i - (guesses.size() - 1);
@@ -76,27 +76,27 @@ TEST_F(ServerHashing, AFloodOfWrongPasswordsHoldsUpOnlyItsOwnConnection) {
 TEST_F(ServerHashing, ARequestThatWaitsForItsHashRunsOnceThoughItIsResentElsewhere) {
     const Json change = ann.Message({ann.Request("1094", {{"old_password", "easel"}, {"new_password", "palette"}})});
     Deliver(ann, LocalServer::Pack(change));
-    ASSERT_EQ(heldPasswordWork.size(), 1u);
+    ASSERT_EQ(heldJobs.size(), 1u);
 
     // The connection drops, and the client sends its queue again on a new one.
     server->Disconnect(ann.connection);
     ann.connection = 4;
     EXPECT_EQ(Exchange(ann, change)["status"], "100");
-    EXPECT_EQ(passwordJobCount, 1);
+    EXPECT_EQ(jobCount, 1);
 
     // What the old connection sent still takes effect.
-    FinishAllPasswordJobs();
-    EXPECT_EQ(passwordJobCount, 2);
+    FinishAllJobs();
+    EXPECT_EQ(jobCount, 2);
     EXPECT_THAT(ann.inbox, IsEmpty());
-    holdsPasswordWork = false;
+    holdsWork = false;
     EXPECT_EQ(StatusOf(bob, "1092", Credentials("easel")), "105");
     EXPECT_EQ(StatusOf(bob, "1092", Credentials("palette")), "0");
 }
 
 TEST_F(ServerHashing, EveryKindOfPasswordWorkWaitsForAWorker) {
-    holdsPasswordWork = false;
+    holdsWork = false;
     SignUp(bob, "bob@example.com", "canvas");
-    holdsPasswordWork = true;
+    holdsWork = true;
     Ask(bob, "1095", {{"email", "bob@example.com"}});
     const std::string code = SecretInLastMailOf(folder.path());
     Ask(eve, "1090", {{"email", "eve@example.com"}});
@@ -113,12 +113,12 @@ TEST_F(ServerHashing, EveryKindOfPasswordWorkWaitsForAWorker) {
         EXPECT_THAT(peer->inbox, IsEmpty()) << request["request_type"];
     }
 
-    FinishAllPasswordJobs();
+    FinishAllJobs();
 
     for (const auto& [peer, request] : requests) {
         EXPECT_THAT(Statuses(peer->inbox), ElementsAre("0")) << request["request_type"];
     }
-    holdsPasswordWork = false;
+    holdsWork = false;
     EXPECT_EQ(StatusOf(eve, "1092", {{"email", "bob@example.com"}, {"password", SecretInLastMailOf(folder.path())}}),
               "0");
     EXPECT_EQ(StatusOf(eve, "1092", {{"email", "eve@example.com"}, {"password", "brush"}}), "0");
@@ -147,8 +147,6 @@ protected:
 
     WebSocketProbe Client() const { return {listener.port(), folder.path() / "certificate.pem"}; }
 
-    TemporaryFolder folder;
-
 private:
     void WaitForTheGate() {
         std::unique_lock lock(mutex_);
@@ -158,9 +156,10 @@ private:
     std::mutex mutex_;
     std::condition_variable opened_;
     bool isOpen_ = false;
-    LocalServer::WorkerPool workers{1};
 
 protected:
+    TemporaryFolder folder;
+    LocalServer::WorkerPool workers{1};
     LocalServer::GameServer server{{.dataFolder = folder.path(),
                                     .passwordCost = LocalServer::PasswordCost::Minimal,
                                     .offload = [this](std::function<void()> job) {

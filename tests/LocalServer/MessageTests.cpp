@@ -1,7 +1,10 @@
 #include "ServerFixture.h"
 
+#include <random>
+
 using LocalServer::Bytes;
 using LocalServer::Gzip;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -91,6 +94,57 @@ TEST_F(ServerMessages, AFaultyHeaderRejectsTheWholeMessageAndRunsNothing) {
                   Json({{"status", status}, {"response_type", "9999"}, {"request_id", ""}, {"data", nullptr}}));
     }
     EXPECT_EQ(Exchange(ann, message)["data"]["required_version"], "2.0");
+}
+
+TEST_F(ServerMessages, ALongMessageIsUnpackedOnAWorker) {
+    std::mt19937 random(7);
+    std::string noise(200'000, ' ');
+    std::ranges::generate(noise, [&] { return static_cast<char>('a' + random() % 26); });
+    holdsWork = true;
+
+    Deliver(eve, Bytes(noise.begin(), noise.end()));
+    Deliver(eve, LocalServer::Pack(eve.Message({eve.Request("1001", {{"token", noise}})})));
+    EXPECT_EQ(heldJobs.size(), 1u);
+    EXPECT_EQ(StatusOf(bob, "1000"), "0");
+
+    FinishJob();
+    EXPECT_THAT(log, Contains(HasSubstr("not gzip")));
+    ASSERT_EQ(heldJobs.size(), 1u);
+    EXPECT_TRUE(eve.inbox.empty());
+    FinishJob();
+    ASSERT_EQ(eve.inbox.size(), 1u);
+    EXPECT_EQ(eve.inbox[0]["status"], "0");
+}
+
+TEST_F(ServerMessages, ConnectionsWithManyRequestsTakeTurns) {
+    int wakeUps = 0;
+    server->SetWakeUp([&] { ++wakeUps; });
+    std::vector<Json> requests;
+    for (int i = 0; i < 150; ++i) {
+        requests.push_back(eve.Request("1001", {{"token", "push"}}));
+    }
+    Deliver(eve, LocalServer::Pack(eve.Message(requests)));
+    const std::size_t firstTurn = eve.inbox.size();
+    EXPECT_GT(firstTurn, 0u);
+    EXPECT_LT(firstTurn, requests.size());
+    EXPECT_EQ(wakeUps, 1);
+
+    // What comes meanwhile waits for its turn on the same connection, and is answered at once on another.
+    Deliver(eve, LocalServer::Pack(eve.Message({eve.Request("1000")})));
+    EXPECT_EQ(eve.inbox.size(), firstTurn);
+    EXPECT_EQ(StatusOf(bob, "1000"), "0");
+
+    for (int turn = 0; turn < 10 && wakeUps > 0; ++turn) {
+        --wakeUps;
+        Resume();
+    }
+    EXPECT_EQ(wakeUps, 0);
+    ASSERT_EQ(eve.inbox.size(), requests.size() + 1);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(eve.inbox[i]["request_id"], requests[i]["request_id"]);
+        EXPECT_EQ(eve.inbox[i]["status"], "0");
+    }
+    EXPECT_EQ(eve.inbox.back()["data"]["user_id"], eve.userId);
 }
 
 TEST_F(ServerMessages, ARequestRunsOnceEvenIfItWasRefusedOrTheServerRestarted) {

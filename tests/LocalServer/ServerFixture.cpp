@@ -27,13 +27,13 @@ void ServerFixture::Restart() {
                                                     .clock = [this] { return now; },
                                                     .log = [this](const std::string& line) { log.push_back(line); },
                                                     .passwordCost = LocalServer::PasswordCost::Minimal,
-                                                    .offload = [this](auto job) { TakePasswordJob(std::move(job)); }});
+                                                    .offload = [this](auto job) { TakeJob(std::move(job)); }});
 }
 
-void ServerFixture::TakePasswordJob(std::function<void()> job) {
-    ++passwordJobCount;
-    if (holdsPasswordWork) {
-        heldPasswordWork.push_back(std::move(job));
+void ServerFixture::TakeJob(std::function<void()> job) {
+    ++jobCount;
+    if (holdsWork) {
+        heldJobs.push_back(std::move(job));
     } else {
         job();
     }
@@ -43,10 +43,14 @@ void ServerFixture::Deliver(Peer& peer, const LocalServer::Bytes& payload) {
     Route(server->Receive(peer.connection, payload));
 }
 
-void ServerFixture::FinishPasswordJob() {
-    const std::function<void()> job = std::move(heldPasswordWork.at(0));
-    heldPasswordWork.pop_front();
+void ServerFixture::FinishJob() {
+    const std::function<void()> job = std::move(heldJobs.at(0));
+    heldJobs.pop_front();
     job();
+    Resume();
+}
+
+void ServerFixture::Resume() {
     Route(server->Resume());
 }
 

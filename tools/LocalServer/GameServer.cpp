@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <utility>
 
 namespace LocalServer {
@@ -14,6 +15,11 @@ namespace {
 /// A client sends its whole queue again every few seconds while it waits; beyond this many waiting
 /// messages a connection is that far behind, and what it sends is dropped until it catches up.
 constexpr std::size_t maxWaitingMessages = 4;
+/// A message may hold a hundred thousand requests, a few seconds' work. Between turns of this many
+/// the server takes up what other connections sent.
+constexpr std::size_t requestsPerTurn = 64;
+/// The client's usual message is a few kilobytes. Unpacking the longest takes a good part of a second.
+constexpr std::size_t maxPayloadUnpackedAtOnce = 64 << 10;
 
 Json Response(std::string_view status, std::string_view type, const std::string& requestId, Json data) {
     return {{"status", status}, {"response_type", type}, {"request_id", requestId}, {"data", std::move(data)}};
@@ -37,6 +43,12 @@ void CheckRequests(const Fields& message) {
 
 } // namespace
 
+/// Written by its job before it reports, and read after.
+struct GameServer::Unpacking {
+    Json message;
+    std::exception_ptr failure;
+};
+
 double SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -55,7 +67,9 @@ std::vector<Delivery> GameServer::Receive(ConnectionId id, std::span<const std::
     Connection& connection = connections_[id];
     if (connection.messages.size() < maxWaitingMessages) {
         connection.messages.emplace_back(payload.begin(), payload.end());
-        GoOn(id);
+        if (!connection.isInLine) {
+            GoOn(id);
+        }
     } else {
         options_.log("Dropped a message: its connection has too many waiting");
     }
@@ -63,16 +77,35 @@ std::vector<Delivery> GameServer::Receive(ConnectionId id, std::span<const std::
     return TakeOutgoing();
 }
 
+/// What the connection sent and the server has not begun is as good as lost on the way, and its
+/// client sends it again. A request that waits for its hash is finished, for a copy of it may have
+/// been answered as a duplicate meanwhile.
 void GameServer::Disconnect(ConnectionId id) {
-    if (const auto found = connections_.find(id); found != connections_.end()) {
-        found->second.isOpen = false;
-        if (found->second.isIdle()) {
-            connections_.erase(found);
-        }
+    const auto found = connections_.find(id);
+    if (found == connections_.end()) {
+        return;
+    }
+    Connection& connection = found->second;
+    connection.isOpen = false;
+    connection.messages.clear();
+    connection.unpacking.reset();
+    connection.requests.erase(connection.requests.begin() + (connection.postponement ? 1 : 0),
+                              connection.requests.end());
+    if (connection.isIdle()) {
+        connections_.erase(found);
     }
 }
 
 std::vector<Delivery> GameServer::Resume() {
+    GoOnWithReported();
+    for (std::size_t turns = line_.size(); turns > 0; --turns) {
+        const ConnectionId id = line_.front();
+        line_.pop_front();
+        if (const auto found = connections_.find(id); found != connections_.end()) {
+            found->second.isInLine = false;
+            GoOn(id);
+        }
+    }
     GoOnWithReported();
     return TakeOutgoing();
 }
@@ -81,16 +114,21 @@ void GameServer::SetWakeUp(std::function<void()> wakeUp) {
     handback_->SetWakeUp(std::move(wakeUp));
 }
 
-/// Answers the connection's requests until it has none left, or waits for password work.
+/// Answers the connection's requests until it has none left or waits for a worker, or for one turn's
+/// worth when other connections can have their turns meanwhile.
 void GameServer::GoOn(ConnectionId id) {
     Connection& connection = connections_.at(id);
-    while (!connection.postponement || !connection.postponement->isWaiting) {
+    for (std::size_t answered = 0; !connection.isWaitingForWork;) {
         if (!connection.requests.empty()) {
+            if (answered == requestsPerTurn && handback_->WakeUp()) {
+                connection.isInLine = true;
+                line_.push_back(id);
+                return;
+            }
             AnswerFirst(id, connection);
-        } else if (!connection.messages.empty()) {
-            const Bytes payload = std::move(connection.messages.front());
-            connection.messages.pop_front();
-            Begin(id, connection, payload);
+            ++answered;
+        } else if (connection.unpacking || !connection.messages.empty()) {
+            Begin(id, connection);
         } else {
             break;
         }
@@ -100,19 +138,33 @@ void GameServer::GoOn(ConnectionId id) {
     }
 }
 
-/// Password work that runs at once reports before its request has even been postponed; hence the loop.
+/// A job that runs at once reports before its connection has even begun to wait; hence the loop.
 void GameServer::GoOnWithReported() {
     for (std::vector<ConnectionId> reported; !(reported = handback_->Take()).empty();) {
         for (const ConnectionId id : reported) {
-            connections_.at(id).postponement->isWaiting = false;
+            connections_.at(id).isWaitingForWork = false;
             GoOn(id);
         }
     }
 }
 
-void GameServer::Begin(ConnectionId id, Connection& connection, const Bytes& payload) {
+void GameServer::Begin(ConnectionId id, Connection& connection) {
+    if (!connection.unpacking && connection.messages.front().size() > maxPayloadUnpackedAtOnce) {
+        UnpackOnWorker(id, connection);
+        return;
+    }
     try {
-        Json message = Unpack(payload);
+        Json message;
+        if (const auto unpacking = std::exchange(connection.unpacking, nullptr)) {
+            if (unpacking->failure) {
+                std::rethrow_exception(unpacking->failure);
+            }
+            message = std::move(unpacking->message);
+        } else {
+            const Bytes payload = std::move(connection.messages.front());
+            connection.messages.pop_front();
+            message = Unpack(payload);
+        }
         CheckRequests(Fields(message));
         connection.caller = Identify(Fields(message).Object("header"));
         services_->handledRequests.Forget(connection.caller->userId, options_.clock());
@@ -125,6 +177,18 @@ void GameServer::Begin(ConnectionId id, Connection& connection, const Bytes& pay
     } catch (const std::exception& error) {
         options_.log(std::string("Dropped a message: ") + error.what());
     }
+}
+
+void GameServer::UnpackOnWorker(ConnectionId id, Connection& connection) {
+    connection.unpacking = std::make_shared<Unpacking>();
+    HandToWorker(id, connection, [unpacking = connection.unpacking, payload = std::move(connection.messages.front())] {
+        try {
+            unpacking->message = Unpack(payload);
+        } catch (...) {
+            unpacking->failure = std::current_exception();
+        }
+    });
+    connection.messages.pop_front();
 }
 
 Caller GameServer::Identify(const Fields& header) {
@@ -217,8 +281,12 @@ void GameServer::Postpone(ConnectionId id, Connection& connection, PasswordWork 
         postponed_.emplace(sender, Fields(connection.requests.front()).Text("request_id"));
         connection.postponement.emplace(Postponement{sender, std::move(work)});
     }
-    connection.postponement->isWaiting = true;
-    options_.offload([job = std::move(postponed.job), handback = handback_, id] {
+    HandToWorker(id, connection, std::move(postponed.job));
+}
+
+void GameServer::HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job) {
+    connection.isWaitingForWork = true;
+    options_.offload([job = std::move(job), handback = handback_, id] {
         job();
         handback->Report(id);
     });

@@ -28,7 +28,8 @@ double SystemTime();
 ///
 /// A connection's requests are answered one after another, in the order they came, for each may
 /// depend on the ones before. One that has to hash a password waits for a worker, and only its own
-/// connection waits with it: the others go on meanwhile.
+/// connection waits with it: the others go on meanwhile. So it does while a worker unpacks a long
+/// message. Connections with many requests take turns.
 class GameServer final : public IMessageHandler {
 public:
     struct Options {
@@ -39,7 +40,8 @@ public:
         PasswordCost passwordCost = PasswordCost::Interactive;
         /// Sees the type of each new request before it runs, and may fail it by throwing a Failure.
         std::function<void(const std::string& requestType)> vet = [](const std::string&) {};
-        /// Where hashing is done. By default at once, on the serving thread, which suits only tests.
+        /// Where passwords are hashed and long messages unpacked. By default at once, on the serving
+        /// thread, which suits only tests.
         Offload offload = [](const std::function<void()>& job) { job(); };
     };
 
@@ -58,8 +60,10 @@ private:
     struct Postponement {
         std::string sender;
         PasswordWork work;
-        bool isWaiting = true;
     };
+
+    /// A long message that a worker unpacks.
+    struct Unpacking;
 
     struct Connection {
         /// The sender of its last accepted message; none before, and none once that token is revoked.
@@ -69,19 +73,28 @@ private:
         /// What is left of the message under way, first to be answered first.
         std::deque<Json> requests;
         std::optional<Postponement> postponement;
+        /// The next message, when it is unpacked by a worker.
+        std::shared_ptr<Unpacking> unpacking;
+        bool isWaitingForWork = false;
+        /// Whether it waits for its next turn in the line.
+        bool isInLine = false;
         bool isOpen = true;
 
-        bool isIdle() const { return messages.empty() && requests.empty() && !postponement; }
+        bool isIdle() const {
+            return messages.empty() && requests.empty() && !postponement && !unpacking && !isWaitingForWork;
+        }
     };
 
     void GoOn(ConnectionId id);
     void GoOnWithReported();
-    void Begin(ConnectionId id, Connection& connection, const Bytes& payload);
+    void Begin(ConnectionId id, Connection& connection);
+    void UnpackOnWorker(ConnectionId id, Connection& connection);
     Caller Identify(const Fields& header);
     void AnswerFirst(ConnectionId id, Connection& connection);
     Json AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
     Json Run(const Caller& caller, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
     void Postpone(ConnectionId id, Connection& connection, PasswordWork work, PasswordWork::Postponed postponed);
+    void HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job);
     void Push(const Aftermath::GameChange& change, ConnectionId cause);
     void Evict(const std::string& tokenDigest, ConnectionId cause);
     void Send(ConnectionId connection, const Json& response);
@@ -91,6 +104,8 @@ private:
     std::unique_ptr<Services> services_;
     std::shared_ptr<Handback> handback_;
     std::map<ConnectionId, Connection> connections_;
+    /// Connections that have had a turn and have more to answer, in the order of their next turns.
+    std::deque<ConnectionId> line_;
     /// The requests that wait for their password work, by sender and id: a copy that comes meanwhile,
     /// on another connection, is not run again.
     std::set<std::pair<std::string, std::string>> postponed_;

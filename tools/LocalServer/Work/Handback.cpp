@@ -17,6 +17,14 @@ void Handback::Report(ConnectionId connection) {
     }
 }
 
+bool Handback::WakeUp() {
+    const std::scoped_lock lock(mutex_);
+    if (wakeUp_) {
+        wakeUp_();
+    }
+    return static_cast<bool>(wakeUp_);
+}
+
 std::vector<ConnectionId> Handback::Take() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(reported_, {});

@@ -16,6 +16,8 @@ public:
     void SetWakeUp(std::function<void()> wakeUp);
     /// From any thread: the request that the connection waits with may go on.
     void Report(ConnectionId connection);
+    /// Asks for a call of Resume soon; false when there is nobody to ask.
+    bool WakeUp();
     /// The connections that may go on, in the order of their reports.
     std::vector<ConnectionId> Take();
 
