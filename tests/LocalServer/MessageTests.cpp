@@ -164,7 +164,7 @@ TEST_F(ServerMessages, ARequestRunsOnceEvenIfItWasRefusedOrTheServerRestarted) {
     EXPECT_TRUE(user["active_online_games"].empty());
 }
 
-TEST_F(ServerMessages, RequestIdsAreKeptForEachSenderWhicheverConnectionItUses) {
+TEST_F(ServerMessages, RequestIdsAreKeptForEachDeviceWhateverItsConnectionOrAccount) {
     const Json annsRename = ann.Message({ann.Request("1032", {{"username", "Ann"}})});
     Json bobsRename = bob.Message({bob.Request("1032", {{"username", "Bob"}})});
     bobsRename["requests"][0]["request_id"] = annsRename["requests"][0]["request_id"];
@@ -179,6 +179,17 @@ TEST_F(ServerMessages, RequestIdsAreKeptForEachSenderWhicheverConnectionItUses) 
     EXPECT_EQ(Exchange(ann, annsRename)["status"], "100");
     SignUp(ann, "ann@example.com", "easel");
     EXPECT_EQ(Exchange(ann, ann.Message(annsRename["requests"]))["status"], "100");
+
+    // Bob's device signs in to Ann's account, and sends its queue again before it has the answers.
+    const std::vector<Json> queue = {bob.Request("1092", {{"email", "ann@example.com"}, {"password", "easel"}}),
+                                     bob.Request("1032", {{"username", "Robert"}})};
+    Deliver(bob, LocalServer::Pack(bob.Message(queue)));
+    bob.token = bob.inbox.at(0)["data"]["login_token"];
+    bob.inbox.clear();
+    Deliver(bob, LocalServer::Pack(bob.Message(queue)));
+    ASSERT_EQ(bob.inbox.size(), 2u);
+    EXPECT_EQ(bob.inbox[0]["status"], "100");
+    EXPECT_EQ(bob.inbox[1]["status"], "100");
 }
 
 TEST_F(ServerMessages, ARequestIdIsForgottenAfterADayOrAThousandLaterOnes) {

@@ -89,7 +89,7 @@ void GameServer::Disconnect(ConnectionId id) {
     connection.isOpen = false;
     connection.messages.clear();
     connection.unpacking.reset();
-    connection.requests.erase(connection.requests.begin() + (connection.postponement ? 1 : 0),
+    connection.requests.erase(connection.requests.begin() + (connection.postponedWork ? 1 : 0),
                               connection.requests.end());
     if (connection.isIdle()) {
         connections_.erase(found);
@@ -166,8 +166,11 @@ void GameServer::Begin(ConnectionId id, Connection& connection) {
             message = Unpack(payload);
         }
         CheckRequests(Fields(message));
-        connection.caller = Identify(Fields(message).Object("header"));
-        services_->handledRequests.Forget(connection.caller->userId, options_.clock());
+        const Fields header = Fields(message).Object("header");
+        connection.caller = Identify(header);
+        connection.sender =
+            HandledRequests::Sender(header.OptionalText("udid").value_or(""), connection.caller->userId);
+        services_->handledRequests.Forget(connection.sender, options_.clock());
         for (Json& request : message.at("requests")) {
             connection.requests.push_back(std::move(request));
         }
@@ -210,7 +213,7 @@ Caller GameServer::Identify(const Fields& header) {
 
 void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
     const Fields request(connection.requests.front());
-    PasswordWork work = connection.postponement ? connection.postponement->work : PasswordWork(options_.passwordCost);
+    PasswordWork work = connection.postponedWork ? *connection.postponedWork : PasswordWork(options_.passwordCost);
     Aftermath aftermath;
     std::optional<Json> answer;
     try {
@@ -223,9 +226,9 @@ void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
         answer = Answer(request, Status::internalError);
         aftermath = {};
     }
-    if (connection.postponement) {
-        postponed_.erase({connection.postponement->sender, request.Text("request_id")});
-        connection.postponement.reset();
+    if (connection.postponedWork) {
+        postponed_.erase({connection.sender, request.Text("request_id")});
+        connection.postponedWork.reset();
     }
     Send(id, *answer);
     connection.requests.pop_front();
@@ -244,16 +247,16 @@ Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const
     }
     const Caller& caller = *connection.caller;
     const std::string requestId = request.Text("request_id");
-    if (!connection.postponement && postponed_.contains({caller.userId, requestId})) {
+    if (!connection.postponedWork && postponed_.contains({connection.sender, requestId})) {
         return Answer(request, Status::duplicate);
     }
     Database::Transaction transaction(services_->database);
-    if (!services_->handledRequests.Note(caller.userId, requestId, options_.clock())) {
+    if (!services_->handledRequests.Note(connection.sender, requestId, options_.clock())) {
         return Answer(request, Status::duplicate);
     }
     Json answer;
     try {
-        if (!connection.postponement) {
+        if (!connection.postponedWork) {
             options_.vet(request.Text("request_type"));
         }
         answer = Answer(request, Status::ok, Run(caller, request, work, aftermath));
@@ -276,10 +279,9 @@ Json GameServer::Run(const Caller& caller, const Fields& request, const Password
 /// Everything that the request did is rolled back by now; it runs again once a worker is done.
 void GameServer::Postpone(ConnectionId id, Connection& connection, PasswordWork work,
                           PasswordWork::Postponed postponed) {
-    if (!connection.postponement) {
-        const std::string& sender = connection.caller.value().userId;
-        postponed_.emplace(sender, Fields(connection.requests.front()).Text("request_id"));
-        connection.postponement.emplace(Postponement{sender, std::move(work)});
+    if (!connection.postponedWork) {
+        postponed_.emplace(connection.sender, Fields(connection.requests.front()).Text("request_id"));
+        connection.postponedWork = std::move(work);
     }
     HandToWorker(id, connection, std::move(postponed.job));
 }

@@ -56,23 +56,20 @@ public:
     void SetWakeUp(std::function<void()> wakeUp) override;
 
 private:
-    /// The first request of a connection's queue, while it waits for its password work.
-    struct Postponement {
-        std::string sender;
-        PasswordWork work;
-    };
-
     /// A long message that a worker unpacks.
     struct Unpacking;
 
     struct Connection {
-        /// The sender of its last accepted message; none before, and none once that token is revoked.
+        /// The user of its last accepted message; none before, and none once that token is revoked.
         std::optional<Caller> caller;
+        /// Whose request ids the ones of that message are.
+        std::string sender;
         /// Messages, as they came, that wait for the one under way.
         std::deque<Bytes> messages;
         /// What is left of the message under way, first to be answered first.
         std::deque<Json> requests;
-        std::optional<Postponement> postponement;
+        /// The password work of the first of those, once it has been postponed, for its next run.
+        std::optional<PasswordWork> postponedWork;
         /// The next message, when it is unpacked by a worker.
         std::shared_ptr<Unpacking> unpacking;
         bool isWaitingForWork = false;
@@ -81,7 +78,7 @@ private:
         bool isOpen = true;
 
         bool isIdle() const {
-            return messages.empty() && requests.empty() && !postponement && !unpacking && !isWaitingForWork;
+            return messages.empty() && requests.empty() && !postponedWork && !unpacking && !isWaitingForWork;
         }
     };
 

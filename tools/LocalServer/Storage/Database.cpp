@@ -44,8 +44,7 @@ constexpr const char* schema = R"(
         user_id TEXT REFERENCES users (id), game_id TEXT REFERENCES games (id), PRIMARY KEY (user_id, game_id));
     DROP TABLE IF EXISTS handled_requests;
     CREATE TABLE IF NOT EXISTS recent_requests (
-        sender TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE, id TEXT NOT NULL, handled REAL NOT NULL,
-        UNIQUE (sender, id));
+        sender TEXT NOT NULL, id TEXT NOT NULL, handled REAL NOT NULL, UNIQUE (sender, id));
     CREATE INDEX IF NOT EXISTS recent_requests_by_age ON recent_requests (handled);
     COMMIT;
 )";

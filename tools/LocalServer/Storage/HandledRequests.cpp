@@ -1,6 +1,7 @@
 #include "LocalServer/Storage/HandledRequests.h"
 
 #include "LocalServer/Storage/Database.h"
+#include "LocalServer/Storage/Secrets.h"
 
 namespace LocalServer {
 namespace {
@@ -9,6 +10,10 @@ constexpr double keptSeconds = 24 * 60 * 60;
 constexpr int keptPerSender = 1000;
 
 } // namespace
+
+std::string HandledRequests::Sender(const std::string& deviceId, const std::string& userId) {
+    return deviceId.empty() ? "user " + userId : "device " + Digest(deviceId);
+}
 
 bool HandledRequests::Note(const std::string& sender, const std::string& requestId, double now) {
     // An old note may outlive its time until the sender's next message forgets it.
