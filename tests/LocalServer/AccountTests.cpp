@@ -78,6 +78,43 @@ TEST_F(ServerAccounts, SigningInElsewhereThrowsTheFirstDeviceOut) {
     EXPECT_THAT(TakePushes(bob), ElementsAre("1010"));
 }
 
+TEST_F(ServerAccounts, WrongPasswordsMakeTheAccountWaitLongerEachTime) {
+    SignUp(ann, email, "easel");
+    SignUp(bob, "bob@example.com", "canvas");
+    const Json rightChange = {{"old_password", "easel"}, {"new_password", "easel"}};
+    struct Try {
+        double second;
+        Peer& peer;
+        const char* type;
+        Json data;
+        const char* status;
+        bool isHashed;
+    };
+    const Try tries[] = {
+        {0, eve, "1092", Credentials("guess 1"), "105", true},
+        {0, eve, "1092", Credentials("guess 2"), "105", true},
+        {0, eve, "1092", Credentials("guess 3"), "105", true},
+        {1, eve, "1092", Credentials("guess 4"), "105", true},
+        {1, eve, "1092", Credentials("guess 5"), "105", true},
+        {1, eve, "1092", Credentials("easel"), "105", false},
+        {1, ann, "1094", rightChange, "105", false},
+        {1, eve, "1092", {{"email", "bob@example.com"}, {"password", "canvas"}}, "0", true},
+        {30, eve, "1092", Credentials("easel"), "105", false},
+        {31, eve, "1092", Credentials("guess 6"), "105", true},
+        {90, eve, "1092", Credentials("easel"), "105", false},
+        {91, ann, "1094", rightChange, "0", true},
+        {91, eve, "1092", Credentials("guess 7"), "105", true},
+        {91, eve, "1092", Credentials("easel"), "0", true},
+    };
+    const double start = now;
+    for (const Try& attempt : tries) {
+        now = start + attempt.second;
+        const int jobsBefore = jobCount;
+        EXPECT_EQ(StatusOf(attempt.peer, attempt.type, attempt.data), attempt.status) << attempt.second;
+        EXPECT_EQ(jobCount > jobsBefore, attempt.isHashed) << attempt.second;
+    }
+}
+
 TEST_F(ServerAccounts, APasswordIsChangedOrResetByMail) {
     SignUp(ann, email, "easel");
     EXPECT_EQ(StatusOf(ann, "1094", {{"old_password", "wrong"}, {"new_password", "palette"}}), "105");

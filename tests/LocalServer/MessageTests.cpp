@@ -1,7 +1,10 @@
 #include "ServerFixture.h"
 
+#include <random>
+
 using LocalServer::Bytes;
 using LocalServer::Gzip;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -93,6 +96,57 @@ TEST_F(ServerMessages, AFaultyHeaderRejectsTheWholeMessageAndRunsNothing) {
     EXPECT_EQ(Exchange(ann, message)["data"]["required_version"], "2.0");
 }
 
+TEST_F(ServerMessages, ALongMessageIsUnpackedOnAWorker) {
+    std::mt19937 random(7);
+    std::string noise(200'000, ' ');
+    std::ranges::generate(noise, [&] { return static_cast<char>('a' + random() % 26); });
+    holdsWork = true;
+
+    Deliver(eve, Bytes(noise.begin(), noise.end()));
+    Deliver(eve, LocalServer::Pack(eve.Message({eve.Request("1001", {{"token", noise}})})));
+    EXPECT_EQ(heldJobs.size(), 1u);
+    EXPECT_EQ(StatusOf(bob, "1000"), "0");
+
+    FinishJob();
+    EXPECT_THAT(log, Contains(HasSubstr("not gzip")));
+    ASSERT_EQ(heldJobs.size(), 1u);
+    EXPECT_TRUE(eve.inbox.empty());
+    FinishJob();
+    ASSERT_EQ(eve.inbox.size(), 1u);
+    EXPECT_EQ(eve.inbox[0]["status"], "0");
+}
+
+TEST_F(ServerMessages, ConnectionsWithManyRequestsTakeTurns) {
+    int wakeUps = 0;
+    server->SetWakeUp([&] { ++wakeUps; });
+    std::vector<Json> requests;
+    for (int i = 0; i < 150; ++i) {
+        requests.push_back(eve.Request("1001", {{"token", "push"}}));
+    }
+    Deliver(eve, LocalServer::Pack(eve.Message(requests)));
+    const std::size_t firstTurn = eve.inbox.size();
+    EXPECT_GT(firstTurn, 0u);
+    EXPECT_LT(firstTurn, requests.size());
+    EXPECT_EQ(wakeUps, 1);
+
+    // What comes meanwhile waits for its turn on the same connection, and is answered at once on another.
+    Deliver(eve, LocalServer::Pack(eve.Message({eve.Request("1000")})));
+    EXPECT_EQ(eve.inbox.size(), firstTurn);
+    EXPECT_EQ(StatusOf(bob, "1000"), "0");
+
+    for (int turn = 0; turn < 10 && wakeUps > 0; ++turn) {
+        --wakeUps;
+        Resume();
+    }
+    EXPECT_EQ(wakeUps, 0);
+    ASSERT_EQ(eve.inbox.size(), requests.size() + 1);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(eve.inbox[i]["request_id"], requests[i]["request_id"]);
+        EXPECT_EQ(eve.inbox[i]["status"], "0");
+    }
+    EXPECT_EQ(eve.inbox.back()["data"]["user_id"], eve.userId);
+}
+
 TEST_F(ServerMessages, ARequestRunsOnceEvenIfItWasRefusedOrTheServerRestarted) {
     const Json rename = bob.Message({bob.Request("1032", {{"username", "Robert"}})});
     const Json earlyJoin = bob.Message({bob.Request("1012", {{"game_id", "g"}})});
@@ -108,4 +162,51 @@ TEST_F(ServerMessages, ARequestRunsOnceEvenIfItWasRefusedOrTheServerRestarted) {
     const Json user = Ask(bob, "1000");
     EXPECT_EQ(user["username"], "Bob");
     EXPECT_TRUE(user["active_online_games"].empty());
+}
+
+TEST_F(ServerMessages, RequestIdsAreKeptForEachDeviceWhateverItsConnectionOrAccount) {
+    const Json annsRename = ann.Message({ann.Request("1032", {{"username", "Ann"}})});
+    Json bobsRename = bob.Message({bob.Request("1032", {{"username", "Bob"}})});
+    bobsRename["requests"][0]["request_id"] = annsRename["requests"][0]["request_id"];
+
+    EXPECT_EQ(Exchange(ann, annsRename)["status"], "0");
+    EXPECT_EQ(Exchange(bob, bobsRename)["status"], "0");
+    EXPECT_EQ(Ask(eve, "1031", {{"user_ids", {ann.userId, bob.userId}}})["usernames"],
+              Json({{ann.userId, "Ann"}, {bob.userId, "Bob"}}));
+
+    server->Disconnect(ann.connection);
+    ann.connection = 4;
+    EXPECT_EQ(Exchange(ann, annsRename)["status"], "100");
+    SignUp(ann, "ann@example.com", "easel");
+    EXPECT_EQ(Exchange(ann, ann.Message(annsRename["requests"]))["status"], "100");
+
+    // Bob's device signs in to Ann's account, and sends its queue again before it has the answers.
+    const std::vector<Json> queue = {bob.Request("1092", {{"email", "ann@example.com"}, {"password", "easel"}}),
+                                     bob.Request("1032", {{"username", "Robert"}})};
+    Deliver(bob, LocalServer::Pack(bob.Message(queue)));
+    bob.token = bob.inbox.at(0)["data"]["login_token"];
+    bob.inbox.clear();
+    Deliver(bob, LocalServer::Pack(bob.Message(queue)));
+    ASSERT_EQ(bob.inbox.size(), 2u);
+    EXPECT_EQ(bob.inbox[0]["status"], "100");
+    EXPECT_EQ(bob.inbox[1]["status"], "100");
+}
+
+TEST_F(ServerMessages, ARequestIdIsForgottenAfterADayOrAThousandLaterOnes) {
+    const Json rename = ann.Message({ann.Request("1032", {{"username", "Ann"}})});
+    EXPECT_EQ(Exchange(ann, rename)["status"], "0");
+    now += 23 * 60 * 60;
+    EXPECT_EQ(Exchange(ann, rename)["status"], "100");
+    now += 60 * 60 + 1;
+    EXPECT_EQ(Exchange(ann, rename)["status"], "0");
+
+    const Json pushToken = bob.Message({bob.Request("1001", {{"token", "push"}})});
+    EXPECT_EQ(Exchange(bob, pushToken)["status"], "0");
+    std::vector<Json> later;
+    for (int i = 0; i < 1000; ++i) {
+        later.push_back(bob.Request("1001", {{"token", "push"}}));
+    }
+    Deliver(bob, LocalServer::Pack(bob.Message(later)));
+    EXPECT_EQ(Exchange(bob, pushToken)["status"], "0");
+    EXPECT_EQ(Exchange(bob, bob.Message({later.back()}))["status"], "100");
 }

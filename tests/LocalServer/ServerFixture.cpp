@@ -26,14 +26,40 @@ void ServerFixture::Restart() {
     server.emplace(LocalServer::GameServer::Options{.dataFolder = folder.path(),
                                                     .clock = [this] { return now; },
                                                     .log = [this](const std::string& line) { log.push_back(line); },
-                                                    .passwordCost = LocalServer::PasswordCost::Minimal});
+                                                    .passwordCost = LocalServer::PasswordCost::Minimal,
+                                                    .offload = [this](auto job) { TakeJob(std::move(job)); }});
+}
+
+void ServerFixture::TakeJob(std::function<void()> job) {
+    ++jobCount;
+    if (holdsWork) {
+        heldJobs.push_back(std::move(job));
+    } else {
+        job();
+    }
 }
 
 void ServerFixture::Deliver(Peer& peer, const LocalServer::Bytes& payload) {
-    for (const LocalServer::Delivery& delivery : server->Receive(peer.connection, payload)) {
-        std::array{&ann, &bob, &eve}
-            .at(delivery.connection - 1)
-            ->inbox.push_back(LocalServer::Unpack(delivery.payload));
+    Route(server->Receive(peer.connection, payload));
+}
+
+void ServerFixture::FinishJob() {
+    const std::function<void()> job = std::move(heldJobs.at(0));
+    heldJobs.pop_front();
+    job();
+    Resume();
+}
+
+void ServerFixture::Resume() {
+    Route(server->Resume());
+}
+
+void ServerFixture::Route(const std::vector<LocalServer::Delivery>& deliveries) {
+    for (const LocalServer::Delivery& delivery : deliveries) {
+        const std::array peers{&ann, &bob, &eve};
+        const auto receiver = std::ranges::find(peers, delivery.connection, &Peer::connection);
+        ASSERT_NE(receiver, peers.end()) << "a delivery on connection " << delivery.connection;
+        (*receiver)->inbox.push_back(LocalServer::Unpack(delivery.payload));
     }
 }
 

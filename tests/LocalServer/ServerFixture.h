@@ -33,6 +33,10 @@ protected:
 
     void Restart();
     void Deliver(Peer& peer, const LocalServer::Bytes& payload);
+    /// Does the oldest held job, and delivers what the server then sends.
+    void FinishJob();
+    /// Delivers what the server sends when it goes on with what it put off.
+    void Resume();
     /// Takes the last thing that the peer got in return.
     Json Exchange(Peer& peer, const Json& message);
 
@@ -52,9 +56,18 @@ protected:
 
     TemporaryFolder folder;
     double now = 1'700'000'000;
+    /// The jobs that the server hands to workers are done at once, unless they are held. Either way
+    /// they are counted.
+    bool holdsWork = false;
+    std::deque<std::function<void()>> heldJobs;
+    int jobCount = 0;
     std::vector<std::string> log;
     std::optional<LocalServer::GameServer> server;
     Peer ann{"device-of-ann", 1};
     Peer bob{"device-of-bob", 2};
     Peer eve{"device-of-eve", 3};
+
+private:
+    void TakeJob(std::function<void()> job);
+    void Route(const std::vector<LocalServer::Delivery>& deliveries);
 };

@@ -2,13 +2,24 @@
 
 #include "LocalServer/Services.h"
 #include "LocalServer/Wire/Protocol.h"
+#include "LocalServer/Work/Handback.h"
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <utility>
 
 namespace LocalServer {
 namespace {
+
+/// A client sends its whole queue again every few seconds while it waits; beyond this many waiting
+/// messages a connection is that far behind, and what it sends is dropped until it catches up.
+constexpr std::size_t maxWaitingMessages = 4;
+/// A message may hold a hundred thousand requests, a few seconds' work. Between turns of this many
+/// the server takes up what other connections sent.
+constexpr std::size_t requestsPerTurn = 64;
+/// The client's usual message is a few kilobytes. Unpacking the longest takes a good part of a second.
+constexpr std::size_t maxPayloadUnpackedAtOnce = 64 << 10;
 
 Json Response(std::string_view status, std::string_view type, const std::string& requestId, Json data) {
     return {{"status", status}, {"response_type", type}, {"request_id", requestId}, {"data", std::move(data)}};
@@ -23,23 +34,28 @@ Json Rejection(std::string_view status) {
 }
 
 /// A request without an id cannot be answered, so it spoils its whole message.
-std::vector<Fields> RequestsOf(const Fields& message) {
-    std::vector<Fields> requests = message.Objects("requests");
+void CheckRequests(const Fields& message) {
+    const std::vector<Fields> requests = message.Objects("requests");
     if (std::ranges::any_of(requests, [](const Fields& request) { return request.Text("request_id").empty(); })) {
         throw Failure(Status::malformed, "a request has no id");
     }
-    return requests;
 }
 
 } // namespace
+
+/// Written by its job before it reports, and read after.
+struct GameServer::Unpacking {
+    Json message;
+    std::exception_ptr failure;
+};
 
 double SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 GameServer::GameServer(Options options)
-    : options_(std::move(options)),
-      services_(std::make_unique<Services>(options_.dataFolder, options_.passwordCost, options_.log)) {}
+    : options_(std::move(options)), services_(std::make_unique<Services>(options_.dataFolder, options_.log)),
+      handback_(std::make_shared<Handback>()) {}
 
 GameServer::~GameServer() = default;
 
@@ -47,29 +63,135 @@ void GameServer::SetVersionPolicy(VersionPolicy versions) {
     services_->versions = std::move(versions);
 }
 
-std::vector<Delivery> GameServer::Receive(ConnectionId connection, std::span<const std::uint8_t> payload) {
+std::vector<Delivery> GameServer::Receive(ConnectionId id, std::span<const std::uint8_t> payload) {
+    Connection& connection = connections_[id];
+    if (connection.messages.size() < maxWaitingMessages) {
+        connection.messages.emplace_back(payload.begin(), payload.end());
+        if (!connection.isInLine) {
+            GoOn(id);
+        }
+    } else {
+        options_.log("Dropped a message: its connection has too many waiting");
+    }
+    GoOnWithReported();
+    return TakeOutgoing();
+}
+
+/// What the connection sent and the server has not begun is as good as lost on the way, and its
+/// client sends it again. A request that waits for its hash is finished, for a copy of it may have
+/// been answered as a duplicate meanwhile.
+void GameServer::Disconnect(ConnectionId id) {
+    const auto found = connections_.find(id);
+    if (found == connections_.end()) {
+        return;
+    }
+    Connection& connection = found->second;
+    connection.isOpen = false;
+    connection.messages.clear();
+    connection.unpacking.reset();
+    connection.requests.erase(connection.requests.begin() + (connection.postponedWork ? 1 : 0),
+                              connection.requests.end());
+    if (connection.isIdle()) {
+        connections_.erase(found);
+    }
+}
+
+std::vector<Delivery> GameServer::Resume() {
+    GoOnWithReported();
+    for (std::size_t turns = line_.size(); turns > 0; --turns) {
+        const ConnectionId id = line_.front();
+        line_.pop_front();
+        if (const auto found = connections_.find(id); found != connections_.end()) {
+            found->second.isInLine = false;
+            GoOn(id);
+        }
+    }
+    GoOnWithReported();
+    return TakeOutgoing();
+}
+
+void GameServer::SetWakeUp(std::function<void()> wakeUp) {
+    handback_->SetWakeUp(std::move(wakeUp));
+}
+
+/// Answers the connection's requests until it has none left or waits for a worker, or for one turn's
+/// worth when other connections can have their turns meanwhile.
+void GameServer::GoOn(ConnectionId id) {
+    Connection& connection = connections_.at(id);
+    for (std::size_t answered = 0; !connection.isWaitingForWork;) {
+        if (!connection.requests.empty()) {
+            if (answered == requestsPerTurn && handback_->WakeUp()) {
+                connection.isInLine = true;
+                line_.push_back(id);
+                return;
+            }
+            AnswerFirst(id, connection);
+            ++answered;
+        } else if (connection.unpacking || !connection.messages.empty()) {
+            Begin(id, connection);
+        } else {
+            break;
+        }
+    }
+    if (!connection.isOpen && connection.isIdle()) {
+        connections_.erase(id);
+    }
+}
+
+/// A job that runs at once reports before its connection has even begun to wait; hence the loop.
+void GameServer::GoOnWithReported() {
+    for (std::vector<ConnectionId> reported; !(reported = handback_->Take()).empty();) {
+        for (const ConnectionId id : reported) {
+            connections_.at(id).isWaitingForWork = false;
+            GoOn(id);
+        }
+    }
+}
+
+void GameServer::Begin(ConnectionId id, Connection& connection) {
+    if (!connection.unpacking && connection.messages.front().size() > maxPayloadUnpackedAtOnce) {
+        UnpackOnWorker(id, connection);
+        return;
+    }
     try {
-        const Json message = Unpack(payload);
-        HandleMessage(connection, Fields(message));
+        Json message;
+        if (const auto unpacking = std::exchange(connection.unpacking, nullptr)) {
+            if (unpacking->failure) {
+                std::rethrow_exception(unpacking->failure);
+            }
+            message = std::move(unpacking->message);
+        } else {
+            const Bytes payload = std::move(connection.messages.front());
+            connection.messages.pop_front();
+            message = Unpack(payload);
+        }
+        CheckRequests(Fields(message));
+        const Fields header = Fields(message).Object("header");
+        connection.caller = Identify(header);
+        connection.sender =
+            HandledRequests::Sender(header.OptionalText("udid").value_or(""), connection.caller->userId);
+        services_->handledRequests.Forget(connection.sender, options_.clock());
+        for (Json& request : message.at("requests")) {
+            connection.requests.push_back(std::move(request));
+        }
     } catch (const Failure& failure) {
         options_.log(std::string("Rejected a message: ") + failure.what());
-        Send(connection, Rejection(failure.status()));
+        Send(id, Rejection(failure.status()));
     } catch (const std::exception& error) {
         options_.log(std::string("Dropped a message: ") + error.what());
     }
-    return std::exchange(outgoing_, {});
 }
 
-void GameServer::Disconnect(ConnectionId connection) {
-    callers_.erase(connection);
-}
-
-void GameServer::HandleMessage(ConnectionId connection, const Fields& message) {
-    const std::vector<Fields> requests = RequestsOf(message);
-    callers_.insert_or_assign(connection, Identify(message.Object("header")));
-    for (const Fields& request : requests) {
-        HandleRequest(connection, request);
-    }
+void GameServer::UnpackOnWorker(ConnectionId id, Connection& connection) {
+    connection.unpacking = std::make_shared<Unpacking>();
+    HandToWorker(id, connection, [unpacking = connection.unpacking, payload = std::move(connection.messages.front())] {
+        try {
+            unpacking->message = Unpack(payload);
+        } catch (...) {
+            unpacking->failure = std::current_exception();
+        }
+    });
+    connection.messages.pop_front();
 }
 
 Caller GameServer::Identify(const Fields& header) {
@@ -89,32 +211,55 @@ Caller GameServer::Identify(const Fields& header) {
     return services_->accounts.OwnerOfDevice(deviceId);
 }
 
-void GameServer::HandleRequest(ConnectionId connection, const Fields& request) {
+void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
+    const Fields request(connection.requests.front());
+    PasswordWork work = connection.postponedWork ? *connection.postponedWork : PasswordWork(options_.passwordCost);
     Aftermath aftermath;
+    std::optional<Json> answer;
     try {
-        Send(connection, AnswerOnce(connection, request, aftermath));
+        answer = AnswerOnce(connection, request, work, aftermath);
+    } catch (PasswordWork::Postponed& postponed) {
+        Postpone(id, connection, std::move(work), std::move(postponed));
+        return;
     } catch (const std::exception& error) {
         options_.log(std::string("Rolled a request back: ") + error.what());
-        Send(connection, Answer(request, Status::internalError));
-        return;
+        answer = Answer(request, Status::internalError);
+        aftermath = {};
     }
+    if (connection.postponedWork) {
+        postponed_.erase({connection.sender, request.Text("request_id")});
+        connection.postponedWork.reset();
+    }
+    Send(id, *answer);
+    connection.requests.pop_front();
     for (const std::string& tokenDigest : aftermath.revokedTokens) {
-        Evict(tokenDigest, connection);
+        Evict(tokenDigest, id);
     }
     for (const auto& change : aftermath.changedGames) {
-        Push(change, connection);
+        Push(change, id);
     }
 }
 
-Json GameServer::AnswerOnce(ConnectionId connection, const Fields& request, Aftermath& aftermath) {
-    Database& database = services_->database;
-    Database::Transaction transaction(database);
-    if (database.Execute("INSERT OR IGNORE INTO handled_requests VALUES (?)", {request.Text("request_id")}) == 0) {
+Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work,
+                            Aftermath& aftermath) {
+    if (!connection.caller) {
+        return Answer(request, Status::refused); // An earlier request of the message ended its session.
+    }
+    const Caller& caller = *connection.caller;
+    const std::string requestId = request.Text("request_id");
+    if (!connection.postponedWork && postponed_.contains({connection.sender, requestId})) {
+        return Answer(request, Status::duplicate);
+    }
+    Database::Transaction transaction(services_->database);
+    if (!services_->handledRequests.Note(connection.sender, requestId, options_.clock())) {
         return Answer(request, Status::duplicate);
     }
     Json answer;
     try {
-        answer = Answer(request, Status::ok, Run(connection, request, aftermath));
+        if (!connection.postponedWork) {
+            options_.vet(request.Text("request_type"));
+        }
+        answer = Answer(request, Status::ok, Run(caller, request, work, aftermath));
     } catch (const Failure& failure) {
         // Refusals are routine: all clean-up moves but the first get one.
         if (failure.status() != Status::refused) {
@@ -126,20 +271,35 @@ Json GameServer::AnswerOnce(ConnectionId connection, const Fields& request, Afte
     return answer;
 }
 
-Json GameServer::Run(ConnectionId connection, const Fields& request, Aftermath& aftermath) {
-    const std::string type = request.Text("request_type");
-    options_.vet(type);
-    const auto caller = callers_.find(connection);
-    RefuseUnless(caller != callers_.end(), "an earlier request of the message ended its session");
-    return services_->Handle(type, {caller->second, request.Object("data"), options_.clock(), aftermath});
+Json GameServer::Run(const Caller& caller, const Fields& request, const PasswordWork& work, Aftermath& aftermath) {
+    return services_->Handle(request.Text("request_type"),
+                             {caller, request.Object("data"), options_.clock(), aftermath, work});
+}
+
+/// Everything that the request did is rolled back by now; it runs again once a worker is done.
+void GameServer::Postpone(ConnectionId id, Connection& connection, PasswordWork work,
+                          PasswordWork::Postponed postponed) {
+    if (!connection.postponedWork) {
+        postponed_.emplace(connection.sender, Fields(connection.requests.front()).Text("request_id"));
+        connection.postponedWork = std::move(work);
+    }
+    HandToWorker(id, connection, std::move(postponed.job));
+}
+
+void GameServer::HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job) {
+    connection.isWaitingForWork = true;
+    options_.offload([job = std::move(job), handback = handback_, id] {
+        job();
+        handback->Report(id);
+    });
 }
 
 void GameServer::Push(const Aftermath::GameChange& change, ConnectionId cause) {
     const Game game = services_->games.Get(change.gameId);
     for (const std::string& userId : services_->games.UsersActiveIn(change.gameId)) {
-        for (const auto& [connection, caller] : callers_) {
-            if (caller.userId == userId && connection != cause) {
-                Send(connection, Response(Status::ok, change.pushType, "", {{"game_state", game.RecordFor(userId)}}));
+        for (const auto& [id, connection] : connections_) {
+            if (connection.caller && connection.caller->userId == userId && id != cause) {
+                Send(id, Response(Status::ok, change.pushType, "", {{"game_state", game.RecordFor(userId)}}));
             }
         }
     }
@@ -147,18 +307,24 @@ void GameServer::Push(const Aftermath::GameChange& change, ConnectionId cause) {
 
 /// The connection that ended the token knows of it, and would take the news for another device's doing.
 void GameServer::Evict(const std::string& tokenDigest, ConnectionId cause) {
-    std::erase_if(callers_, [&](const auto& entry) {
-        const auto& [connection, caller] = entry;
-        const bool usedToken = caller.tokenDigest == tokenDigest;
-        if (usedToken && connection != cause) {
-            Send(connection, Rejection(Status::anotherDevice));
+    for (auto& [id, connection] : connections_) {
+        if (connection.caller && connection.caller->tokenDigest == tokenDigest) {
+            if (id != cause) {
+                Send(id, Rejection(Status::anotherDevice));
+            }
+            connection.caller.reset();
         }
-        return usedToken;
-    });
+    }
 }
 
-void GameServer::Send(ConnectionId connection, const Json& response) {
-    outgoing_.push_back({connection, Pack(response)});
+void GameServer::Send(ConnectionId id, const Json& response) {
+    if (connections_.at(id).isOpen) {
+        outgoing_.push_back({id, Pack(response)});
+    }
+}
+
+std::vector<Delivery> GameServer::TakeOutgoing() {
+    return std::exchange(outgoing_, {});
 }
 
 } // namespace LocalServer

@@ -5,21 +5,31 @@
 #include "LocalServer/Request.h"
 #include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/VersionPolicy.h"
+#include "LocalServer/Work/WorkerPool.h"
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace LocalServer {
 
+class Handback;
 class Services;
 
 /// The time of day in Unix seconds.
 double SystemTime();
 
 /// The server without its socket: messages go in, answers and pushes come out. Every request is
-/// one transaction, committed before its answer is returned, and is run only once however often it is sent.
+/// one transaction, committed before its answer is returned, and is run only once however often its
+/// sender sends it.
+///
+/// A connection's requests are answered one after another, in the order they came, for each may
+/// depend on the ones before. One that has to hash a password waits for a worker, and only its own
+/// connection waits with it: the others go on meanwhile. So it does while a worker unpacks a long
+/// message. Connections with many requests take turns.
 class GameServer final : public IMessageHandler {
 public:
     struct Options {
@@ -30,6 +40,9 @@ public:
         PasswordCost passwordCost = PasswordCost::Interactive;
         /// Sees the type of each new request before it runs, and may fail it by throwing a Failure.
         std::function<void(const std::string& requestType)> vet = [](const std::string&) {};
+        /// Where passwords are hashed and long messages unpacked. By default at once, on the serving
+        /// thread, which suits only tests.
+        Offload offload = [](const std::function<void()>& job) { job(); };
     };
 
     explicit GameServer(Options options);
@@ -39,21 +52,60 @@ public:
 
     std::vector<Delivery> Receive(ConnectionId connection, std::span<const std::uint8_t> payload) override;
     void Disconnect(ConnectionId connection) override;
+    std::vector<Delivery> Resume() override;
+    void SetWakeUp(std::function<void()> wakeUp) override;
 
 private:
-    void HandleMessage(ConnectionId connection, const Fields& message);
+    /// A long message that a worker unpacks.
+    struct Unpacking;
+
+    struct Connection {
+        /// The user of its last accepted message; none before, and none once that token is revoked.
+        std::optional<Caller> caller;
+        /// Whose request ids the ones of that message are.
+        std::string sender;
+        /// Messages, as they came, that wait for the one under way.
+        std::deque<Bytes> messages;
+        /// What is left of the message under way, first to be answered first.
+        std::deque<Json> requests;
+        /// The password work of the first of those, once it has been postponed, for its next run.
+        std::optional<PasswordWork> postponedWork;
+        /// The next message, when it is unpacked by a worker.
+        std::shared_ptr<Unpacking> unpacking;
+        bool isWaitingForWork = false;
+        /// Whether it waits for its next turn in the line.
+        bool isInLine = false;
+        bool isOpen = true;
+
+        bool isIdle() const {
+            return messages.empty() && requests.empty() && !postponedWork && !unpacking && !isWaitingForWork;
+        }
+    };
+
+    void GoOn(ConnectionId id);
+    void GoOnWithReported();
+    void Begin(ConnectionId id, Connection& connection);
+    void UnpackOnWorker(ConnectionId id, Connection& connection);
     Caller Identify(const Fields& header);
-    void HandleRequest(ConnectionId connection, const Fields& request);
-    Json AnswerOnce(ConnectionId connection, const Fields& request, Aftermath& aftermath);
-    Json Run(ConnectionId connection, const Fields& request, Aftermath& aftermath);
+    void AnswerFirst(ConnectionId id, Connection& connection);
+    Json AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
+    Json Run(const Caller& caller, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
+    void Postpone(ConnectionId id, Connection& connection, PasswordWork work, PasswordWork::Postponed postponed);
+    void HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job);
     void Push(const Aftermath::GameChange& change, ConnectionId cause);
     void Evict(const std::string& tokenDigest, ConnectionId cause);
     void Send(ConnectionId connection, const Json& response);
+    std::vector<Delivery> TakeOutgoing();
 
     Options options_;
     std::unique_ptr<Services> services_;
-    /// Whom each connection belongs to: the sender of its last accepted message.
-    std::map<ConnectionId, Caller> callers_;
+    std::shared_ptr<Handback> handback_;
+    std::map<ConnectionId, Connection> connections_;
+    /// Connections that have had a turn and have more to answer, in the order of their next turns.
+    std::deque<ConnectionId> line_;
+    /// The requests that wait for their password work, by sender and id: a copy that comes meanwhile,
+    /// on another connection, is not run again.
+    std::set<std::pair<std::string, std::string>> postponed_;
     std::vector<Delivery> outgoing_;
 };
 

@@ -3,6 +3,7 @@
 #include "LocalServer/Wire/Payload.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -16,14 +17,24 @@ struct Delivery {
     Bytes payload;
 };
 
-/// A server as its transport sees it. All calls come from one thread.
+/// A server as its transport sees it. All calls but SetWakeUp come from one thread, the serving thread.
 class IMessageHandler {
 public:
     virtual ~IMessageHandler() = default;
 
-    /// Returns what to send in consequence, in order, on this connection and on others.
+    /// Returns what to send in consequence, in order, on this connection and on others. What waits for
+    /// slow work is sent later, through Resume.
     virtual std::vector<Delivery> Receive(ConnectionId connection, std::span<const std::uint8_t> payload) = 0;
+    /// What the connection sent before is still handled, and its answers are dropped.
     virtual void Disconnect(ConnectionId connection) = 0;
+
+    // A handler that hands no work to other threads needs neither of these.
+
+    /// Goes on with what the slow work that has ended since lets go on, and returns what to send.
+    virtual std::vector<Delivery> Resume() { return {}; }
+    /// From any thread. `wakeUp` may be called from any thread, and asks for Resume on the serving
+    /// thread. None stops the calls, once a call under way has ended.
+    virtual void SetWakeUp(std::function<void()> /*wakeUp*/) {}
 };
 
 } // namespace LocalServer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LocalServer/Storage/PasswordWork.h"
 #include "LocalServer/Wire/Fields.h"
 
 #include <optional>
@@ -30,13 +31,16 @@ struct Aftermath {
 /// One request on its way through its handler, which returns the data of the answer.
 ///
 /// What a handler wrote before it threw a Failure is kept: that is how wrong guesses at a code are
-/// counted. So a handler reads and checks everything first, and writes last.
+/// counted. So a handler reads and checks everything first, and writes last. A handler may also be
+/// run again from the start, after its password work postponed it, so it leaves nothing but its
+/// writes behind.
 struct Request {
     Caller caller;
     Fields data;
     /// Unix seconds.
     double now;
     Aftermath& aftermath;
+    const PasswordWork& passwords;
 };
 
 } // namespace LocalServer

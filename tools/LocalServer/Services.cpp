@@ -20,9 +20,8 @@ int CodeOf(const std::string& requestType) {
 
 } // namespace
 
-Services::Services(const std::filesystem::path& dataFolder, PasswordCost passwordCost, const Log& log)
-    : database(EnsurePrivateFolder(dataFolder) / "server.db"),
-      accounts(database, Outbox(dataFolder / "outbox", log), passwordCost) {}
+Services::Services(const std::filesystem::path& dataFolder, const Log& log)
+    : database(EnsurePrivateFolder(dataFolder) / "server.db"), accounts(database, Outbox(dataFolder / "outbox", log)) {}
 
 Json Services::Handle(const std::string& requestType, const Request& request) {
     // clang-format off

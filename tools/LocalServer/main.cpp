@@ -3,11 +3,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <span>
+#include <thread>
 
 namespace {
 
@@ -78,6 +80,12 @@ void Print(const std::string& line) {
     std::cout << "varnel-server: " << line << std::endl;
 }
 
+/// Each hash takes 64 MiB and a core for tens of milliseconds; a few at once keep sign-ins quick
+/// without giving the machine away.
+unsigned HasherCount() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+}
+
 void Serve(std::uint16_t port, const std::filesystem::path& dataFolder) {
     // Blocked before the listener's thread exists, so that only the wait below takes them.
     sigset_t stopSignals;
@@ -89,7 +97,9 @@ void Serve(std::uint16_t port, const std::filesystem::path& dataFolder) {
     std::signal(SIGPIPE, SIG_IGN);
     umask(S_IRWXG | S_IRWXO);
 
-    LocalServer::GameServer server({.dataFolder = dataFolder, .log = Print});
+    LocalServer::WorkerPool hashers(HasherCount());
+    LocalServer::GameServer server(
+        {.dataFolder = dataFolder, .log = Print, .offload = [&hashers](auto job) { hashers.Run(std::move(job)); }});
     const LocalServer::TlsListener listener(server, LocalServer::EnsureLocalhostCertificate(dataFolder), port);
     Print("Listening on port " + std::to_string(listener.port()));
 

@@ -5,6 +5,7 @@
 #include "LocalServer/Wire/Protocol.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/ssl.hpp>
@@ -131,10 +132,12 @@ public:
         tls_.use_private_key_file(files.key, asio::ssl::context::pem);
         Listen(port);
         Accept();
+        handler_.SetWakeUp([this] { asio::post(io_, [this] { Send(handler_.Resume()); }); });
         thread_ = std::thread([this] { io_.run(); });
     }
 
     ~Acceptor() {
+        handler_.SetWakeUp(nullptr);
         io_.stop();
         thread_.join();
         for (const auto& [id, connection] : connections_) {

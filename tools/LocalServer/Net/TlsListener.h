@@ -15,7 +15,7 @@ public:
 };
 
 /// Serves a handler over secure WebSockets on loopback, from a thread of its own, for as long as it
-/// lives. Nothing else may use the handler meanwhile.
+/// lives. Nothing else may use the handler meanwhile; its wake-ups bring Resume onto that thread.
 class TlsListener {
 public:
     /// Port 0 picks a free one. Throws PortTaken when something else listens there.

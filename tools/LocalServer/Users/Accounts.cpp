@@ -1,6 +1,7 @@
 #include "LocalServer/Users/Accounts.h"
 
 #include "LocalServer/Storage/Database.h"
+#include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/Wire/Nullable.h"
 #include "LocalServer/Wire/Protocol.h"
 
@@ -47,8 +48,8 @@ void RequireSignedIn(const Request& request) {
     RefuseUnless(request.caller.tokenDigest.has_value(), "the caller is not signed in");
 }
 
-Accounts::Accounts(Database& database, Outbox outbox, PasswordCost passwordCost)
-    : database_(database), codes_(database), outbox_(std::move(outbox)), passwordCost_(passwordCost) {}
+Accounts::Accounts(Database& database, Outbox outbox)
+    : database_(database), codes_(database), outbox_(std::move(outbox)) {}
 
 std::optional<Caller> Accounts::HolderOfToken(const std::string& token) {
     const std::string digest = Digest(token);
@@ -124,15 +125,16 @@ Json Accounts::SignUp(const Request& request) {
     RefuseUnless(!UserWithEmail(email), "the address has an account");
     RefuseUnless(codes_.Redeem(email, Purpose::SignUp, code, request.now), "the code is wrong");
 
+    const std::string hash = request.passwords.Hash(password);
     database_.Execute("UPDATE users SET email = ?, device_digest = NULL WHERE id = ?", {email, userId});
-    SetPassword(userId, password);
+    SetPasswordHash(userId, hash);
     return IssueToken(userId);
 }
 
 Json Accounts::SignIn(const Request& request) {
     const std::string password = request.data.Text("password");
     const auto userId = UserWithEmail(EmailOf(request));
-    RefuseUnless(userId && HasPassword(*userId, password), "the address or the password is wrong");
+    RefuseUnless(userId && HasPassword(request, *userId, password), "the address or the password is wrong");
     RevokeTokens(*userId, request.aftermath);
     return IssueToken(*userId);
 }
@@ -147,8 +149,8 @@ Json Accounts::ChangePassword(const Request& request) {
     const std::string oldPassword = request.data.Text("old_password");
     const std::string newPassword = NewPasswordOf(request, "new_password");
     RequireSignedIn(request);
-    RefuseUnless(HasPassword(request.caller.userId, oldPassword), "the password is wrong");
-    SetPassword(request.caller.userId, newPassword);
+    RefuseUnless(HasPassword(request, request.caller.userId, oldPassword), "the password is wrong");
+    SetPasswordHash(request.caller.userId, request.passwords.Hash(newPassword));
     return nullptr;
 }
 
@@ -166,9 +168,9 @@ Json Accounts::ResetPassword(const Request& request) {
     const auto userId = UserWithEmail(email);
     RefuseUnless(userId && codes_.Redeem(email, Purpose::PasswordReset, code, request.now), "the code is wrong");
 
-    const std::string password = RandomText(mailedPasswordLength, legibleCharacters);
-    SetPassword(*userId, password);
-    outbox_.Send(email, "Your new Varnel password", "Your new password: " + password);
+    const auto password = request.passwords.MakePassword(mailedPasswordLength);
+    SetPasswordHash(*userId, password.hash);
+    outbox_.Send(email, "Your new Varnel password", "Your new password: " + password.text);
     return nullptr;
 }
 
@@ -184,14 +186,21 @@ std::optional<std::string> Accounts::UserWithEmail(const std::string& email) {
     return database_.Find("SELECT id FROM users WHERE email = ?", {email});
 }
 
-bool Accounts::HasPassword(const std::string& userId, const std::string& password) {
+/// Refuses at once, without hashing, while the account waits after too many wrong passwords.
+bool Accounts::HasPassword(const Request& request, const std::string& userId, const std::string& password) {
     const auto hash = database_.Find("SELECT password_hash FROM users WHERE id = ?", {userId});
-    return hash && PasswordMatches(password, *hash);
+    if (!hash) {
+        return false;
+    }
+    RefuseUnless(throttle_.MayTry(userId, request.now), "the account waits after too many wrong passwords");
+    const bool isRight = request.passwords.Matches(password, *hash);
+    throttle_.Record(userId, isRight, request.now);
+    return isRight;
 }
 
-void Accounts::SetPassword(const std::string& userId, const std::string& password) {
-    database_.Execute("UPDATE users SET password_hash = ? WHERE id = ?",
-                      {HashPassword(password, passwordCost_), userId});
+void Accounts::SetPasswordHash(const std::string& userId, const std::string& hash) {
+    database_.Execute("UPDATE users SET password_hash = ? WHERE id = ?", {hash, userId});
+    throttle_.Clear(userId);
 }
 
 Json Accounts::IssueToken(const std::string& userId) {

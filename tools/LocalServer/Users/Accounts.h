@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LocalServer/Request.h"
-#include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/Users/Outbox.h"
+#include "LocalServer/Users/PasswordThrottle.h"
 #include "LocalServer/Users/VerificationCodes.h"
 
 namespace LocalServer {
@@ -10,7 +10,7 @@ namespace LocalServer {
 /// Who is who: device accounts, e-mail accounts, their tokens and their names.
 class Accounts {
 public:
-    Accounts(Database& database, Outbox outbox, PasswordCost passwordCost);
+    Accounts(Database& database, Outbox outbox);
 
     /// None for a token that is unknown or revoked.
     std::optional<Caller> HolderOfToken(const std::string& token);
@@ -36,15 +36,15 @@ public:
 
 private:
     std::optional<std::string> UserWithEmail(const std::string& email);
-    bool HasPassword(const std::string& userId, const std::string& password);
-    void SetPassword(const std::string& userId, const std::string& password);
+    bool HasPassword(const Request& request, const std::string& userId, const std::string& password);
+    void SetPasswordHash(const std::string& userId, const std::string& hash);
     Json IssueToken(const std::string& userId);
     void RevokeTokens(const std::string& userId, Aftermath& aftermath);
 
     Database& database_;
     VerificationCodes codes_;
     Outbox outbox_;
-    PasswordCost passwordCost_;
+    PasswordThrottle throttle_;
 };
 
 /// Refuses a request that came without a token.

@@ -1,0 +1,193 @@
+#include "LocalServer/Net/TlsListener.h"
+#include "ServerFixture.h"
+#include "Support/Mailbox.h"
+#include "Support/WebSocketProbe.h"
+
+#include <condition_variable>
+#include <mutex>
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* email = "ann@example.com";
+
+Json Credentials(const std::string& password) {
+    return {{"email", email}, {"password", password}};
+}
+
+std::vector<std::string> Statuses(const std::deque<Json>& inbox) {
+    std::vector<std::string> statuses;
+    for (const Json& answer : inbox) {
+        statuses.push_back(answer.at("status"));
+    }
+    return statuses;
+}
+
+class ServerHashing : public ServerFixture {
+protected:
+    ServerHashing() {
+        SignUp(ann, email, "easel");
+        holdsWork = true;
+        jobCount = 0;
+    }
+
+    void FinishAllJobs() {
+        while (!heldJobs.empty()) {
+            FinishJob();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ServerHashing, AFloodOfWrongPasswordsHoldsUpOnlyItsOwnConnection) {
+    std::vector<Json> guesses;
+    for (int i = 0; i < 300; ++i) {
+        guesses.push_back(eve.Request("1092", Credentials("guess" + std::to_string(i))));
+    }
+    Deliver(eve, LocalServer::Pack(eve.Message(guesses)));
+    // The client sends its whole queue again while it waits, and with something new at its end.
+    guesses.push_back(eve.Request("1000"));
+    Deliver(eve, LocalServer::Pack(eve.Message(guesses)));
+
+    EXPECT_EQ(heldJobs.size(), 1u);
+    EXPECT_THAT(eve.inbox, IsEmpty());
+    EXPECT_EQ(StatusOf(bob, "1000"), "0");
+    EXPECT_EQ(StatusOf(ann, "1032", {{"username", "Ann"}}), "0");
+
+    FinishAllJobs();
+
+    // Only the free tries are hashed; the rest are refused at once.
+    EXPECT_EQ(jobCount, 5);
+    ASSERT_EQ(eve.inbox.size(), 2 * guesses.size() - 1);
+    for (std::size_t i = 0; i < eve.inbox.size(); ++i) {
+        const std::size_t sent = i < guesses.size() - 1 ? i : i - (guesses.size() - 1);
+        EXPECT_EQ(eve.inbox[i]["request_id"], guesses[sent]["request_id"]) << i;
+    }
+    const std::vector<std::string> statuses = Statuses(eve.inbox);
+    EXPECT_THAT(std::vector(statuses.begin(), statuses.begin() + 300), Each("105"));
+    EXPECT_THAT(std::vector(statuses.begin() + 300, statuses.end() - 1), Each("100"));
+    EXPECT_EQ(statuses.back(), "0");
+}
+
+TEST_F(ServerHashing, ARequestThatWaitsForItsHashRunsOnceThoughItIsResentElsewhere) {
+    const Json change = ann.Message({ann.Request("1094", {{"old_password", "easel"}, {"new_password", "palette"}})});
+    Deliver(ann, LocalServer::Pack(change));
+    ASSERT_EQ(heldJobs.size(), 1u);
+
+    // The connection drops, and the client sends its queue again on a new one.
+    server->Disconnect(ann.connection);
+    ann.connection = 4;
+    EXPECT_EQ(Exchange(ann, change)["status"], "100");
+    EXPECT_EQ(jobCount, 1);
+
+    // What the old connection sent still takes effect.
+    FinishAllJobs();
+    EXPECT_EQ(jobCount, 2);
+    EXPECT_THAT(ann.inbox, IsEmpty());
+    holdsWork = false;
+    EXPECT_EQ(StatusOf(bob, "1092", Credentials("easel")), "105");
+    EXPECT_EQ(StatusOf(bob, "1092", Credentials("palette")), "0");
+}
+
+TEST_F(ServerHashing, EveryKindOfPasswordWorkWaitsForAWorker) {
+    holdsWork = false;
+    SignUp(bob, "bob@example.com", "canvas");
+    holdsWork = true;
+    Ask(bob, "1095", {{"email", "bob@example.com"}});
+    const std::string code = SecretInLastMailOf(folder.path());
+    Ask(eve, "1090", {{"email", "eve@example.com"}});
+    const std::string eveCode = SecretInLastMailOf(folder.path());
+
+    const std::pair<Peer*, Json> requests[] = {
+        {&ann, ann.Request("1094", {{"old_password", "easel"}, {"new_password", "palette"}})},
+        {&bob, bob.Request("1096", {{"email", "bob@example.com"}, {"verification_code", code}})},
+        {&eve,
+         eve.Request("1091", {{"email", "eve@example.com"}, {"password", "brush"}, {"verification_code", eveCode}})},
+    };
+    for (const auto& [peer, request] : requests) {
+        Deliver(*peer, LocalServer::Pack(peer->Message({request})));
+        EXPECT_THAT(peer->inbox, IsEmpty()) << request["request_type"];
+    }
+
+    FinishAllJobs();
+
+    for (const auto& [peer, request] : requests) {
+        EXPECT_THAT(Statuses(peer->inbox), ElementsAre("0")) << request["request_type"];
+    }
+    holdsWork = false;
+    EXPECT_EQ(StatusOf(eve, "1092", {{"email", "bob@example.com"}, {"password", SecretInLastMailOf(folder.path())}}),
+              "0");
+    EXPECT_EQ(StatusOf(eve, "1092", {{"email", "eve@example.com"}, {"password", "brush"}}), "0");
+    EXPECT_EQ(StatusOf(eve, "1092", Credentials("palette")), "0");
+}
+
+namespace {
+
+/// A real listener and server, whose one worker starts a job only once the gate is open.
+class ServerOverSockets : public testing::Test {
+protected:
+    ~ServerOverSockets() override { OpenTheGate(); }
+
+    void OpenTheGate() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isOpen_ = true;
+        }
+        opened_.notify_all();
+    }
+
+    static Json AnswerOf(WebSocketProbe& client, Peer& peer, const std::string& type, Json data) {
+        client->Send(LocalServer::Pack(peer.Message({peer.Request(type, std::move(data))})));
+        return LocalServer::Unpack(client.NextMessage());
+    }
+
+    WebSocketProbe Client() const { return {listener.port(), folder.path() / "certificate.pem"}; }
+
+private:
+    void WaitForTheGate() {
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [this] { return isOpen_; });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool isOpen_ = false;
+
+protected:
+    TemporaryFolder folder;
+    LocalServer::WorkerPool workers{1};
+    LocalServer::GameServer server{{.dataFolder = folder.path(),
+                                    .passwordCost = LocalServer::PasswordCost::Minimal,
+                                    .offload = [this](std::function<void()> job) {
+                                        workers.Run([this, job = std::move(job)] {
+                                            WaitForTheGate();
+                                            job();
+                                        });
+                                    }}};
+    LocalServer::TlsListener listener{server, LocalServer::EnsureLocalhostCertificate(folder.path()), 0};
+};
+
+} // namespace
+
+TEST_F(ServerOverSockets, AnswersOthersWhileAPasswordIsHashed) {
+    Peer ann{"device-of-ann", 1};
+    WebSocketProbe annsClient = Client();
+    ASSERT_EQ(annsClient.Connect(), "opened");
+    ASSERT_EQ(AnswerOf(annsClient, ann, "1090", {{"email", email}})["status"], "0");
+    annsClient->Send(LocalServer::Pack(ann.Message({ann.Request(
+        "1091",
+        {{"email", email}, {"password", "easel"}, {"verification_code", SecretInLastMailOf(folder.path())}})})));
+
+    Peer bob{"device-of-bob", 2};
+    WebSocketProbe bobsClient = Client();
+    ASSERT_EQ(bobsClient.Connect(), "opened");
+    EXPECT_EQ(AnswerOf(bobsClient, bob, "1000", Json::object())["status"], "0");
+    EXPECT_FALSE(annsClient.hasEvents());
+
+    OpenTheGate();
+    EXPECT_EQ(LocalServer::Unpack(annsClient.NextMessage())["status"], "0");
+}
