@@ -64,6 +64,20 @@ TEST_F(Lobby, AHostCreatesAPrivateGameSharesItsKeyPicksACardAndStarts) {
               symmetry);
 }
 
+TEST_F(Lobby, TheTimerExplanationIsWordedWhollyInTheLanguageInForce) {
+    services().settingsStore.SaveLanguage("ru");
+    player.Relaunch();
+    lobby.OpenLobby();
+    lobby.Tap(Keys::createNew);
+
+    for (const char* timer : {"3+5m", "48+0h"}) {
+        app.TapText(timer);
+        const std::string explanation = app.TextOf("Explanation");
+        EXPECT_EQ(explanation.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << explanation;
+    }
+    EXPECT_TRUE(app.Shows("пошаговая - 48 ч на ход + 0 ч в запасе"));
+}
+
 TEST_F(Lobby, AGuestJoinsByKeySeesTheHostsCardsAndIsTakenIntoTheGame) {
     const std::string gameId = BeaCreatesGame(2, /*isPrivate=*/true);
     bea.Game(gameId).mechanism().UpdatePlayerConfig(VarnelOnlineGameMechanismDelegate::CreatePlayerConfig({symmetry}));

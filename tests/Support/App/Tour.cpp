@@ -2,8 +2,13 @@
 
 #include "Controllers/Store/VarnelSettingsStore.h"
 #include "KorvelUtilities/BGEngine/Controllers/Store/FileSystem.h"
+#include "Platform/Text/Label.h"
+#include "Platform/Text/TextLayout.h"
+#include "Texts/Texts.h"
 
 #include <cstdlib>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -12,20 +17,50 @@ const char* screenshotFolder() {
     return std::getenv("VARNEL_SCREENSHOTS");
 }
 
+constexpr Platform::PixelSize wide{2340, 1080};
+constexpr Platform::PixelSize narrow{1024, 768};
+constexpr const char* wideName = "2340x1080";
+constexpr const char* narrowName = "1024x768";
+
+std::string PathOf(const Platform::Node& node) {
+    return node.parent() ? PathOf(*node.parent()) + "/" + node.name : node.name;
+}
+
+/// The labels whose glyphs reach past the sides of their boxes, where a player sees them run into their neighbours
+/// or off their backgrounds. Lines may stand taller than a box: a one-line box is often as high as its capitals.
+std::vector<std::string> LabelsRunningOutOfTheirBoxes(TestApp& app) {
+    constexpr float tolerance = 1;
+    std::vector<std::string> found;
+    for (const Platform::Label* label : app.All<Platform::Label>()) {
+        const Platform::Rect& lines = label->layout().bounds;
+        if (lines.origin.x < -tolerance || lines.max().x > label->width() + tolerance) {
+            found.push_back(fmt::format("\"{}\" is {:.0f} wide in {:.0f} at {}", label->visibleText(), lines.size.x,
+                                        label->width(), PathOf(label->node())));
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 std::vector<TourVariant> Tour::variants() {
     std::vector<TourVariant> variants{
         {.name = "1280x720"},
-        {.name = "2340x1080", .screenSize = {2340, 1080}},
-        {.name = "1024x768", .screenSize = {1024, 768}},
+        {.name = wideName, .screenSize = wide},
+        {.name = narrowName, .screenSize = narrow},
         {.name = "desktop", .isDesktop = true},
-        {.name = "german", .language = "de"},
-        {.name = "russian", .language = "ru"},
-        {.name = "japanese", .language = "ja"},
     };
     if (!screenshotFolder()) {
-        variants.resize(1);
+        return {variants.front()};
+    }
+    // Every other language on the widest and the narrowest shape, where its texts are likeliest to run out of room.
+    for (const std::string_view code : Texts::languageCodes) {
+        if (code == "en-us") {
+            continue;
+        }
+        const std::string language(code);
+        variants.push_back({.name = language + "_" + wideName, .screenSize = wide, .language = language});
+        variants.push_back({.name = language + "_" + narrowName, .screenSize = narrow, .language = language});
     }
     return variants;
 }
@@ -39,6 +74,7 @@ Tour::Tour() {
 }
 
 void Tour::Shoot(const std::string& name) {
+    EXPECT_THAT(LabelsRunningOutOfTheirBoxes(app), testing::IsEmpty()) << name;
     if (const char* folder = screenshotFolder()) {
         app.SaveScreenshot(std::filesystem::path(folder) / GetParam().name / (name + ".png"));
     }

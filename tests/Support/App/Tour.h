@@ -23,7 +23,7 @@ public:
 protected:
     Tour();
 
-    /// Saves the screen as it is now, as <folder>/<variant>/<name>.png.
+    /// Checks that no text runs out of its box, and saves the screen as it is now as <folder>/<variant>/<name>.png.
     void Shoot(const std::string& name);
 
     TestApp app;

@@ -13,13 +13,18 @@ namespace {
 namespace Keys = Texts::UI::MainMenu;
 namespace Pictures = BundleAssets::Image;
 
+/// A number of the timer's units, worded in the language in force.
+std::string TimerDurationText(const TimerSetting& timer, int units) {
+    const auto& unit = timer.unitType == TimerUnitType::Hours ? Keys::timerHours : Keys::timerMinutes;
+    return Texts::InsertValuesIntoText(Texts::Value(unit), std::to_string(units));
+}
+
 /// Such as "real-time - 3min per move + 5min total reserve".
 std::string TimerSettingLongFormatText(const TimerSetting& timer) {
     const bool isInHours = timer.unitType == TimerUnitType::Hours;
-    const std::string_view unitName = isInHours ? "h" : "min";
-    return fmt::format("{} - {}{} {} + {}{} {}", Texts::Value(isInHours ? Keys::turnBasedText : Keys::realTimeText),
-                       timer.moveDurationInUnits, unitName, Texts::Value(Keys::perMove), timer.reserveTimeInUnits,
-                       unitName, Texts::Value(Keys::totalReserve));
+    return fmt::format("{} - {} {} + {} {}", Texts::Value(isInHours ? Keys::turnBasedText : Keys::realTimeText),
+                       TimerDurationText(timer, timer.moveDurationInUnits), Texts::Value(Keys::perMove),
+                       TimerDurationText(timer, timer.reserveTimeInUnits), Texts::Value(Keys::totalReserve));
 }
 
 MiscButtonPosition PositionOfTimerButton(std::size_t index) {
