@@ -8,17 +8,28 @@
 /// Whole-file reading and writing. Failures are thrown as `std::system_error`.
 namespace Platform::File {
 
+/// For the app's own resources. What the data folder holds is read with `ReadStoredFile`.
 std::string ReadAllBytes(const std::filesystem::path& path);
 
+/// Reads a file of the data folder, where anything may stand in a file's place: a pipe, a device, a folder, a link,
+/// or a file far larger than the app ever writes. Only a regular file of at most `maxSize` bytes is read, and nothing
+/// waits for a writer; for anything else the `std::system_error` says what stood there.
+std::string ReadStoredFile(const std::filesystem::path& path, std::size_t maxSize);
+
+/// The last `maxSize` bytes, or fewer, of a regular file of the data folder, checked as `ReadStoredFile` checks it.
+std::string ReadStoredFileTail(const std::filesystem::path& path, std::size_t maxSize);
+
 /// Replaces the file in one step: a kill, a power cut or a full disk leaves the old content whole.
-/// Only the owner may read the new file.
+/// Only the owner may read the new file. Whatever stood at the path, a link or a pipe too, is replaced, never written
+/// into; a folder there, or at the name of its temporary copy, makes it throw.
 void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
 
 /// How many files `WriteAllBytes` has synced to the disk in this process, so that a measurement can tell the frames
 /// that waited for the disk.
 std::size_t SyncedWriteCount();
 
-/// The files of a folder in name order, without what an interrupted write left behind.
+/// The entries of a folder in name order, without what an interrupted write left behind. Those that are not regular
+/// files are listed too, so that the reader refuses them and says so, rather than passing them over in silence.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 
 } // namespace Platform::File
