@@ -57,7 +57,7 @@ void FileStoreBase::SaveAsync(std::function<void()> onComplete) {
 
 void FileStoreBase::Delete() {
     FinishPendingSave();
-    std::filesystem::remove(dataPath_);
+    Base::File::Remove(dataPath_);
 }
 
 void FileStoreBase::LoadFrom(const std::string& bytes) {

@@ -190,6 +190,12 @@ void WriteAllBytes(const fs::path& path, std::string_view bytes) {
     ++syncedWriteCount;
 }
 
+void Remove(const fs::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        throw std::system_error(errno, std::generic_category(), "Cannot remove " + path.string());
+    }
+}
+
 std::size_t SyncedWriteCount() {
     return syncedWriteCount;
 }

@@ -24,6 +24,10 @@ std::string ReadStoredFileTail(const std::filesystem::path& path, std::size_t ma
 /// into; a folder there, or at the name of its temporary copy, makes it throw.
 void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes a file, or a link or pipe in its place, but never a folder, which was not the app's to remove. A missing
+/// file is no error; others throw `std::system_error`.
+void Remove(const std::filesystem::path& path);
+
 /// How many files `WriteAllBytes` has synced to the disk in this process, so that a measurement can tell the frames
 /// that waited for the disk.
 std::size_t SyncedWriteCount();

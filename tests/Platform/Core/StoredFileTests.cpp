@@ -76,6 +76,21 @@ TEST_F(StoredFiles, WritingReplacesWhatStandsThereAndWritesIntoNothing) {
     }
 }
 
+TEST_F(StoredFiles, RemovingTakesAnythingButAFolder) {
+    for (const auto& standIn : FileStandIns()) {
+        SCOPED_TRACE(standIn.name);
+        standIn.Replace(path);
+        const bool isFolder = standIn.error == std::errc::is_a_directory;
+        if (isFolder) {
+            EXPECT_THROW(File::Remove(path), std::system_error);
+        } else {
+            File::Remove(path);
+        }
+        EXPECT_EQ(fs::exists(fs::symlink_status(path)), isFolder);
+    }
+    EXPECT_NO_THROW(File::Remove(folder.path() / "missing"));
+}
+
 TEST_F(StoredFiles, AListingShowsWhatIsNoFileForItsReaderToRefuse) {
     File::WriteAllBytes(path, "");
     FileStandIns().front().Replace(folder.path() / "pipe.dat");

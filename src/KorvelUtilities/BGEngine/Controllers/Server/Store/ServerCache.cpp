@@ -25,9 +25,12 @@ struct CacheFile {
     Json::JsonTree content;
 };
 
+/// A folder in a game's place stays, as it was not the cache's to remove.
 void DeleteFile(const Path& path) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    try {
+        Base::File::Remove(path);
+    } catch (const std::system_error&) {
+    }
 }
 
 template <class Game>
