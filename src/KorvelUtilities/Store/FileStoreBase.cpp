@@ -24,7 +24,7 @@ void FileStoreBase::Load() {
         if (error.code() == std::errc::no_such_file_or_directory) {
             Save();
         } else {
-            Logging::KVLog::LogError("UnreadableStoredFile", error.what());
+            Logging::KVLog::LogException(error);
         }
         return;
     }

@@ -107,7 +107,20 @@ bool IsTemporary(const fs::path& path) {
 }
 
 [[noreturn]] void Refuse(const fs::path& path, std::errc error, const std::string& reason) {
-    throw std::system_error(std::make_error_code(error), "Cannot read " + path.string() + ", " + reason);
+    const auto code = std::make_error_code(error);
+    throw UnreadableStoredFile(code, "Cannot read " + path.string() + ", " + reason + ": " + code.message());
+}
+
+/// Gives every failure of a read the one type.
+template <class Read>
+std::string ReadingStoredFile(Read read) {
+    try {
+        return read();
+    } catch (const UnreadableStoredFile&) {
+        throw;
+    } catch (const std::system_error& error) {
+        throw UnreadableStoredFile(error.code(), error.what());
+    }
 }
 
 /// A folder, a link and the kinds of file that could make a reader wait for ever, or have an effect of their own.
@@ -151,25 +164,29 @@ std::string ReadAllBytes(const fs::path& path) {
 }
 
 std::string ReadStoredFile(const fs::path& path, std::size_t maxSize) {
-    const Descriptor file = OpenStoredFile(path);
-    if (static_cast<std::uintmax_t>(file.Status().st_size) > maxSize) {
-        RefuseSize(path, maxSize);
-    }
-    // One byte more tells a file that has grown since.
-    std::string bytes = file.ReadAtMost(maxSize + 1);
-    if (bytes.size() > maxSize) {
-        RefuseSize(path, maxSize);
-    }
-    return bytes;
+    return ReadingStoredFile([&] {
+        const Descriptor file = OpenStoredFile(path);
+        if (static_cast<std::uintmax_t>(file.Status().st_size) > maxSize) {
+            RefuseSize(path, maxSize);
+        }
+        // One byte more tells a file that has grown since.
+        std::string bytes = file.ReadAtMost(maxSize + 1);
+        if (bytes.size() > maxSize) {
+            RefuseSize(path, maxSize);
+        }
+        return bytes;
+    });
 }
 
 std::string ReadStoredFileTail(const fs::path& path, std::size_t maxSize) {
-    const Descriptor file = OpenStoredFile(path);
-    const auto size = static_cast<std::uintmax_t>(file.Status().st_size);
-    if (size > maxSize) {
-        file.SeekTo(static_cast<off_t>(size - maxSize));
-    }
-    return file.ReadAtMost(maxSize);
+    return ReadingStoredFile([&] {
+        const Descriptor file = OpenStoredFile(path);
+        const auto size = static_cast<std::uintmax_t>(file.Status().st_size);
+        if (size > maxSize) {
+            file.SeekTo(static_cast<off_t>(size - maxSize));
+        }
+        return file.ReadAtMost(maxSize);
+    });
 }
 
 void WriteAllBytes(const fs::path& path, std::string_view bytes) {
@@ -201,6 +218,15 @@ std::size_t SyncedWriteCount() {
 }
 
 std::vector<fs::path> List(const fs::path& folder) {
+    auto paths = ListEntries(folder);
+    std::erase_if(paths, [](const fs::path& path) {
+        std::error_code unreadable;
+        return !fs::is_regular_file(path, unreadable);
+    });
+    return paths;
+}
+
+std::vector<fs::path> ListEntries(const fs::path& folder) {
     std::vector<fs::path> paths;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (!IsTemporary(entry.path())) {

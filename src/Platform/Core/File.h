@@ -3,17 +3,30 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 /// Whole-file reading and writing. Failures are thrown as `std::system_error`.
 namespace Platform::File {
+
+/// What `ReadStoredFile` throws, whose name says wherever it is logged what went wrong.
+class UnreadableStoredFile : public std::system_error {
+public:
+    UnreadableStoredFile(std::error_code code, std::string message)
+        : std::system_error(code), message_(std::move(message)) {}
+
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
 
 /// For the app's own resources. What the data folder holds is read with `ReadStoredFile`.
 std::string ReadAllBytes(const std::filesystem::path& path);
 
 /// Reads a file of the data folder, where anything may stand in a file's place: a pipe, a device, a folder, a link,
 /// or a file far larger than the app ever writes. Only a regular file of at most `maxSize` bytes is read, and nothing
-/// waits for a writer; for anything else the `std::system_error` says what stood there.
+/// waits for a writer; for anything else an `UnreadableStoredFile` says what stood there.
 std::string ReadStoredFile(const std::filesystem::path& path, std::size_t maxSize);
 
 /// The last `maxSize` bytes, or fewer, of a regular file of the data folder, checked as `ReadStoredFile` checks it.
@@ -32,8 +45,11 @@ void Remove(const std::filesystem::path& path);
 /// that waited for the disk.
 std::size_t SyncedWriteCount();
 
-/// The entries of a folder in name order, without what an interrupted write left behind. Those that are not regular
-/// files are listed too, so that the reader refuses them and says so, rather than passing them over in silence.
+/// The files of a folder in name order, without what an interrupted write left behind.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
+
+/// Like `List`, but with every other kind of entry too, for a reader that should refuse what is no file and say so
+/// rather than pass it over in silence.
+std::vector<std::filesystem::path> ListEntries(const std::filesystem::path& folder);
 
 } // namespace Platform::File

@@ -276,7 +276,7 @@ TEST_F(DataFolder, WhatStandsInAStoredFilesPlaceIsLoggedAndLeftThereAndTheStartG
             app.Restart();
             // Crash reporting starts a frame after the files are read; here it hears of them too.
             KorvelUtilities::Logging::CrashReportingLogger::Initialize();
-            const std::size_t earlierLines = app.crashReports.lines().size();
+            const std::size_t earlierRecords = app.crashReports.records().size();
             app.Launch();
             menu.WaitForMenu();
             menu.OpenTab(MainMenuRootOption::Play);
@@ -286,10 +286,13 @@ TEST_F(DataFolder, WhatStandsInAStoredFilesPlaceIsLoggedAndLeftThereAndTheStartG
             const bool isStoredAnew =
                 EntryAt(file).first == fs::file_type::regular && File::ReadAllBytes(file) == bytes;
             EXPECT_TRUE(EntryAt(file) == before || isStoredAnew);
-            const auto lines = app.crashReports.lines();
-            EXPECT_TRUE(std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(earlierLines), lines.end(),
-                                    [&](const auto& line) { return line.find(file.string()) != std::string::npos; }))
-                << "Nothing names the file";
+            const auto records = app.crashReports.records();
+            EXPECT_TRUE(std::any_of(records.begin() + static_cast<std::ptrdiff_t>(earlierRecords), records.end(),
+                                    [&](const std::string& record) {
+                                        return record.starts_with("UnreadableStoredFile: ") &&
+                                               record.find(file.string()) != std::string::npos;
+                                    }))
+                << "No record names the fault and the file";
             if (const fs::path target = file.string() + std::string(linkTargetSuffix); exists(target)) {
                 EXPECT_EQ(File::ReadAllBytes(target), "somebody else's");
             }

@@ -14,11 +14,11 @@ struct StoredFiles : testing::Test {
     fs::path path = folder.path() / "stored.dat";
 };
 
-/// What the system error said, or nothing when the read went through.
+/// What the refusal said, or nothing when the read went through.
 std::error_code RefusalOf(const std::function<void()>& read) {
     try {
         read();
-    } catch (const std::system_error& refusal) {
+    } catch (const File::UnreadableStoredFile& refusal) {
         return refusal.code();
     }
     return {};
@@ -91,11 +91,12 @@ TEST_F(StoredFiles, RemovingTakesAnythingButAFolder) {
     EXPECT_NO_THROW(File::Remove(folder.path() / "missing"));
 }
 
-TEST_F(StoredFiles, AListingShowsWhatIsNoFileForItsReaderToRefuse) {
+TEST_F(StoredFiles, AListingOfEntriesShowsWhatIsNoFileForItsReaderToRefuse) {
     File::WriteAllBytes(path, "");
     FileStandIns().front().Replace(folder.path() / "pipe.dat");
     FileStandIns().front().Replace(folder.path() / ".pipe.dat.tmp");
-    EXPECT_THAT(File::List(folder.path()), testing::ElementsAre(folder.path() / "pipe.dat", path));
+    EXPECT_THAT(File::ListEntries(folder.path()), testing::ElementsAre(folder.path() / "pipe.dat", path));
+    EXPECT_THAT(File::List(folder.path()), testing::ElementsAre(path));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ void ReadFilesInto(Base::OrderedMap<std::string, Game>& gamesById, const std::ve
         } catch (const std::system_error& error) {
             // Not what the cache wrote, so not the cache's to delete.
             if (error.code() != std::errc::no_such_file_or_directory) {
-                KVLog::LogError("UnreadableStoredFile", error.what());
+                KVLog::LogException(error);
             }
             return;
         }
