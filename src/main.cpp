@@ -1,4 +1,5 @@
 #include "Platform/Device/Desktop.h"
+#include "Platform/Device/QuitSignals.h"
 #include "View/Application/StartVarnel.h"
 
 #include <fmt/core.h>
@@ -24,6 +25,7 @@ void Play(const Platform::Options& options) {
 
 int main(int argumentCount, char** arguments) {
     try {
+        Platform::HandleQuitSignals();
         const auto options =
             Platform::Options::Parse(std::vector<std::string_view>(arguments + 1, arguments + argumentCount));
         if (options.wantsHelp) {

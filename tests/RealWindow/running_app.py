@@ -7,6 +7,7 @@ from pathlib import Path
 
 WIDTH, HEIGHT = 1280, 720
 PATIENCE_SECONDS = 90
+QUIT_SECONDS = 1
 
 
 class Failure(Exception):
@@ -84,6 +85,20 @@ class RunningApp:
         output_of("xdotool", "mousemove", "--window", self._window(), x, y, "click", 1)
         self.wait_until(f"the click at {x}, {y} showed", lambda: self.screen() != before)
         self.wait_for_rest()
+
+    def click_and_go_on(self, x, y):
+        """Returns while what the click has set off is still under way."""
+        output_of("xdotool", "mousemove", "--window", self._window(), x, y, "click", 1)
+
+    def seconds_to_end_on_signal(self):
+        """Sends what a desktop sends at log-out, and times the end, whatever the app was doing."""
+        start = time.monotonic()
+        self._process.terminate()
+        try:
+            self._process.wait(PATIENCE_SECONDS)
+        except subprocess.TimeoutExpired:
+            pass
+        return time.monotonic() - start
 
     def close(self):
         """SDL takes this signal for the window's close button, which needs a window manager."""

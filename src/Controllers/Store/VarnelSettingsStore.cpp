@@ -4,6 +4,10 @@
 
 namespace {
 
+/// Volumes, a language, a few names and card picks come to about a kilobyte; sixty-four leave room for long names in
+/// any script.
+constexpr std::size_t maxSettingsFileSize = 64 << 10;
+
 /// Slots that the file lacks are empty.
 template <class Slots>
 Slots ToSlots(const std::vector<typename Slots::value_type>& stored) {
@@ -15,7 +19,7 @@ Slots ToSlots(const std::vector<typename Slots::value_type>& stored) {
 } // namespace
 
 VarnelSettingsStore::VarnelSettingsStore(std::filesystem::path dataPath)
-    : FileStore(std::move(dataPath), std::make_shared<VarnelSettingsDataSerializer>()) {
+    : FileStore(std::move(dataPath), maxSettingsFileSize, std::make_shared<VarnelSettingsDataSerializer>()) {
     data().emplace();
 }
 

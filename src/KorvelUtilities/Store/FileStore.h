@@ -17,9 +17,9 @@ public:
     const std::optional<T>& data() const { return data_; }
 
 protected:
-    FileStore(std::filesystem::path dataPath, std::shared_ptr<const Serializer> serializer,
+    FileStore(std::filesystem::path dataPath, std::size_t maxSize, std::shared_ptr<const Serializer> serializer,
               std::unique_ptr<Security::IEncryptor> encryptor = nullptr)
-        : FileStoreBase(std::move(dataPath), std::move(encryptor)), serializer_(std::move(serializer)) {}
+        : FileStoreBase(std::move(dataPath), maxSize, std::move(encryptor)), serializer_(std::move(serializer)) {}
 
     /// The data of a store whose file is missing.
     virtual std::optional<T> InitializeData() const = 0;

@@ -10,14 +10,15 @@ namespace KorvelUtilities::Store {
 
 using Threading::MainThread;
 
-FileStoreBase::FileStoreBase(std::filesystem::path dataPath, std::unique_ptr<Security::IEncryptor> encryptor)
-    : dataPath_(std::move(dataPath)), encryptor_(std::move(encryptor)) {}
+FileStoreBase::FileStoreBase(std::filesystem::path dataPath, std::size_t maxSize,
+                             std::unique_ptr<Security::IEncryptor> encryptor)
+    : dataPath_(std::move(dataPath)), maxSize_(maxSize), encryptor_(std::move(encryptor)) {}
 
 void FileStoreBase::Load() {
     FinishPendingSave();
     std::string bytes;
     try {
-        bytes = Base::File::ReadAllBytes(dataPath_);
+        bytes = Base::File::ReadStoredFile(dataPath_, maxSize_);
     } catch (const std::system_error& error) {
         ResetData();
         if (error.code() == std::errc::no_such_file_or_directory) {
@@ -56,7 +57,7 @@ void FileStoreBase::SaveAsync(std::function<void()> onComplete) {
 
 void FileStoreBase::Delete() {
     FinishPendingSave();
-    std::filesystem::remove(dataPath_);
+    Base::File::Remove(dataPath_);
 }
 
 void FileStoreBase::LoadFrom(const std::string& bytes) {

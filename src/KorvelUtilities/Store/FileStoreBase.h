@@ -19,8 +19,9 @@ public:
     FileStoreBase& operator=(const FileStoreBase&) = delete;
     virtual ~FileStoreBase() = default;
 
-    /// Reads the file, or creates it from fresh data when it is missing. A file that the system cannot read is
-    /// logged and left in place, and the store goes on with fresh data.
+    /// Reads the file, or creates it from fresh data when it is missing. A file that the system cannot read, that is
+    /// no regular file, or that is larger than the store's data can be, is logged and left in place, and the store
+    /// goes on with fresh data.
     void Load();
 
     /// Replaces the file in one step, and throws when the disk refuses. A store that holds nothing writes nothing.
@@ -37,7 +38,8 @@ public:
     void SetEnableSave(bool enableSave) { enableSave_ = enableSave; }
 
 protected:
-    FileStoreBase(std::filesystem::path dataPath, std::unique_ptr<Security::IEncryptor> encryptor);
+    /// `maxSize` is the most that the file can hold, with room to spare: what is larger was not written by the store.
+    FileStoreBase(std::filesystem::path dataPath, std::size_t maxSize, std::unique_ptr<Security::IEncryptor> encryptor);
 
     /// The file was read, but cannot be decrypted, is not understood, or holds no object.
     virtual void HandleDataDeserializationFailedDuringLoad() = 0;
@@ -56,6 +58,7 @@ private:
     void FinishPendingSave();
 
     std::filesystem::path dataPath_;
+    std::size_t maxSize_;
     std::unique_ptr<Security::IEncryptor> encryptor_;
     bool enableSave_ = true;
     std::jthread pendingSave_;

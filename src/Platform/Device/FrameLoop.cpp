@@ -5,6 +5,7 @@
 #include "Platform/Core/Resources.h"
 #include "Platform/Core/Services/IAudio.h"
 #include "Platform/Device/ForwardToInput.h"
+#include "Platform/Device/QuitSignals.h"
 #include "Platform/Device/Window.h"
 #include "Platform/Scene/Input.h"
 
@@ -33,6 +34,8 @@ void FrameLoop::Run() {
 }
 
 void FrameLoop::RunWhile(const std::function<bool()>& shouldGoOn) {
+    // A signal that came before the window opened could not say so with an event.
+    isQuitting_ |= IsQuitRequested();
     while (!isQuitting_) {
         window_.BeginFrame();
         engine_.RunFrame(ReadClock());

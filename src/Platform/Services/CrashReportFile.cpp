@@ -3,7 +3,9 @@
 #include "Platform/Core/File.h"
 #include "Platform/Core/Log.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -17,6 +19,13 @@ namespace fs = std::filesystem;
 
 std::atomic<CrashReportFile*> fatalReporter = nullptr;
 std::terminate_handler previousHandler = nullptr;
+
+/// Whether it is now empty.
+bool EmptyIfRegular(const fs::path& path) {
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    return file.isOpen() && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && ftruncate(file.get(), 0) == 0;
+}
 
 } // namespace
 
@@ -33,7 +42,7 @@ CrashReportFile::~CrashReportFile() {
 
 void CrashReportFile::CheckDependencies(std::function<void(const Availability&)> onAnswer) {
     std::unique_lock lock(mutex_);
-    const bool isWritable = file_.good();
+    const bool isWritable = file_.isOpen();
     lock.unlock();
     onAnswer({isWritable, isWritable ? "Available" : "Cannot write " + path_.string()});
 }
@@ -51,10 +60,8 @@ void CrashReportFile::Log(const std::string& line) {
     if (size_ + entry.size() > maxSize_) {
         DropOlderHalf();
     }
-    // Flushed at once: the last lines before a crash are the ones that matter.
-    file_.clear();
-    file_ << entry << std::flush;
-    size_ += entry.size();
+    // Written at once: the last lines before a crash are the ones that matter.
+    Append(entry);
 }
 
 void CrashReportFile::Record(const std::string& type, const std::string& message) {
@@ -73,23 +80,48 @@ void CrashReportFile::RecordTermination() {
 }
 
 void CrashReportFile::Open() {
-    file_.open(path_, std::ios::app | std::ios::binary);
-    std::error_code failure;
-    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write, failure);
-    const std::uintmax_t size = fs::file_size(path_, failure);
-    size_ = failure ? 0 : size;
+    // Without waiting for a pipe's reader, and without following a link to somebody else's file.
+    file_ = FileDescriptor(
+        open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    struct stat status {};
+    if (file_.isOpen() && (fstat(file_.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+        file_ = FileDescriptor(-1);
+    }
+    if (file_.isOpen()) {
+        fchmod(file_.get(), S_IRUSR | S_IWUSR);
+    }
+    size_ = file_.isOpen() ? static_cast<std::size_t>(status.st_size) : 0;
+}
+
+void CrashReportFile::Append(std::string_view entry) {
+    if (!file_.isOpen()) {
+        return;
+    }
+    while (!entry.empty()) {
+        const auto count = write(file_.get(), entry.data(), entry.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return;
+        }
+        entry.remove_prefix(static_cast<std::size_t>(count));
+        size_ += static_cast<std::size_t>(count);
+    }
 }
 
 void CrashReportFile::DropOlderHalf() {
-    file_.close();
+    if (!file_.isOpen()) {
+        return;
+    }
+    file_ = FileDescriptor(-1);
     try {
-        const std::string text = File::ReadAllBytes(path_);
-        const std::size_t lineEnd = text.find('\n', text.size() - std::min(text.size(), maxSize_ / 2));
+        const std::string text = File::ReadStoredFileTail(path_, maxSize_ / 2);
+        const std::size_t lineEnd = text.find('\n');
         File::WriteAllBytes(path_, lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1));
     } catch (const std::system_error&) {
         // With no room for a shorter copy, the limit matters more than the history.
-        std::error_code ignored;
-        fs::resize_file(path_, 0, ignored);
+        EmptyIfRegular(path_);
     }
     Open();
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "Platform/Core/Services/ICrashReports.h"
+#include "Platform/Services/FileDescriptor.h"
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <string_view>
 
 namespace Platform {
 
-/// Keeps log lines and records in one file of the data folder. At its size limit the older half goes.
+/// Keeps log lines and records in one file of the data folder. At its size limit the older half goes. Only a regular
+/// file is written to: with anything else in its place the reports cannot be kept, and say so.
 class CrashReportFile final : public ICrashReports {
 public:
     static constexpr std::string_view fileName = "crash-reports.log";
@@ -27,13 +28,14 @@ private:
     [[noreturn]] static void RecordTermination();
 
     void Open();
+    void Append(std::string_view entry);
     void DropOlderHalf();
 
     std::filesystem::path path_;
     std::size_t maxSize_;
     /// Recursive, because the app may be terminated in the middle of a write.
     std::recursive_mutex mutex_;
-    std::ofstream file_;
+    FileDescriptor file_{-1};
     std::size_t size_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "Platform/Services/DataFolder.h"
 
+#include "Platform/Core/Log.h"
 #include "Platform/Services/RandomSecret.h"
 
 #include <fcntl.h>
@@ -34,9 +35,10 @@ fs::path MakePrivate(const fs::path& folder) {
     }
 }
 
-/// The system releases the lock with its process, so a crash leaves nothing stale behind.
+/// The system releases the lock with its process, so a crash leaves nothing stale behind. The folder itself is
+/// locked, so that no file of it can stand in the way.
 FileDescriptor Lock(const fs::path& folder) {
-    FileDescriptor lock(open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    FileDescriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!lock.isOpen() || flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
         Refuse(folder, errno == EWOULDBLOCK ? "another window has it; give a second player their own with --data-dir"
                                             : std::generic_category().message(errno));
@@ -44,11 +46,13 @@ FileDescriptor Lock(const fs::path& folder) {
     return lock;
 }
 
+/// One that cannot be stored serves this run, and the device account that it makes is this run's alone.
 std::string LoadOrCreateDeviceId(const fs::path& folder) {
     try {
         return EncodeSecret(LoadOrCreateSecret(folder / "device-id", deviceIdBytes));
     } catch (const std::system_error& error) {
-        Refuse(folder, error.code().message());
+        Log(LogKind::Error, std::string("DeviceIdNotStored: ") + error.what());
+        return EncodeSecret(NewSecret(deviceIdBytes));
     }
 }
 

@@ -1,12 +1,32 @@
 #include "Platform/Services/RandomSecret.h"
 
 #include "Platform/Core/File.h"
+#include "Platform/Core/Log.h"
 
 #include <sodium.h>
 
 #include <stdexcept>
+#include <system_error>
 
 namespace Platform {
+
+namespace {
+
+/// A secret is a few dozen hexadecimal digits; an editor may have added line ends.
+constexpr std::size_t maxSecretFileSize = 1 << 10;
+
+std::optional<Secret> StoredSecret(const std::filesystem::path& file, std::size_t size) {
+    try {
+        return DecodeSecret(File::ReadStoredFile(file, maxSecretFileSize), size);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory) {
+            Log(LogKind::Error, std::string("UnreadableStoredFile: ") + error.what());
+        }
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 Secret NewSecret(std::size_t size) {
     if (sodium_init() < 0) {
@@ -32,10 +52,8 @@ std::optional<Secret> DecodeSecret(std::string_view text, std::size_t size) {
 }
 
 Secret LoadOrCreateSecret(const std::filesystem::path& file, std::size_t size) {
-    if (exists(file)) {
-        if (auto stored = DecodeSecret(File::ReadAllBytes(file), size)) {
-            return std::move(*stored);
-        }
+    if (auto stored = StoredSecret(file, size)) {
+        return std::move(*stored);
     }
     Secret secret = NewSecret(size);
     File::WriteAllBytes(file, EncodeSecret(secret));

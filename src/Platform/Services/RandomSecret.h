@@ -19,7 +19,8 @@ std::string EncodeSecret(const Secret& secret);
 /// None unless the text holds a secret of exactly that size.
 std::optional<Secret> DecodeSecret(std::string_view text, std::size_t size);
 
-/// The secret in an owner-only file. A missing or damaged file gets a new one. Throws `std::system_error`.
+/// The secret in an owner-only file. A missing or damaged file gets a new one, and so does anything else that stands
+/// in its place, which is logged. Throws `std::system_error` when the new one cannot be stored.
 Secret LoadOrCreateSecret(const std::filesystem::path& file, std::size_t size);
 
 } // namespace Platform

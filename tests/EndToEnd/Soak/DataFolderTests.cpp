@@ -1,4 +1,5 @@
 #include "KorvelUtilities/Base/IO/File.h"
+#include "KorvelUtilities/Logging/CrashReportingLogger.h"
 #include "Support/App/GamePlayer.h"
 #include "Support/App/MenuPlayer.h"
 #include "Support/App/PlayAhead.h"
@@ -6,6 +7,7 @@
 #include "Support/App/RandomHands.h"
 #include "Support/Engine/DiskLimits.h"
 #include "Support/Engine/FileDamage.h"
+#include "Support/Engine/FileStandIns.h"
 #include "Support/HeadlessClient.h"
 #include "View/Scenes/GameScene/GameEnd/FinalScoringScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
@@ -83,6 +85,29 @@ protected:
     }
 
     int AnyColumn() { return hands.Next(GameConstants::numberOfCardsInMarket); }
+
+    /// The settings, the token, a game under way, and in the cache a finished game of each kind.
+    FolderContents FillWithEveryKindOfFile() {
+        app.GoOnline();
+        menu.Launch();
+        ProfilePlayer profile(app);
+        {
+            HeadlessClient opponent(app, app.server().line(1));
+            profile.PlayOnlineGame(opponent);
+        }
+        StartGame(/*roundsAhead=*/11);
+        player.PlayToWinners();
+        player.ContinueToFinalScores();
+        app.Tap(GameScreens::finalScoringScreen()->toMainMenuButton);
+        StartGame();
+        player.PlayTurn();
+        menu.LeaveGame();
+        menu.OpenTab(MainMenuRootOption::Profile);
+        profile.WaitForServer();
+        Kill();
+        menu.WaitForMenu();
+        return ContentsOf(app.dataFolder());
+    }
 
     /// Some whole turns, and then the start of something that the kill may cut into.
     void PlayOnAWhile() {
@@ -212,27 +237,8 @@ void Restore(const fs::path& folder, const FolderContents& contents) {
 }
 
 TEST_F(DataFolder, NoStoredFileCutShortOrChangedStopsTheStart) {
-    app.GoOnline();
-    menu.Launch();
-    ProfilePlayer profile(app);
-    {
-        HeadlessClient opponent(app, app.server().line(1));
-        profile.PlayOnlineGame(opponent);
-    }
-    StartGame(/*roundsAhead=*/11);
-    player.PlayToWinners();
-    player.ContinueToFinalScores();
-    app.Tap(GameScreens::finalScoringScreen()->toMainMenuButton);
-    StartGame();
-    player.PlayTurn();
-    menu.LeaveGame();
-    menu.OpenTab(MainMenuRootOption::Profile);
-    profile.WaitForServer();
-    Kill();
-    menu.WaitForMenu();
-    const FolderContents stored = ContentsOf(app.dataFolder());
-    ASSERT_EQ(stored.size(), 5U) << "The settings, the token, a game under way, and in the cache a finished game of "
-                                    "each kind";
+    const FolderContents stored = FillWithEveryKindOfFile();
+    ASSERT_EQ(stored.size(), 5U);
 
     // What such a file held is lost. A finished game that the history lists and that cannot be read is reported.
     app.AllowError("UnreadableFinishedGame");
@@ -248,6 +254,48 @@ TEST_F(DataFolder, NoStoredFileCutShortOrChangedStopsTheStart) {
             menu.WaitForMenu();
             menu.OpenTab(MainMenuRootOption::Play);
             menu.CloseTab();
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
+
+TEST_F(DataFolder, WhatStandsInAStoredFilesPlaceIsLoggedAndLeftThereAndTheStartGoesOn) {
+    const FolderContents stored = FillWithEveryKindOfFile();
+    ASSERT_EQ(stored.size(), 5U);
+
+    app.AllowError("UnreadableStoredFile");
+    app.AllowError("UnreadableFinishedGame");
+    app.AllowError("FinishedGameNotCached");
+    for (const auto& [file, bytes] : stored) {
+        for (const auto& standIn : FileStandIns()) {
+            SCOPED_TRACE(file.filename().string() + " as " + standIn.name);
+            Restore(app.dataFolder(), stored);
+            standIn.Replace(file);
+            const auto before = EntryAt(file);
+
+            app.Restart();
+            // Crash reporting starts a frame after the files are read; here it hears of them too.
+            KorvelUtilities::Logging::CrashReportingLogger::Initialize();
+            const std::size_t earlierRecords = app.crashReports.records().size();
+            app.Launch();
+            menu.WaitForMenu();
+            menu.OpenTab(MainMenuRootOption::Play);
+            menu.CloseTab();
+
+            // A finished game is fetched again and stored anew, in place of what stood there.
+            const bool isStoredAnew =
+                EntryAt(file).first == fs::file_type::regular && File::ReadAllBytes(file) == bytes;
+            EXPECT_TRUE(EntryAt(file) == before || isStoredAnew);
+            const auto records = app.crashReports.records();
+            EXPECT_TRUE(std::any_of(records.begin() + static_cast<std::ptrdiff_t>(earlierRecords), records.end(),
+                                    [&](const std::string& record) {
+                                        return record.starts_with("UnreadableStoredFile: ") &&
+                                               record.find(file.string()) != std::string::npos;
+                                    }))
+                << "No record names the fault and the file";
+            if (const fs::path target = file.string() + std::string(linkTargetSuffix); exists(target)) {
+                EXPECT_EQ(File::ReadAllBytes(target), "somebody else's");
+            }
             ASSERT_FALSE(HasFailure());
         }
     }

@@ -21,7 +21,7 @@ using testing::Not;
 class NameStore : public FileStore<std::vector<std::string>> {
 public:
     explicit NameStore(std::filesystem::path path)
-        : FileStore(std::move(path), std::make_shared<Serializer>("Names")) {}
+        : FileStore(std::move(path), /*maxSize=*/1 << 10, std::make_shared<Serializer>("Names")) {}
 
 private:
     std::optional<std::vector<std::string>> InitializeData() const override { return std::nullopt; }

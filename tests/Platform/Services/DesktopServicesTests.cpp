@@ -6,6 +6,7 @@
 #include "Platform/Services/Links.h"
 #include "Platform/Services/NetworkInterfaces.h"
 #include "Support/Engine/FileDamage.h"
+#include "Support/Engine/FileStandIns.h"
 #include "Support/Engine/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +102,61 @@ TEST_F(DesktopServices, TheDevicesOwnFilesCutShortOrChangedNeverStopTheStart) {
             EXPECT_TRUE(KeyIn(folder));
             EXPECT_NO_THROW(CrashReportFile(folder).Log("today"));
             File::WriteAllBytes(folder / name, stored);
+        }
+    }
+}
+
+TEST_F(DesktopServices, WhatStandsInPlaceOfTheDevicesOwnFilesIsNeverReadAndNeverStopsTheStart) {
+    vault.answers = false;
+    std::vector<std::string> errors;
+    DisposeBag listening;
+    ListenToLog(listening, [&](const LogMessage& message) {
+        if (message.kind == LogKind::Error) {
+            errors.push_back(message.text);
+        }
+    });
+    const std::string crashReports(CrashReportFile::fileName);
+    for (const std::string name : {"device-id", "token.key", crashReports.c_str()}) {
+        for (const auto& standIn : FileStandIns()) {
+            SCOPED_TRACE(name + " as " + standIn.name);
+            const fs::path path = folder / name;
+            standIn.Replace(path);
+            const auto before = EntryAt(path);
+            errors.clear();
+
+            std::optional<DataFolder> data;
+            ASSERT_NO_THROW(data.emplace(folder));
+            EXPECT_EQ(data->deviceId().size(), 40U);
+            const auto key = KeyIn(folder);
+            bool areReportsKept = false;
+            {
+                CrashReportFile reports(folder);
+                reports.Log("today");
+                reports.CheckDependencies([&](const auto& answer) { areReportsKept = answer.isAvailable; });
+            }
+
+            const bool isFolder = standIn.error == std::errc::is_a_directory;
+            if (name == crashReports) {
+                // Only a regular file is written to, and one far too large is cut to the limit.
+                EXPECT_EQ(areReportsKept, standIn.error == std::errc::file_too_large);
+                if (areReportsKept) {
+                    EXPECT_LE(fs::file_size(path), std::uintmax_t{1} << 20);
+                } else {
+                    EXPECT_EQ(EntryAt(path), before);
+                }
+            } else {
+                // A secret that cannot be read is made anew, as for a damaged file, in place of what stood there.
+                EXPECT_THAT(errors, testing::Contains(AllOf(HasSubstr("UnreadableStoredFile"), HasSubstr(name))));
+                EXPECT_EQ(fs::is_directory(path), isFolder);
+                EXPECT_EQ(fs::is_regular_file(fs::symlink_status(path)), !isFolder);
+                EXPECT_EQ(key.has_value(), !isFolder || name != "token.key");
+            }
+            if (const fs::path target = path.string() + std::string(linkTargetSuffix); exists(target)) {
+                EXPECT_EQ(File::ReadStoredFile(target, 100), "somebody else's");
+                fs::remove(target);
+            }
+            data.reset();
+            fs::remove_all(path);
         }
     }
 }

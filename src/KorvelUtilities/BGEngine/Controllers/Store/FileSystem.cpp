@@ -37,7 +37,7 @@ std::optional<std::string> GameIdAfterPrefix(const FileSystem::Path& path, std::
 
 std::vector<FileSystem::Path> FindGames(const FileSystem::Path& folder, std::string_view prefix) {
     try {
-        auto paths = Base::File::List(folder);
+        auto paths = Base::File::ListEntries(folder);
         std::erase_if(paths, [prefix](const auto& path) { return !GameIdAfterPrefix(path, prefix); });
         return paths;
     } catch (const std::system_error& error) {

@@ -1,6 +1,7 @@
 #include "KorvelUtilities/BGEngine/Controllers/Store/LocalGamesStore.h"
 
 #include "KorvelUtilities/BGEngine/Controllers/Store/SingleLocalGameStore.h"
+#include "KorvelUtilities/Base/IO/File.h"
 #include "KorvelUtilities/Logging/KVLog.h"
 
 namespace KorvelUtilities::BGEngine {
@@ -47,7 +48,7 @@ std::vector<LocalGameData> LocalGamesStore::LoadAllGames() const {
 
 void LocalGamesStore::DeleteGameWithId(const std::string& gameId) const {
     try {
-        std::filesystem::remove(fileSystem_.LocalGamePathForGameWithId(gameId));
+        Base::File::Remove(fileSystem_.LocalGamePathForGameWithId(gameId));
     } catch (const std::exception& error) {
         KVLog::LogError("LocalGameNotDeleted", error.what());
     }

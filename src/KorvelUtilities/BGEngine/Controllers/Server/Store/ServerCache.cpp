@@ -3,6 +3,7 @@
 #include "KorvelUtilities/BGEngine/Controllers/Server/Core/ServerClock.h"
 #include "KorvelUtilities/BGEngine/Controllers/Store/FileSystem.h"
 #include "KorvelUtilities/Base/Collections/Distinct.h"
+#include "KorvelUtilities/Base/IO/DataCompressor.h"
 #include "KorvelUtilities/Base/IO/File.h"
 #include "KorvelUtilities/Json/JsonSerializer.h"
 #include "KorvelUtilities/Logging/KVLog.h"
@@ -16,22 +17,38 @@ using Path = FileSystem::Path;
 
 namespace {
 
+/// Each game came from the server in one message, which unpacks to no more than this.
+constexpr std::size_t maxCachedGameFileSize = Base::DataCompressor::maxInflatedSize;
+
 struct CacheFile {
     Path path;
     Json::JsonTree content;
 };
 
+/// A folder in a game's place stays, as it was not the cache's to remove.
 void DeleteFile(const Path& path) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    try {
+        Base::File::Remove(path);
+    } catch (const std::system_error&) {
+    }
 }
 
 template <class Game>
 void ReadFilesInto(Base::OrderedMap<std::string, Game>& gamesById, const std::vector<Path>& paths) {
     std::vector<std::optional<Game>> games(paths.size());
     Platform::Engine::Current().workers().RunAndWait(paths.size(), [&](std::size_t i) {
+        std::string bytes;
         try {
-            games[i] = Json::FromJson<Game>(Json::JsonTree::ParseObject(Base::File::ReadAllBytes(paths[i])));
+            bytes = Base::File::ReadStoredFile(paths[i], maxCachedGameFileSize);
+        } catch (const std::system_error& error) {
+            // Not what the cache wrote, so not the cache's to delete.
+            if (error.code() != std::errc::no_such_file_or_directory) {
+                KVLog::LogException(error);
+            }
+            return;
+        }
+        try {
+            games[i] = Json::FromJson<Game>(Json::JsonTree::ParseObject(bytes));
         } catch (const std::exception&) {
             DeleteFile(paths[i]);
         }
