@@ -6,6 +6,7 @@
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 #include "View/Scenes/GameScene/PlayerPreview/PlayerScoringInfoView.h"
 #include "View/Scenes/GameScene/Popups/YourTurnNotificationScreen.h"
+#include "View/Scenes/MainMenuScene/Controls/MainMenuInputView.h"
 #include "View/Scenes/MainMenuScene/Play/Online/Lobby/LobbyRowView.h"
 #include "View/Scenes/MainMenuScene/Play/Online/WaitingRoom/WaitingRoomPlayerView.h"
 #include "View/Scenes/MainMenuScene/Play/Seats/PlayerRowView.h"
@@ -128,11 +129,15 @@ protected:
         resumeRow->SetUp(name(), 0, /*isThisUser=*/true);
         auto* setUpRow = CreateRow<PlayerRowView>(PlayerRowView::defaultSize());
         setUpRow->SetUp(0, name());
+        // The account's address comes from the server as a name does.
+        auto* addressRow = CreateRow<MainMenuInputView>(MainMenuInputView::defaultSize());
+        addressRow->SetUpAsLabel("E-mail", name(), MainMenuInputView::InputSize::LongTitle);
         scene.Settle();
         return {OnlyLabelOf("lobby", lobbyRow, "Host"),
                 OnlyLabelOf("waiting room", waitingRoomRow, "Name"),
                 OnlyLabelOf("resume", resumeRow, "Name"),
-                {"set-up row", setUpRow->playerNameInput->inputText, {}}};
+                {"set-up row", setUpRow->playerNameInput->inputText, {}},
+                {"account address", addressRow->labelText, {}}};
     }
 
     std::vector<NameBox> EveryPlace() {

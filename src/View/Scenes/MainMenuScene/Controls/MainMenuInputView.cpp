@@ -26,7 +26,8 @@ void MainMenuInputView::Initialize() {
     labelText = UIObject::CreateLabel(this, "Label", ThemeTextAttributes::Profile::labelText, Colors::labelText);
     labelText->isHitTarget = false;
     labelText->SetActive(false);
-    FitOnOneLine(labelText, 10);
+    // An address, like a name, comes from outside and may be of any length.
+    StyleAsName(labelText, 10);
 }
 
 void MainMenuInputView::SetUp(std::string title, std::string_view input, int characterLimit,
@@ -39,7 +40,7 @@ void MainMenuInputView::SetUp(std::string title, std::string_view input, int cha
 
 void MainMenuInputView::SetUpAsLabel(std::string title, std::string text, InputSize inputSize) {
     titleText_->text = std::move(title);
-    SetLiteralText(labelText, text);
+    SetNameText(labelText, text);
     labelText->SetActive(true);
     editIcon->SetActive(false);
     inputText->SetActive(false);
