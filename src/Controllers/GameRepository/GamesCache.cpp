@@ -18,8 +18,9 @@ namespace {
 
 constexpr double refreshDelaySeconds = 0.2;
 
-std::vector<std::string> Without(std::vector<std::string> gameIds, const std::vector<std::string>& referencedIds) {
-    std::erase_if(gameIds, [&](const std::string& gameId) { return std::ranges::count(referencedIds, gameId) > 0; });
+std::vector<std::string> Unreferenced(std::vector<std::string> gameIds,
+                                      const std::function<bool(const std::string&)>& mayBeReferenced) {
+    std::erase_if(gameIds, mayBeReferenced);
     return gameIds;
 }
 
@@ -117,6 +118,8 @@ void GamesCache::ClearUnreferencedGamesFromCache() {
     auto& cache = server_.cache;
     const auto& user = server_.userStateController;
     cache.DeleteGamesFromCache(
-        Without(cache.cachedHistoricalLocalGameStates().keys(), user.HistoricalLocalGameIdsForActiveProfile()),
-        Without(cache.cachedHistoricalOnlineGameStates().keys(), user.HistoricalOnlineGameIds()));
+        Unreferenced(cache.cachedHistoricalLocalGameStates().keys(),
+                     [&user](const std::string& gameId) { return user.MayReferToLocalGameOfActiveProfile(gameId); }),
+        Unreferenced(cache.cachedHistoricalOnlineGameStates().keys(),
+                     [&user](const std::string& gameId) { return user.MayReferToOnlineGame(gameId); }));
 }

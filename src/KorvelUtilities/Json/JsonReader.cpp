@@ -21,6 +21,34 @@ bool EqualIgnoringCase(std::string_view left, std::string_view right) {
 
 } // namespace
 
+/// What one reading left out, by the list or map it left it out of.
+struct JsonReader::LeftOut {
+    std::vector<std::pair<std::string, int>> countByList;
+    std::string firstProblem;
+
+    void Add(std::string_view list, std::string_view problem) {
+        if (countByList.empty()) {
+            firstProblem = problem;
+        }
+        const auto found = std::ranges::find(countByList, list, &std::pair<std::string, int>::first);
+        if (found == countByList.end()) {
+            countByList.emplace_back(list, 1);
+        } else {
+            ++found->second;
+        }
+    }
+};
+
+JsonReader::JsonReader(const JsonTree& tree, const JsonSettings& settings) : JsonReader(tree.node(), settings, {}) {
+    leftOut_ = std::make_shared<LeftOut>();
+}
+
+JsonReader JsonReader::Within(const JsonNode& node, std::string_view name) const {
+    JsonReader reader(node, *settings_, name);
+    reader.leftOut_ = leftOut_;
+    return reader;
+}
+
 void JsonReader::ReadInto(bool& value) const {
     if (!node_->is_boolean()) {
         Fail("is not true or false");
@@ -85,8 +113,9 @@ std::vector<JsonReader> JsonReader::Elements() const {
     elements.reserve(node_->size());
     for (const auto& element : *node_) {
         if (!skipsNulls_ || !element.is_null()) {
-            elements.push_back({element, *settings_, name_});
+            elements.push_back(Within(element, name_));
             elements.back().dropsBadEntries_ = dropsBadEntries_;
+            elements.back().dropped_ = dropped_;
         }
     }
     return elements;
@@ -100,9 +129,10 @@ std::vector<JsonReader> JsonReader::Members() const {
     std::vector<JsonReader> members;
     for (const auto& [key, value] : node_->get_ref<const JsonNode::object_t&>()) {
         if (!skipsNulls_ || !value.is_null()) {
-            members.push_back({value, *settings_, name_});
+            members.push_back(Within(value, name_));
             members.back().key_ = key;
             members.back().dropsBadEntries_ = dropsBadEntries_;
+            members.back().dropped_ = dropped_;
         }
     }
     return members;
@@ -112,19 +142,21 @@ std::optional<JsonReader> JsonReader::FindMember(std::string_view name, JsonMemb
     ExpectObject();
     const auto member = node_->find(name);
     const bool skipsNulls = form == JsonMember::SkipNulls || form == JsonMember::DropsBadEntries;
-    if (member != node_->end() && ((form != JsonMember::Required && !skipsNulls) || !member->is_null())) {
-        JsonReader reader(*member, *settings_, name);
+    const bool isRequired = form == JsonMember::Required || form == JsonMember::Id;
+    if (member != node_->end() && ((!isRequired && !skipsNulls) || !member->is_null())) {
+        auto reader = Within(*member, name);
         reader.skipsNulls_ = skipsNulls;
         reader.dropsBadEntries_ = form == JsonMember::DropsBadEntries;
         return reader;
     }
-    if (form == JsonMember::Required && settings_->checksContent()) {
+    if (isRequired && settings_->checksContent()) {
         Fail(fmt::format("lacks \"{}\"", name));
     }
     return std::nullopt;
 }
 
-void JsonReader::ReadEntry(const std::function<void()>& read) const {
+void JsonReader::ReadEntry(const std::function<void()>& read,
+                           const std::function<std::optional<std::string>()>& idOf) const {
     if (!dropsBadEntries_) {
         read();
         return;
@@ -132,9 +164,39 @@ void JsonReader::ReadEntry(const std::function<void()>& read) const {
     try {
         read();
     } catch (const JsonException& error) {
-        Logging::KVLog::LogError("UnreadableEntryDropped",
-                                 fmt::format("An entry of \"{}\" is left out. {}", name_, error.what()));
+        leftOut_->Add(name_, error.what());
+        if (dropped_) {
+            if (auto id = idOf(); id && !id->empty()) {
+                dropped_->ids.push_back(std::move(*id));
+            } else {
+                dropped_->hasEntryWithoutId = true;
+            }
+        }
     }
+}
+
+std::optional<std::string> JsonReader::TextMemberNamed(std::string_view name) const {
+    if (!node_->is_object()) {
+        return std::nullopt;
+    }
+    const auto member = node_->find(name);
+    if (member == node_->end() || !member->is_string()) {
+        return std::nullopt;
+    }
+    return member->get<std::string>();
+}
+
+void JsonReader::LogWhatWasLeftOut() const {
+    if (leftOut_->countByList.empty()) {
+        return;
+    }
+    std::string counts;
+    for (const auto& [list, count] : leftOut_->countByList) {
+        counts += fmt::format("{}{} of \"{}\"", counts.empty() ? "" : ", ", count, list);
+    }
+    // The problems name members, never what an entry held.
+    Logging::KVLog::LogError("UnreadableEntryDropped", fmt::format("Entries that did not read are left out: {}. {}",
+                                                                   counts, leftOut_->firstProblem));
 }
 
 void JsonReader::Fail(std::string_view problem) const {

@@ -2,6 +2,7 @@
 
 #include "KorvelUtilities/Base/System/DateTime.h"
 #include "KorvelUtilities/Base/System/Enum.h"
+#include "KorvelUtilities/Json/DroppedEntries.h"
 #include "KorvelUtilities/Json/JsonConcepts.h"
 #include "KorvelUtilities/Json/JsonException.h"
 #include "KorvelUtilities/Json/JsonMember.h"
@@ -9,6 +10,7 @@
 #include "KorvelUtilities/Json/JsonTree.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,7 +24,7 @@ namespace KorvelUtilities::Json {
 class JsonReader {
 public:
     /// `tree` and `settings` must outlive the reader.
-    JsonReader(const JsonTree& tree, const JsonSettings& settings) : JsonReader(tree.node(), settings, {}) {}
+    JsonReader(const JsonTree& tree, const JsonSettings& settings);
 
     template <class T>
     T Read() const {
@@ -54,7 +56,8 @@ public:
         } else if constexpr (Shape::List<T>) {
             value.clear();
             for (const auto& element : Elements()) {
-                element.ReadEntry([&] { value.push_back(element.Read<typename T::value_type>()); });
+                element.ReadEntry([&] { value.push_back(element.Read<typename T::value_type>()); },
+                                  [&] { return element.IdOfRecord<typename T::value_type>(); });
             }
         } else if constexpr (Shape::FixedArray<T>) {
             for (std::size_t i = 0; const auto& element : ExactlyElements(value.size())) {
@@ -74,6 +77,15 @@ public:
         }
     }
 
+    /// Reads a list or map member as `JsonMember::DropsBadEntries` does, and adds what it left out to `dropped`.
+    template <class T>
+    void operator()(std::string_view name, T& value, DroppedEntries& dropped) const {
+        if (auto member = FindMember(name, JsonMember::DropsBadEntries)) {
+            member->dropped_ = &dropped;
+            member->ReadInto(value);
+        }
+    }
+
     bool isNull() const;
     std::vector<JsonReader> Elements() const;
     std::vector<JsonReader> Members() const;
@@ -82,9 +94,34 @@ public:
     /// Throws `JsonException` with `problem` after the name of the member being read.
     [[noreturn]] void Fail(std::string_view problem) const;
 
+    /// Logs, as one error, the entries that this reading left out, if there were any.
+    void LogWhatWasLeftOut() const;
+
 private:
+    struct LeftOut;
+
+    /// Looks for the member of a record that is its `JsonMember::Id`.
+    struct IdFinder {
+        const JsonReader& reader;
+        std::optional<std::string>& id;
+
+        template <class T>
+        void operator()(std::string_view name, T&, JsonMember form = JsonMember::Plain) const {
+            if constexpr (std::same_as<T, std::string>) {
+                if (form == JsonMember::Id) {
+                    id = reader.TextMemberNamed(name);
+                }
+            }
+        }
+        template <class T>
+        void operator()(std::string_view, T&, DroppedEntries&) const {}
+    };
+
     JsonReader(const JsonNode& node, const JsonSettings& settings, std::string_view name)
         : node_(&node), settings_(&settings), name_(name) {}
+
+    /// A place within this one, of the same reading.
+    JsonReader Within(const JsonNode& node, std::string_view name) const;
 
     void ExpectObject() const;
     std::vector<JsonReader> ExactlyElements(std::size_t count) const;
@@ -106,14 +143,32 @@ private:
     void ReadMap(Map& map) const {
         map.clear();
         for (const auto& member : Members()) {
-            member.ReadEntry([&] {
-                map.emplace(KeyNamed<typename Map::key_type>(member.key_), member.Read<typename Map::mapped_type>());
-            });
+            member.ReadEntry(
+                [&] {
+                    map.emplace(KeyNamed<typename Map::key_type>(member.key_),
+                                member.Read<typename Map::mapped_type>());
+                },
+                [&] { return std::optional<std::string>(member.key_); });
         }
     }
 
-    /// Reads one entry of a list or map, which under `JsonMember::DropsBadEntries` may fail alone.
-    void ReadEntry(const std::function<void()>& read) const;
+    /// Reads one entry of a list or map, which under `JsonMember::DropsBadEntries` may fail alone. `idOf` tells which
+    /// entry went, where that can be read.
+    void ReadEntry(const std::function<void()>& read, const std::function<std::optional<std::string>()>& idOf) const;
+
+    /// The id of the record at this place, where it can be read even though the record cannot.
+    template <class Entry>
+    std::optional<std::string> IdOfRecord() const {
+        std::optional<std::string> id;
+        if constexpr (Shape::Record<Entry>) {
+            Entry entry{};
+            IdFinder finder{*this, id};
+            Entry::JsonMembers(entry, finder);
+        }
+        return id;
+    }
+
+    std::optional<std::string> TextMemberNamed(std::string_view name) const;
 
     template <class Key>
     Key KeyNamed(std::string_view name) const {
@@ -133,6 +188,10 @@ private:
     std::string_view key_;
     bool skipsNulls_ = false;
     bool dropsBadEntries_ = false;
+    /// Where the entries of this list or map that go are told, if anywhere.
+    DroppedEntries* dropped_ = nullptr;
+    /// Shared by every place of one reading.
+    std::shared_ptr<LeftOut> leftOut_;
 };
 
 } // namespace KorvelUtilities::Json

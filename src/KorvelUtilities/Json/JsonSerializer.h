@@ -12,10 +12,14 @@ JsonTree ToJson(const T& value, const JsonSettings& settings = {}) {
     return JsonWriter::Build(settings, [&](const JsonWriter& writer) { writer.Write(value); });
 }
 
-/// Throws `JsonException` when the JSON does not fit `T`.
+/// Throws `JsonException` when the JSON does not fit `T`. Logs once what it left out under
+/// `JsonMember::DropsBadEntries`.
 template <class T>
 T FromJson(const JsonTree& tree, const JsonSettings& settings = {}) {
-    return JsonReader(tree, settings).Read<T>();
+    const JsonReader reader(tree, settings);
+    auto value = reader.Read<T>();
+    reader.LogWhatWasLeftOut();
+    return value;
 }
 
 } // namespace KorvelUtilities::Json

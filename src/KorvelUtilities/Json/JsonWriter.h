@@ -2,6 +2,7 @@
 
 #include "KorvelUtilities/Base/System/DateTime.h"
 #include "KorvelUtilities/Base/System/Enum.h"
+#include "KorvelUtilities/Json/DroppedEntries.h"
 #include "KorvelUtilities/Json/JsonConcepts.h"
 #include "KorvelUtilities/Json/JsonMember.h"
 #include "KorvelUtilities/Json/JsonSettings.h"
@@ -69,6 +70,12 @@ public:
             }
         }
         member.Write(value);
+    }
+
+    /// What the list left out when it was read is not written.
+    template <class T>
+    void operator()(std::string_view name, const T& value, const DroppedEntries&) const {
+        (*this)(name, value);
     }
 
     void BeginObject() const;

@@ -11,6 +11,7 @@
 #include "View/Scenes/GameScene/Hud/PlayerInfoView.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <deque>
 
@@ -192,6 +193,45 @@ TEST_F(OnlinePlay, ATurnEndedWhileTheLinkIsDownArrivesOnceWhenItReturns) {
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(opponentsGame.dependencies().gameStateController.ArtCardsForPlayer(user).size(), 1U);
 
+    WatchOpponentMove();
+    ExpectTurnCanBePlayed();
+}
+
+TEST_F(OnlinePlay, AGameWhoseRecordNoLongerReadsStaysOnTheTableWithTheTurnInProgress) {
+    SitDown(/*opponentCount=*/1);
+    const PlayerId user = player.presentedPlayer();
+    player.TakeCard(/*column=*/1);
+    const auto cardsInHand = player.state().ArtCardsForPlayer(user).size();
+    const auto reconnectWithInitAnswers = [this](std::function<void(nlohmann::ordered_json & game)> spoil) {
+        app.server().line().RewriteToClient([this, spoil](nlohmann::ordered_json& message) {
+            if (auto data = message.find("data"); data != message.end() && data->contains("active_online_games")) {
+                for (auto& game : (*data)["active_online_games"]) {
+                    if (game["game_id"] == gameId && spoil) {
+                        spoil(game);
+                    }
+                }
+            }
+        });
+        int answers = 0;
+        DisposeBag watch;
+        AppDependencies::active().server.auth.initResponseProcessed().Subscribe(watch, [&answers] { ++answers; });
+        app.server().line().Drop();
+        ASSERT_TRUE(app.RunUntil([&answers] { return answers > 0; }));
+        player.WaitUntilIdle();
+    };
+
+    app.ExpectError("UnreadableEntryDropped");
+    reconnectWithInitAnswers([](nlohmann::ordered_json& game) { game["clock_states"] = "running"; });
+    EXPECT_EQ(app.sceneName(), "game");
+    EXPECT_EQ(player.state().ArtCardsForPlayer(user).size(), cardsInHand);
+    player.ExpectScreenMatchesState();
+
+    app.Tap(GameScreens::hudScreen()->endTurnButton);
+    ASSERT_TRUE(app.RunUntil([this] { return opponents.front().IsOnTurn(gameId); }, /*limitInSeconds=*/10));
+    EXPECT_EQ(opponents.front().Game(gameId).dependencies().gameStateController.ArtCardsForPlayer(user).size(),
+              cardsInHand);
+
+    reconnectWithInitAnswers(nullptr);
     WatchOpponentMove();
     ExpectTurnCanBePlayed();
 }

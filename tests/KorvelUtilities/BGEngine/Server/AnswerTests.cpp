@@ -117,7 +117,50 @@ TEST_F(Answers, ARecordThatDoesNotReadCostsItsListOnlyItself) {
     const auto lines = test.crashReports.lines();
     EXPECT_THAT(lines, Contains(HasSubstr("\"active_online_games\"")));
     EXPECT_THAT(lines, Not(Contains(HasSubstr("leak-me"))));
-    EXPECT_THAT(test.crashReports.records(), Contains("LogErrorException: UnreadableEntryDropped").Times(16));
+    // Once an answer: twelve with a list of games, one with the profiles and achievements, and one with the names.
+    EXPECT_THAT(test.crashReports.records(), Contains("LogErrorException: UnreadableEntryDropped").Times(14));
+}
+
+TEST_F(Answers, AListThatReplacesWhatTheDeviceHoldsTellsWhichEntriesItLeftOut) {
+    test.ExpectError("UnreadableEntryDropped");
+    const auto init = [this](std::string_view members) {
+        Recording answer(client.api.SendInitRequest());
+        Answer(NewestId(), "0", fmt::format(R"({{"server_time":5,"user_id":"u1",{}}})", members));
+        EXPECT_EQ(answer.values.size(), 1U) << answer.error;
+        return answer.values.empty() ? InitResponseData() : answer.values[0];
+    };
+    const auto kept = [](const Json::DroppedEntries& dropped) {
+        return std::pair(dropped.ids, dropped.hasEntryWithoutId);
+    };
+    using Dropped = std::pair<std::vector<std::string>, bool>;
+
+    const auto games = init(R"("active_online_games":[{"game_id":"g1","configuration":{}},
+        {"game_id":"g2","configuration":{},"player_ids":"leak-me"},{"game_id":"","configuration":7},null,
+        {"game_id":"g3"}])");
+    EXPECT_EQ(games.activeOnlineGames.size(), 1U);
+    EXPECT_EQ(kept(games.droppedGames), Dropped({"g2", "g3"}, true)) << "the third has no id, and null is none";
+    EXPECT_TRUE(games.droppedProfiles.empty());
+
+    const auto byId = init(R"("active_online_games":[{"game_id":"g1","configuration":{"max_players":-1}}],
+        "unlocked_achievements":["a1"],"local_profiles":[{"profile_id":"0","progress":{"total_points":"leak-me"}}])");
+    EXPECT_EQ(kept(byId.droppedGames), Dropped({"g1"}, false));
+    EXPECT_EQ(kept(byId.droppedProfiles), Dropped({"0"}, false));
+    EXPECT_TRUE(byId.droppedAchievements.empty());
+
+    const auto withoutIds = init(R"("unlocked_achievements":["a1",7],"local_profiles":[{"profile_id":8}],
+        "online_progress":{"recent_game_ids":["g1",9],"top_games_info":[{"game_id":"g2","score":"leak-me"},{}]})");
+    EXPECT_EQ(kept(withoutIds.droppedAchievements), Dropped({}, true));
+    EXPECT_EQ(kept(withoutIds.droppedProfiles), Dropped({}, true));
+    EXPECT_EQ(kept(withoutIds.onlineProgress.droppedGames), Dropped({"g2"}, true));
+    EXPECT_EQ(withoutIds.onlineProgress.recentGameIds, std::vector<std::string>{"g1"});
+
+    Recording progress(client.api.SendCompleteActiveGameRequest("g1", {}));
+    Answer(NewestId(), "0", R"({"new_online_progress":{"top_games_info":[{"game_id":"g4","score":1.5}]}})");
+    ASSERT_EQ(progress.values.size(), 1U) << progress.error;
+    EXPECT_EQ(kept(progress.values[0].newOnlineProgress.droppedGames), Dropped({"g4"}, false));
+
+    EXPECT_THAT(test.crashReports.records(), Contains("LogErrorException: UnreadableEntryDropped").Times(4));
+    EXPECT_THAT(test.crashReports.lines(), Not(Contains(HasSubstr("leak-me"))));
 }
 
 TEST_F(Answers, ARefusalNeedNotCarryWhatASuccessMust) {

@@ -138,7 +138,7 @@ struct APIGameState {
     std::vector<std::string> playersLeftGame;
 
     static void JsonMembers(auto& self, auto& member) {
-        member("game_id", self.gameId, Json::JsonMember::Required);
+        member("game_id", self.gameId, Json::JsonMember::Id);
         member("creator", self.creator);
         member("configuration", self.configuration, Json::JsonMember::Required);
         member("private_code", self.privateCode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KorvelUtilities/Json/DroppedEntries.h"
 #include "KorvelUtilities/Json/JsonMember.h"
 #include "KorvelUtilities/Json/JsonTree.h"
 
@@ -31,7 +32,7 @@ struct APITopGameInfo {
     int score = 0;
 
     static void JsonMembers(auto& self, auto& member) {
-        member("game_id", self.gameId, Json::JsonMember::Required);
+        member("game_id", self.gameId, Json::JsonMember::Id);
         member("score", self.score);
     }
 };
@@ -47,6 +48,8 @@ struct APIPlayerProgressData {
     std::vector<std::string> recentGameIds;
     /// The game's own counters.
     Json::JsonTree customProgress;
+    /// The top or recent games that the lists left out: they may still be this player's.
+    Json::DroppedEntries droppedGames;
 
     static void JsonMembers(auto& self, auto& member) {
         member("number_of_finished_games", self.numberOfFinishedGames);
@@ -54,8 +57,8 @@ struct APIPlayerProgressData {
         member("number_of_games_won", self.numberOfGamesWon);
         member("total_points", self.totalPoints);
         member("best_result", self.bestResult);
-        member("top_games_info", self.topGamesInfo, Json::JsonMember::DropsBadEntries);
-        member("recent_game_ids", self.recentGameIds, Json::JsonMember::DropsBadEntries);
+        member("top_games_info", self.topGamesInfo, self.droppedGames);
+        member("recent_game_ids", self.recentGameIds, self.droppedGames);
         member("custom_progress", self.customProgress);
     }
     void OnJsonRead() const;
@@ -84,7 +87,7 @@ struct APILocalProfileState {
     APIPlayerProgressData progress;
 
     static void JsonMembers(auto& self, auto& member) {
-        member("profile_id", self.profileId, Json::JsonMember::Required);
+        member("profile_id", self.profileId, Json::JsonMember::Id);
         member("profile_name", self.profileName);
         member("progress", self.progress, Json::JsonMember::SkipNulls);
     }

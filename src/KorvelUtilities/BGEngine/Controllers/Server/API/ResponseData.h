@@ -58,6 +58,10 @@ struct InitResponseData {
     std::vector<APIGameState> activeOnlineGames;
     APIPlayerProgressData onlineProgress;
     std::vector<APILocalProfileState> localProfiles;
+    /// What the three lists above left out: the user may still have those games, achievements and profiles.
+    Json::DroppedEntries droppedAchievements;
+    Json::DroppedEntries droppedGames;
+    Json::DroppedEntries droppedProfiles;
 
     static void JsonMembers(auto& self, auto& member) {
         member("server_time", self.serverTime, Json::JsonMember::Required);
@@ -69,11 +73,11 @@ struct InitResponseData {
         member("email", self.email);
         member("language", self.language);
         member("rating", self.rating);
-        member("unlocked_achievements", self.unlockedAchievements, Json::JsonMember::DropsBadEntries);
+        member("unlocked_achievements", self.unlockedAchievements, self.droppedAchievements);
         member("active_tournament", self.activeTournament);
-        member("active_online_games", self.activeOnlineGames, Json::JsonMember::DropsBadEntries);
+        member("active_online_games", self.activeOnlineGames, self.droppedGames);
         member("online_progress", self.onlineProgress, Json::JsonMember::SkipNulls);
-        member("local_profiles", self.localProfiles, Json::JsonMember::DropsBadEntries);
+        member("local_profiles", self.localProfiles, self.droppedProfiles);
     }
     void OnJsonRead() const;
 };
@@ -138,9 +142,10 @@ struct GetGameStatesResponseData {
 
 struct UnlockAchievementsResponseData {
     std::vector<std::string> unlockedAchievements;
+    Json::DroppedEntries droppedAchievements;
 
     static void JsonMembers(auto& self, auto& member) {
-        member("unlocked_achievements", self.unlockedAchievements, Json::JsonMember::DropsBadEntries);
+        member("unlocked_achievements", self.unlockedAchievements, self.droppedAchievements);
     }
 };
 

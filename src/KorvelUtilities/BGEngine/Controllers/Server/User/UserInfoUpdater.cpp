@@ -105,7 +105,8 @@ void UserInfoUpdater::UnlockAchievements(const Ids& achievementsToUnlock) {
     if (!achievementsToUnlock.empty()) {
         Send(serverAccessPoint_.SendUnlockAchievementsRequest(achievementsToUnlock),
              [this](const Server::UnlockAchievementsResponseData& answer) {
-                 userStateController_.UpdateUnlockedAchievements(answer.unlockedAchievements);
+                 userStateController_.UpdateUnlockedAchievements(answer.unlockedAchievements,
+                                                                 answer.droppedAchievements);
              });
     }
 }

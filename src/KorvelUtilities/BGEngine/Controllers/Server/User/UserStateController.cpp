@@ -30,6 +30,20 @@ Ids HistoricalGameIds(const APIPlayerProgressData& progress) {
     return Base::Distinct(gameIds);
 }
 
+bool MayReferTo(const APIPlayerProgressData& progress, const std::string& gameId) {
+    return progress.droppedGames.MayInclude(gameId) || std::ranges::count(HistoricalGameIds(progress), gameId) > 0;
+}
+
+/// `news` in the place of `held`, and the held ids that may be among those left out of `news`.
+Ids KeepingDropped(const Ids& held, Ids news, const Json::DroppedEntries& dropped) {
+    for (const auto& id : held) {
+        if (dropped.MayInclude(id) && std::ranges::count(news, id) == 0) {
+            news.push_back(id);
+        }
+    }
+    return news;
+}
+
 Signal ForGame(const Platform::Observable<std::string>& gameIds, const std::string& gameId) {
     return gameIds.Where([gameId](const std::string& id) { return id == gameId; }).AsUnit();
 }
@@ -43,19 +57,31 @@ void UserStateController::InitializeUser(const Server::InitResponseData& user) {
 }
 
 void UserStateController::UpdateUser(const Server::InitResponseData& user) {
-    UpdateUnlockedAchievements(user.unlockedAchievements);
+    UpdateUnlockedAchievements(user.unlockedAchievements, user.droppedAchievements);
     UpdateUserInfo({user.userId, user.language, user.username, user.email, user.rating});
-    UpdateActiveOnlineGames(user.activeOnlineGames);
+    UpdateActiveOnlineGames(user.activeOnlineGames, user.droppedGames);
     if (!userState_) {
         return;
     }
     userState_->isLoggedIn = user.isUserLoggedIn;
     userState_->onlineProgress = user.onlineProgress;
+    UpdateLocalProfiles(user.localProfiles, user.droppedProfiles);
+    userProgressUpdated_.OnNext();
+}
+
+void UserStateController::UpdateLocalProfiles(const std::vector<Server::APILocalProfileState>& profiles,
+                                              const Json::DroppedEntries& dropped) {
+    auto held = std::move(userState_->progressByLocalProfile);
     userState_->progressByLocalProfile.clear();
-    for (const auto& profile : user.localProfiles) {
+    for (const auto& profile : profiles) {
         userState_->progressByLocalProfile.emplace(profile.profileId, profile.progress);
     }
-    userProgressUpdated_.OnNext();
+    for (auto& [profileId, progress] : held) {
+        if (dropped.MayInclude(profileId) && !userState_->progressByLocalProfile.contains(profileId)) {
+            userState_->progressByLocalProfile.emplace(profileId, std::move(progress));
+        }
+    }
+    userState_->droppedLocalProfiles = dropped;
 }
 
 void UserStateController::ClearUser() {
@@ -70,9 +96,9 @@ void UserStateController::UpdateUserInfo(const Server::APIUserInfo& userInfo) {
     }
 }
 
-void UserStateController::UpdateUnlockedAchievements(const Ids& achievementIds) {
+void UserStateController::UpdateUnlockedAchievements(const Ids& achievementIds, const Json::DroppedEntries& dropped) {
     if (userState_) {
-        userState_->unlockedAchievements = achievementIds;
+        userState_->unlockedAchievements = KeepingDropped(userState_->unlockedAchievements, achievementIds, dropped);
         unlockedAchievementsUpdated_.OnNext();
     }
 }
@@ -121,12 +147,13 @@ void UserStateController::DeleteActiveGame(const std::string& gameId) {
     }
 }
 
-void UserStateController::UpdateActiveOnlineGames(const std::vector<APIGameState>& games) {
+void UserStateController::UpdateActiveOnlineGames(const std::vector<APIGameState>& games,
+                                                  const Json::DroppedEntries& dropped) {
     std::vector<const APIGameState*> staying;
     for (const auto& gameId : state().activeOnlineGames.keys()) {
         if (const auto game = std::ranges::find(games, gameId, &APIGameState::gameId); game != games.end()) {
             staying.push_back(&*game);
-        } else {
+        } else if (!dropped.MayInclude(gameId)) {
             DeleteActiveGame(gameId);
         }
     }
@@ -214,6 +241,18 @@ Ids UserStateController::HistoricalLocalGameIdsForProfile(const std::string& pro
 
 Ids UserStateController::HistoricalLocalGameIdsForActiveProfile() const {
     return HistoricalLocalGameIdsForProfile(SettingsData::activePlayerProfileId);
+}
+
+bool UserStateController::MayReferToOnlineGame(const std::string& gameId) const {
+    return !userState_ || MayReferTo(userState_->onlineProgress, gameId);
+}
+
+bool UserStateController::MayReferToLocalGameOfActiveProfile(const std::string& gameId) const {
+    const std::string profileId = SettingsData::activePlayerProfileId;
+    // A profile that was left out and not held before has no progress to keep, and so refers to any game.
+    return !userState_ || MayReferTo(LocalProgressForProfile(profileId), gameId) ||
+           (!userState_->progressByLocalProfile.contains(profileId) &&
+            userState_->droppedLocalProfiles.MayInclude(profileId));
 }
 
 const UserStateController::UserState& UserStateController::state() const {

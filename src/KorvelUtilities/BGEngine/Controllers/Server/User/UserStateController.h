@@ -9,7 +9,8 @@ class ServerCache;
 
 /// Everything that the server has told the app about the user, and the app's only copy of each active game's record.
 /// There is no user state before a session's first init answer: readers then answer empty values, and writers, which
-/// late answers may still reach, do nothing.
+/// late answers may still reach, do nothing. An entry that an answer left out as unreadable is not known to be gone:
+/// what is held for it stays as it was, and where its id could not be read, that answer takes away nothing held.
 class UserStateController {
 public:
     using Signal = Platform::Observable<Platform::Unit>;
@@ -23,7 +24,7 @@ public:
     void UpdateUser(const Server::InitResponseData& user);
     void ClearUser();
     void UpdateUserInfo(const Server::APIUserInfo& userInfo);
-    void UpdateUnlockedAchievements(const Ids& achievementIds);
+    void UpdateUnlockedAchievements(const Ids& achievementIds, const Json::DroppedEntries& dropped = {});
 
     bool isUserInitialized() const { return userState_.has_value(); }
 
@@ -84,6 +85,11 @@ public:
     Ids HistoricalLocalGameIdsForProfile(const std::string& profileId) const;
     Ids HistoricalLocalGameIdsForActiveProfile() const;
 
+    /// Whether a finished game may still be among the historical ones, so that its cached record is kept: the user's
+    /// progress lists it, or it may be among the games that the progress left out. Always, without a user.
+    bool MayReferToOnlineGame(const std::string& gameId) const;
+    bool MayReferToLocalGameOfActiveProfile(const std::string& gameId) const;
+
     Signal userProgressUpdated() const { return userProgressUpdated_; }
 
 private:
@@ -93,12 +99,17 @@ private:
         Base::OrderedMap<std::string, std::shared_ptr<const Server::APIGameState>> activeOnlineGames;
         Server::APIPlayerProgressData onlineProgress;
         Base::OrderedMap<std::string, Server::APIPlayerProgressData> progressByLocalProfile;
+        /// The profiles that the last init answer left out, of which those held before are still held.
+        Json::DroppedEntries droppedLocalProfiles;
         Ids unlockedAchievements;
     };
 
     /// An empty one when there is no user.
     const UserState& state() const;
-    void UpdateActiveOnlineGames(const std::vector<Server::APIGameState>& games);
+    void UpdateActiveOnlineGames(const std::vector<Server::APIGameState>& games,
+                                 const Json::DroppedEntries& dropped = {});
+    void UpdateLocalProfiles(const std::vector<Server::APILocalProfileState>& profiles,
+                             const Json::DroppedEntries& dropped);
 
     const ServerCache& serverCache_;
     std::optional<UserState> userState_;
