@@ -165,4 +165,14 @@ TEST_F(Labels, OtherScriptsComeFromAFallbackFaceAndChineseBreaksAnywhere) {
     EXPECT_LE(label.layout().bounds.size.x, label.width());
 }
 
+TEST_F(Labels, JapaneseBreaksAnywhereButBeforeSmallKanaAndTheProlongedMark) {
+    const ShapedText text = ShapedText::Shape("カードをそっと置く", label);
+    std::string breaks;
+    for (const auto& character : text.characters) {
+        breaks += character.breakAfter == ShapedText::Break::Allowed ? '|' : '.';
+    }
+    // No break after カ (before ー) nor after そ (before っ).
+    EXPECT_EQ(breaks, ".|||.|||.");
+}
+
 } // namespace
