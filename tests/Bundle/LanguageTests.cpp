@@ -15,11 +15,13 @@
 
 namespace {
 
-/// The "{markers}" and "<tags>" of a text, whatever their order. One left open runs to the end of the text.
+/// The "{markers}", "<tags>" and line breaks of a text, whatever their order. One left open runs to the end of the
+/// text.
 std::multiset<std::string> Markup(const std::string& text) {
     std::multiset<std::string> found;
-    for (auto start = text.find_first_of("{<"); start != text.npos; start = text.find_first_of("{<", start + 1)) {
-        found.insert(text.substr(start, text.find(text[start] == '{' ? '}' : '>', start) - start));
+    for (auto start = text.find_first_of("{<\n"); start != text.npos; start = text.find_first_of("{<\n", start + 1)) {
+        found.insert(
+            text[start] == '\n' ? "\n" : text.substr(start, text.find(text[start] == '{' ? '}' : '>', start) - start));
     }
     return found;
 }

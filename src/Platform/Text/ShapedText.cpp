@@ -11,6 +11,7 @@
 #include <clocale>
 #include <cwctype>
 #include <span>
+#include <string_view>
 
 namespace Platform {
 namespace {
@@ -30,6 +31,13 @@ char32_t ToUpper(char32_t character) {
 
 bool IsHangul(char32_t character) {
     return character >= 0xAC00 && character <= 0xD7A3;
+}
+
+/// Small kana and the prolonged sound mark, which a Japanese line never begins with.
+bool CannotStartAJapaneseLine(char32_t character) {
+    constexpr std::u32string_view smallKanaAndProlongedMarks =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰ";
+    return smallKanaAndProlongedMarks.find(character) != std::u32string_view::npos;
 }
 
 bool IsNumber(std::string_view text) {
@@ -91,7 +99,8 @@ void FindBreaks(std::span<Character> characters) {
         const bool isInKoreanWord = IsHangul(values[index + 1]) && !characters[index].isBlank();
         if (values[index] == U'\n') {
             characters[index].breakAfter = ShapedText::Break::Required;
-        } else if (breaks[index] == LINEBREAK_ALLOWBREAK && !isInKoreanWord) {
+        } else if (breaks[index] == LINEBREAK_ALLOWBREAK && !isInKoreanWord &&
+                   !CannotStartAJapaneseLine(values[index + 1])) {
             characters[index].breakAfter = ShapedText::Break::Allowed;
         }
     }

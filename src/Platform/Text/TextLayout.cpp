@@ -45,13 +45,18 @@ public:
         : text_(text), style_(style), fontSize_(fontSize), narrowing_(narrowing) {}
 
     Paragraph Break(float width) const {
-        Paragraph paragraph;
+        std::vector<Line> lines;
         std::size_t begin = 0;
         do {
-            Line line = TakeLine(begin, style_.wraps ? width : INFINITY);
-            begin = line.end;
-            Stack(line, paragraph);
+            lines.push_back(TakeLine(begin, style_.wraps ? width : INFINITY));
+            begin = lines.back().end;
+            KeepTheLastWordInCompany(lines, width);
         } while (begin < text_.characters.size());
+
+        Paragraph paragraph;
+        for (const Line& line : lines) {
+            Stack(line, paragraph);
+        }
         return paragraph;
     }
 
@@ -126,6 +131,53 @@ private:
             }
         }
         return line;
+    }
+
+    /// The line's part from `begin` to `end`.
+    Line Span(std::size_t begin, std::size_t end) const {
+        Line line{begin, end, end};
+        float pen = 0;
+        for (std::size_t index = begin; index < end; ++index) {
+            const Character& character = text_.characters[index];
+            if (!character.isBlank()) {
+                line.width = pen + Advance(character);
+            }
+            pen += Advance(character) + spacing();
+        }
+        return line;
+    }
+
+    /// Where the line's last word starts: after its last break opportunity, or at its start when it has none.
+    std::size_t LastWordStart(const Line& line) const {
+        std::size_t start = line.end - 1;
+        while (start > line.begin && text_.characters[start - 1].breakAfter != ShapedText::Break::Allowed) {
+            --start;
+        }
+        return start;
+    }
+
+    bool EndsAParagraph(const Line& line) const {
+        return line.end == text_.characters.size() ||
+               text_.characters[line.end - 1].breakAfter == ShapedText::Break::Required;
+    }
+
+    /// A word or a picture alone on a paragraph's last line reads as if it had fallen off: the word before it moves
+    /// down to it when both fit there and the line above keeps a word of its own.
+    void KeepTheLastWordInCompany(std::vector<Line>& lines, float width) const {
+        if (lines.size() < 2 || !EndsAParagraph(lines.back())) {
+            return;
+        }
+        Line& above = lines[lines.size() - 2];
+        Line& last = lines.back();
+        const bool wrapped = text_.characters[above.end - 1].breakAfter == ShapedText::Break::Allowed;
+        const std::size_t split = LastWordStart(above);
+        if (!wrapped || LastWordStart(last) != last.begin || split == above.begin) {
+            return;
+        }
+        if (const Line joined = TakeLine(split, width); joined.end == last.end) {
+            above = Span(above.begin, split);
+            last = joined;
+        }
     }
 
     /// Styled like the line's start, so that it is as large as the text it stands for.

@@ -7,7 +7,8 @@ namespace Platform {
 
 /// Where a text's glyphs, pictures and underlines lie in a box whose bottom-left corner is the origin.
 ///
-/// Lines break between words only: a word that is wider than the box overflows it.
+/// Lines break between words only: a word that is wider than the box overflows it. A paragraph ends in a word alone
+/// only where the word before it does not fit beside it.
 struct TextLayout {
     struct Glyph {
         const Face* face = nullptr;

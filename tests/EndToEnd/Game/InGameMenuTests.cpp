@@ -1,9 +1,13 @@
 #include "Support/App/GamePlayer.h"
+#include "Support/App/TutorialPlayer.h"
 #include "View/Scenes/GameScene/ExpandedMarketCard/ExpandedMarketCardScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
+#include "View/Scenes/GameScene/Hud/PlayerInfoView.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -55,6 +59,42 @@ TEST_F(InGameMenu, TheBackKeyOverAnEnlargedCardOpensItAboveTheCard) {
     PressEscape();
     EXPECT_FALSE(app.Shows("Resume"));
     EXPECT_NE(GameScreens::expandedMarketCardScreen(), nullptr);
+}
+
+TEST_F(InGameMenu, TheBackKeyOverAScreenThatDoesNotTakeItOpensTheMenuAboveIt) {
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"ScoringCardsScreen - View", [this] { app.Tap("ScoringCardView"); }},
+        {"OpponentPreviewScreen - View",
+         [this] { app.Tap(GameScreens::PlayerInfoViewForPlayer(player.state().playersInTableOrder().at(1))); }},
+    };
+    for (const auto& [screen, open] : screens) {
+        open();
+        player.WaitUntilIdle();
+        ASSERT_NE(app.Find(screen), nullptr) << screen;
+
+        PressEscape();
+        EXPECT_TRUE(app.Shows("Resume")) << screen;
+        PressEscape();
+        EXPECT_FALSE(app.Shows("Resume")) << screen;
+        EXPECT_NE(app.Find(screen), nullptr) << screen;
+
+        Tap(screen + std::string("/Close"));
+        EXPECT_EQ(app.Find(screen), nullptr) << screen;
+    }
+}
+
+TEST(TutorialBox, TheBackKeyOpensTheMenuAboveIt) {
+    TestApp app;
+    TutorialPlayer player(app);
+    player.OpenTutorial();
+    ASSERT_NE(player.popup(), nullptr);
+
+    for (const bool menuShown : {true, false}) {
+        app.PressKey(Key::Escape);
+        player.WaitUntilIdle();
+        EXPECT_EQ(app.Shows("Resume"), menuShown);
+        EXPECT_NE(player.popup(), nullptr);
+    }
 }
 
 TEST_F(InGameMenu, NothingFollowsTheFirstInputThatClosesIt) {

@@ -7,6 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+#include <ranges>
+
 using namespace Platform;
 
 namespace {
@@ -100,6 +104,41 @@ TEST_F(Labels, WhatStillOverflowsAtTheSmallestSizeEndsInAnEllipsis) {
     EXPECT_EQ(label.layout().glyphs.back().id, ShapedText::Shape("b", label).characters.front().glyphs.front().id);
 }
 
+TEST_F(Labels, AParagraphEndsInTwoWordsWhereTheyFit) {
+    label.fontSize = 20;
+    const auto widthOf = [this](const char* text) {
+        label.text = text;
+        return label.preferredWidth() + 1;
+    };
+    // The glyphs and pictures of each line, from the top.
+    const auto lineLengths = [this] {
+        std::map<float, int, std::greater<>> byBaseline;
+        for (const auto& glyph : label.layout().glyphs) {
+            ++byBaseline[std::round(glyph.pen.y)];
+        }
+        for (const auto& picture : label.layout().pictures) {
+            ++byBaseline.lower_bound(picture.rect.center().y)->second;
+        }
+        std::vector<int> lengths;
+        std::ranges::copy(std::views::values(byBaseline), std::back_inserter(lengths));
+        return lengths;
+    };
+    const std::tuple<const char*, float, std::vector<int>> cases[] = {
+        {"one two three four", widthOf("one two three"), {6, 9}},
+        {"one two three <sprite=13>.", widthOf("one two three"), {6, 7}},
+        {"one two three four\nfive six", widthOf("one two three"), {6, 9, 7}},
+        {"one two three\nfour", widthOf("one two three"), {11, 4}},
+        {"x seventeen seventeen", widthOf("x seventeen"), {10, 9}},
+        {"Pneumonoultramicroscopic four", widthOf("Pneumonoultramicroscopic"), {24, 4}},
+    };
+    for (const auto& [text, width, lengths] : cases) {
+        label.text = text;
+        label.node().sizeDelta.x = width;
+        EXPECT_EQ(lineLengths(), lengths) << text;
+        EXPECT_LE(label.layout().bounds.max().x, label.width() + 0.01f) << text;
+    }
+}
+
 TEST_F(Labels, OnlyKnownTagsAreMarkup) {
     const std::pair<std::string, std::string> cases[] = {
         {"<line-height=110%><u>a</u><color=#FF0000>b</color>", "ab"},
@@ -124,6 +163,16 @@ TEST_F(Labels, OtherScriptsComeFromAFallbackFaceAndChineseBreaksAnywhere) {
     EXPECT_NE(glyphs.at(0).face, glyphs.at(1).face);
     EXPECT_THAT(glyphs, testing::Each(testing::Field(&TextLayout::Glyph::id, testing::Ne(0u))));
     EXPECT_LE(label.layout().bounds.size.x, label.width());
+}
+
+TEST_F(Labels, JapaneseBreaksAnywhereButBeforeSmallKanaAndTheProlongedMark) {
+    const ShapedText text = ShapedText::Shape("カードをそっと置く", label);
+    std::string breaks;
+    for (const auto& character : text.characters) {
+        breaks += character.breakAfter == ShapedText::Break::Allowed ? '|' : '.';
+    }
+    // No break after カ (before ー) nor after そ (before っ).
+    EXPECT_EQ(breaks, ".|||.|||.");
 }
 
 } // namespace
