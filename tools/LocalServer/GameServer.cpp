@@ -170,7 +170,6 @@ void GameServer::Begin(ConnectionId id, Connection& connection) {
         connection.caller = Identify(header);
         connection.sender =
             HandledRequests::Sender(header.OptionalText("udid").value_or(""), connection.caller->userId);
-        services_->handledRequests.Forget(connection.sender, options_.clock());
         for (Json& request : message.at("requests")) {
             connection.requests.push_back(std::move(request));
         }
@@ -251,7 +250,7 @@ Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const
         return Answer(request, Status::duplicate);
     }
     Database::Transaction transaction(services_->database);
-    if (!services_->handledRequests.Note(connection.sender, requestId, options_.clock())) {
+    if (!services_->handledRequests.Note(connection.sender, caller.userId, requestId, options_.clock())) {
         return Answer(request, Status::duplicate);
     }
     Json answer;
