@@ -258,7 +258,7 @@ Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const
         if (!connection.postponedWork) {
             options_.vet(request.Text("request_type"));
         }
-        answer = Answer(request, Status::ok, Run(caller, request, work, aftermath));
+        answer = Answer(request, Status::ok, Run(connection, request, work, aftermath));
     } catch (const Failure& failure) {
         // Refusals are routine: all clean-up moves but the first get one.
         if (failure.status() != Status::refused) {
@@ -270,9 +270,10 @@ Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const
     return answer;
 }
 
-Json GameServer::Run(const Caller& caller, const Fields& request, const PasswordWork& work, Aftermath& aftermath) {
-    return services_->Handle(request.Text("request_type"),
-                             {caller, request.Object("data"), options_.clock(), aftermath, work});
+Json GameServer::Run(const Connection& connection, const Fields& request, const PasswordWork& work,
+                     Aftermath& aftermath) {
+    return services_->Handle(request.Text("request_type"), {*connection.caller, request.Object("data"),
+                                                            options_.clock(), aftermath, work, connection.sender});
 }
 
 /// Everything that the request did is rolled back by now; it runs again once a worker is done.

@@ -89,7 +89,7 @@ private:
     Caller Identify(const Fields& header);
     void AnswerFirst(ConnectionId id, Connection& connection);
     Json AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
-    Json Run(const Caller& caller, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
+    Json Run(const Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
     void Postpone(ConnectionId id, Connection& connection, PasswordWork work, PasswordWork::Postponed postponed);
     void HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job);
     void Push(const Aftermath::GameChange& change, ConnectionId cause);

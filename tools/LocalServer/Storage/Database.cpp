@@ -47,6 +47,9 @@ constexpr const char* schema = R"(
         PRIMARY KEY (sender, id));
     CREATE INDEX IF NOT EXISTS handled_ids_by_number ON handled_ids (sender, number);
     CREATE INDEX IF NOT EXISTS handled_ids_by_age ON handled_ids (handled);
+    CREATE TABLE IF NOT EXISTS known_devices (
+        user_id TEXT REFERENCES users (id) ON DELETE CASCADE, device TEXT, seen REAL NOT NULL,
+        PRIMARY KEY (user_id, device));
     COMMIT;
 )";
 

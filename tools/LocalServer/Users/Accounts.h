@@ -36,8 +36,11 @@ public:
 
 private:
     std::optional<std::string> UserWithEmail(const std::string& email);
-    bool HasPassword(const Request& request, const std::string& userId, const std::string& password);
-    void SetPasswordHash(const std::string& userId, const std::string& hash);
+    bool HasPassword(const Request& request, const std::string& email, const std::optional<std::string>& userId,
+                     const std::string& password);
+    void SetPasswordHash(const std::string& userId, const std::string& email, const std::string& hash);
+    bool IsKnownDevice(const std::string& userId, const std::string& device);
+    void KnowDevice(const std::string& userId, const Request& request);
     Json IssueToken(const std::string& userId);
     void RevokeTokens(const std::string& userId, Aftermath& aftermath);
 
