@@ -163,9 +163,15 @@ TEST_F(ServerAccounts, DeletingAnAccountLeavesItsGamesAndEndsItsMessage) {
     Ask(ann, "1032", {{"username", "Ann"}});
     Ask(ann, "1011", NewGame("alone"));
 
-    EXPECT_EQ(Exchange(ann, ann.Message({ann.Request("1097"), ann.Request("1000")}))["status"], "105");
+    // The rest of the message is left to the client, which sends it again in its new session.
+    const Json init = ann.Request("1000");
+    Deliver(ann, LocalServer::Pack(ann.Message({ann.Request("1097"), init})));
+    ASSERT_EQ(ann.inbox.size(), 1u);
+    EXPECT_EQ(ann.inbox[0]["status"], "0");
+    ann.inbox.clear();
+    ann.token = nullptr;
+    EXPECT_NE(Exchange(ann, ann.Message({init}))["data"]["user_id"], ann.userId);
 
-    EXPECT_EQ(ann.inbox.at(0)["status"], "0");
     EXPECT_EQ(bob.inbox.at(0)["data"]["game_state"]["players_left_game"], Json({ann.userId}));
     EXPECT_THAT(Ask(bob, "1016")["joinable_games"], IsEmpty());
     EXPECT_EQ(Ask(bob, "1031", {{"user_ids", {ann.userId}}})["usernames"], Json::object());

@@ -77,9 +77,6 @@ std::vector<Delivery> GameServer::Receive(ConnectionId id, std::span<const std::
     return TakeOutgoing();
 }
 
-/// What the connection sent and the server has not begun is as good as lost on the way, and its
-/// client sends it again. A request that waits for its hash is finished, for a copy of it may have
-/// been answered as a duplicate meanwhile.
 void GameServer::Disconnect(ConnectionId id) {
     const auto found = connections_.find(id);
     if (found == connections_.end()) {
@@ -87,10 +84,7 @@ void GameServer::Disconnect(ConnectionId id) {
     }
     Connection& connection = found->second;
     connection.isOpen = false;
-    connection.messages.clear();
-    connection.unpacking.reset();
-    connection.requests.erase(connection.requests.begin() + (connection.postponedWork ? 1 : 0),
-                              connection.requests.end());
+    Abandon(connection);
     if (connection.isIdle()) {
         connections_.erase(found);
     }
@@ -211,7 +205,16 @@ Caller GameServer::Identify(const Fields& header) {
 }
 
 void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
+    if (!connection.caller) {
+        // An earlier request of the message ended its session. Its client keeps the rest, as it does
+        // those of a message that is rejected for its token, and sends them again in its new session.
+        DropMessageUnderWay(connection);
+        return;
+    }
     const Fields request(connection.requests.front());
+    if (!connection.postponedWork) {
+        TakeOver(id, connection, request.Text("request_id"));
+    }
     PasswordWork work = connection.postponedWork ? *connection.postponedWork : PasswordWork(options_.passwordCost);
     Aftermath aftermath;
     std::optional<Json> answer;
@@ -239,18 +242,36 @@ void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
     }
 }
 
+/// A copy of a request that waits for its hash elsewhere: the client has moved on to this connection,
+/// and sends here all that it has no answer to.
+void GameServer::TakeOver(ConnectionId id, const Connection& connection, const std::string& requestId) {
+    const auto holder = postponed_.find({connection.sender, requestId});
+    if (holder != postponed_.end() && holder->second != id) {
+        Abandon(connections_.at(holder->second));
+    }
+}
+
+/// What the connection sent and the server has not run: its client sends it again. A request that
+/// waits for its hash has been rolled back, and so is not run either.
+void GameServer::Abandon(Connection& connection) {
+    connection.messages.clear();
+    connection.unpacking.reset();
+    DropMessageUnderWay(connection);
+}
+
+void GameServer::DropMessageUnderWay(Connection& connection) {
+    if (connection.postponedWork) {
+        postponed_.erase({connection.sender, Fields(connection.requests.front()).Text("request_id")});
+        connection.postponedWork.reset();
+    }
+    connection.requests.clear();
+}
+
 Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work,
                             Aftermath& aftermath) {
-    if (!connection.caller) {
-        return Answer(request, Status::refused); // An earlier request of the message ended its session.
-    }
-    const Caller& caller = *connection.caller;
     const std::string requestId = request.Text("request_id");
-    if (!connection.postponedWork && postponed_.contains({connection.sender, requestId})) {
-        return Answer(request, Status::duplicate);
-    }
     Database::Transaction transaction(services_->database);
-    if (!services_->handledRequests.Note(connection.sender, caller.userId, requestId, options_.clock())) {
+    if (!services_->handledRequests.Note(connection.sender, connection.caller->userId, requestId, options_.clock())) {
         return Answer(request, Status::duplicate);
     }
     Json answer;
@@ -280,7 +301,7 @@ Json GameServer::Run(const Connection& connection, const Fields& request, const 
 void GameServer::Postpone(ConnectionId id, Connection& connection, PasswordWork work,
                           PasswordWork::Postponed postponed) {
     if (!connection.postponedWork) {
-        postponed_.emplace(connection.sender, Fields(connection.requests.front()).Text("request_id"));
+        postponed_.emplace(std::pair(connection.sender, Fields(connection.requests.front()).Text("request_id")), id);
         connection.postponedWork = std::move(work);
     }
     HandToWorker(id, connection, std::move(postponed.job));
