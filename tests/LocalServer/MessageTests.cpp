@@ -45,6 +45,7 @@ TEST_F(ServerMessages, UnreadablePayloadsAreLoggedUnquotedAndDropped) {
     };
     for (const auto& [payload, reason] : cases) {
         log.clear();
+        now += 60; // Within a minute, a line that was written already is only counted.
         Deliver(ann, payload);
         EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr(reason), Not(HasSubstr("hunter2")))));
         EXPECT_TRUE(ann.inbox.empty()) << reason;
@@ -259,4 +260,37 @@ TEST_F(ServerMessages, RequestIdsHandledBeforeAnUpgradeAreStillKnownAfterIt) {
     EXPECT_EQ(statusOf(ann, "of a device's user"), "100");
     EXPECT_EQ(statusOf(bob, "of a user"), "100");
     EXPECT_EQ(statusOf(bob, "of a device"), "0");
+}
+
+TEST_F(ServerMessages, AConnectionMakesNewDeviceAccountsOnlyAtAPace) {
+    // The fixture's first message on Eve's connection made one already.
+    const auto answersTo = [this](Peer& peer, const std::string& deviceId) {
+        peer.deviceId = deviceId;
+        const std::size_t before = peer.inbox.size();
+        Deliver(peer, LocalServer::Pack(peer.Message({peer.Request("1000")})));
+        return peer.inbox.size() - before;
+    };
+    EXPECT_EQ(answersTo(eve, "new device 1"), 1u);
+    EXPECT_EQ(answersTo(eve, "new device 2"), 1u);
+    EXPECT_EQ(answersTo(eve, "new device 3"), 0u);
+    EXPECT_EQ(answersTo(eve, "new device 2"), 1u);
+    EXPECT_EQ(answersTo(bob, "new device 3"), 1u);
+    now += 10;
+    EXPECT_EQ(answersTo(eve, "new device 4"), 1u);
+    EXPECT_EQ(answersTo(eve, "new device 5"), 0u);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("new device accounts")));
+}
+
+TEST_F(ServerMessages, FaultsAreLoggedOnceAMinuteWithHowManyMoreCame) {
+    std::vector<Json> requests;
+    for (int i = 0; i < 100; ++i) {
+        requests.push_back(ann.Request("1032"));
+    }
+    Deliver(ann, LocalServer::Pack(ann.Message(requests)));
+    ASSERT_EQ(ann.inbox.size(), requests.size());
+    ASSERT_THAT(log, ElementsAre(HasSubstr("Failed a request")));
+
+    now += 60;
+    EXPECT_EQ(StatusOf(ann, "1032"), "104");
+    EXPECT_THAT(log, ElementsAre(log[0], log[0] + " (99 more times in that minute)", log[0]));
 }

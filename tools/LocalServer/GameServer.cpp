@@ -55,7 +55,7 @@ double SystemTime() {
 
 GameServer::GameServer(Options options)
     : options_(std::move(options)), services_(std::make_unique<Services>(options_.dataFolder, options_.log)),
-      handback_(std::make_shared<Handback>()) {}
+      handback_(std::make_shared<Handback>()), faults_(options_.log, options_.clock) {}
 
 GameServer::~GameServer() = default;
 
@@ -71,7 +71,7 @@ std::vector<Delivery> GameServer::Receive(ConnectionId id, std::span<const std::
             GoOn(id);
         }
     } else {
-        options_.log("Dropped a message: its connection has too many waiting");
+        faults_.Write("Dropped a message: its connection has too many waiting");
     }
     GoOnWithReported();
     return TakeOutgoing();
@@ -161,17 +161,17 @@ void GameServer::Begin(ConnectionId id, Connection& connection) {
         }
         CheckRequests(Fields(message));
         const Fields header = Fields(message).Object("header");
-        connection.caller = Identify(header);
+        connection.caller = Identify(connection, header);
         connection.sender =
             HandledRequests::Sender(header.OptionalText("udid").value_or(""), connection.caller->userId);
         for (Json& request : message.at("requests")) {
             connection.requests.push_back(std::move(request));
         }
     } catch (const Failure& failure) {
-        options_.log(std::string("Rejected a message: ") + failure.what());
+        faults_.Write(std::string("Rejected a message: ") + failure.what());
         Send(id, Rejection(failure.status()));
     } catch (const std::exception& error) {
-        options_.log(std::string("Dropped a message: ") + error.what());
+        faults_.Write(std::string("Dropped a message: ") + error.what());
     }
 }
 
@@ -187,7 +187,7 @@ void GameServer::UnpackOnWorker(ConnectionId id, Connection& connection) {
     connection.messages.pop_front();
 }
 
-Caller GameServer::Identify(const Fields& header) {
+Caller GameServer::Identify(Connection& connection, const Fields& header) {
     if (!services_->versions.Accepts(header.Text("version"))) {
         throw Failure(Status::wrongVersion, "the app is too old");
     }
@@ -201,7 +201,20 @@ Caller GameServer::Identify(const Fields& header) {
     if (deviceId.empty()) {
         throw Failure(Status::malformed, "it names no device");
     }
-    return services_->accounts.OwnerOfDevice(deviceId);
+    return OwnerOfDevice(connection, deviceId);
+}
+
+/// Every new device id makes an account. A client makes one at its first start and after each sign-up
+/// and deletion; a connection that makes more than a few is dropped until its pace allows, and its
+/// client sends again.
+Caller GameServer::OwnerOfDevice(Connection& connection, const std::string& deviceId) {
+    if (auto owner = services_->accounts.OwnerOfDevice(deviceId)) {
+        return std::move(*owner);
+    }
+    if (!connection.newAccounts.Take(options_.clock())) {
+        throw std::runtime_error("its connection makes new device accounts too fast");
+    }
+    return services_->accounts.AddDeviceAccount(deviceId);
 }
 
 void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
@@ -224,7 +237,7 @@ void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
         Postpone(id, connection, std::move(work), std::move(postponed));
         return;
     } catch (const std::exception& error) {
-        options_.log(std::string("Rolled a request back: ") + error.what());
+        faults_.Write(std::string("Rolled a request back: ") + error.what());
         answer = Answer(request, Status::internalError);
         aftermath = {};
     }
@@ -283,7 +296,7 @@ Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const
     } catch (const Failure& failure) {
         // Refusals are routine: all clean-up moves but the first get one.
         if (failure.status() != Status::refused) {
-            options_.log(std::string("Failed a request: ") + failure.what());
+            faults_.Write(std::string("Failed a request: ") + failure.what());
         }
         answer = Answer(request, failure.status());
     }

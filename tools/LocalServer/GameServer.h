@@ -2,9 +2,11 @@
 
 #include "LocalServer/IMessageHandler.h"
 #include "LocalServer/Log.h"
+#include "LocalServer/LogSummary.h"
 #include "LocalServer/Request.h"
 #include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/VersionPolicy.h"
+#include "LocalServer/Work/Pace.h"
 #include "LocalServer/Work/WorkerPool.h"
 
 #include <deque>
@@ -75,6 +77,8 @@ private:
         std::optional<PasswordWork> postponedWork;
         /// The next message, when it is unpacked by a worker.
         std::shared_ptr<Unpacking> unpacking;
+        /// Of new device accounts.
+        Pace newAccounts{3, 10};
         bool isWaitingForWork = false;
         /// Whether it waits for its next turn in the line.
         bool isInLine = false;
@@ -89,7 +93,8 @@ private:
     void GoOnWithReported();
     void Begin(ConnectionId id, Connection& connection);
     void UnpackOnWorker(ConnectionId id, Connection& connection);
-    Caller Identify(const Fields& header);
+    Caller Identify(Connection& connection, const Fields& header);
+    Caller OwnerOfDevice(Connection& connection, const std::string& deviceId);
     void AnswerFirst(ConnectionId id, Connection& connection);
     void TakeOver(ConnectionId id, const Connection& connection, const std::string& requestId);
     void Abandon(Connection& connection);
@@ -111,6 +116,8 @@ private:
     std::deque<ConnectionId> line_;
     /// The connections whose first requests wait for their password work, by sender and request id.
     std::map<std::pair<std::string, std::string>, ConnectionId> postponed_;
+    /// Of what goes wrong with messages and requests.
+    LogSummary faults_;
     std::vector<Delivery> outgoing_;
 };
 

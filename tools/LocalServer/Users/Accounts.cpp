@@ -58,13 +58,14 @@ std::optional<Caller> Accounts::HolderOfToken(const std::string& token) {
     return userId ? std::optional(Caller{*userId, digest}) : std::nullopt;
 }
 
-Caller Accounts::OwnerOfDevice(const std::string& deviceId) {
-    const std::string digest = Digest(deviceId);
-    auto userId = database_.Find("SELECT id FROM users WHERE device_digest = ?", {digest});
-    if (!userId) {
-        userId = database_.Find("INSERT INTO users (device_digest) VALUES (?) RETURNING id", {digest});
-    }
-    return {userId.value(), std::nullopt};
+std::optional<Caller> Accounts::OwnerOfDevice(const std::string& deviceId) {
+    const auto userId = database_.Find("SELECT id FROM users WHERE device_digest = ?", {Digest(deviceId)});
+    return userId ? std::optional(Caller{*userId, std::nullopt}) : std::nullopt;
+}
+
+Caller Accounts::AddDeviceAccount(const std::string& deviceId) {
+    return {database_.Find("INSERT INTO users (device_digest) VALUES (?) RETURNING id", {Digest(deviceId)}).value(),
+            std::nullopt};
 }
 
 Json Accounts::UserInfo(const std::string& userId) {

@@ -14,8 +14,9 @@ public:
 
     /// None for a token that is unknown or revoked.
     std::optional<Caller> HolderOfToken(const std::string& token);
-    /// The account of a device, made on first sight.
-    Caller OwnerOfDevice(const std::string& deviceId);
+    /// None for a device that has no account of its own.
+    std::optional<Caller> OwnerOfDevice(const std::string& deviceId);
+    Caller AddDeviceAccount(const std::string& deviceId);
     Json UserInfo(const std::string& userId);
 
     Json AcceptPushToken(const Request& request);
