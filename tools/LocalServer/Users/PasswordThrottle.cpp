@@ -16,8 +16,8 @@ constexpr int wrongPerWindow = 20;
 constexpr double windowSeconds = 15 * 60;
 
 constexpr double forgetEverySeconds = 60;
-/// Every count is a hashed guess, so reaching this costs a guesser hours of the workers' time; beyond
-/// it the stalest tenth is forgotten.
+/// Every count is a hashed guess, so reaching this costs a guesser most of an hour of the workers'
+/// time; beyond it the stalest tenth is forgotten.
 constexpr std::size_t maxStrikes = 100'000;
 
 } // namespace
