@@ -41,7 +41,7 @@ struct Request {
     double now;
     Aftermath& aftermath;
     const PasswordWork& passwords;
-    /// Whose request ids its are: the device that the header names, or else the user.
+    /// Whose request ids they are: the device that the header names, or else the user.
     const std::string& sender;
 };
 
