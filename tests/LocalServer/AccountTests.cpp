@@ -78,41 +78,67 @@ TEST_F(ServerAccounts, SigningInElsewhereThrowsTheFirstDeviceOut) {
     EXPECT_THAT(TakePushes(bob), ElementsAre("1010"));
 }
 
-TEST_F(ServerAccounts, WrongPasswordsMakeTheAccountWaitLongerEachTime) {
+TEST_F(ServerAccounts, WrongPasswordsMakeTheirDeviceAloneWaitLongerEachTime) {
     SignUp(ann, email, "easel");
-    SignUp(bob, "bob@example.com", "canvas");
-    const Json rightChange = {{"old_password", "easel"}, {"new_password", "easel"}};
     struct Try {
         double second;
         Peer& peer;
-        const char* type;
-        Json data;
+        const char* password;
         const char* status;
         bool isHashed;
     };
     const Try tries[] = {
-        {0, eve, "1092", Credentials("guess 1"), "105", true},
-        {0, eve, "1092", Credentials("guess 2"), "105", true},
-        {0, eve, "1092", Credentials("guess 3"), "105", true},
-        {1, eve, "1092", Credentials("guess 4"), "105", true},
-        {1, eve, "1092", Credentials("guess 5"), "105", true},
-        {1, eve, "1092", Credentials("easel"), "105", false},
-        {1, ann, "1094", rightChange, "105", false},
-        {1, eve, "1092", {{"email", "bob@example.com"}, {"password", "canvas"}}, "0", true},
-        {30, eve, "1092", Credentials("easel"), "105", false},
-        {31, eve, "1092", Credentials("guess 6"), "105", true},
-        {90, eve, "1092", Credentials("easel"), "105", false},
-        {91, ann, "1094", rightChange, "0", true},
-        {91, eve, "1092", Credentials("guess 7"), "105", true},
-        {91, eve, "1092", Credentials("easel"), "0", true},
+        {0, eve, "guess 1", "105", true}, {0, eve, "guess 2", "105", true},  {0, eve, "guess 3", "105", true},
+        {1, eve, "guess 4", "105", true}, {1, eve, "guess 5", "105", true},  {1, eve, "easel", "105", false},
+        {1, bob, "easel", "0", true},     {30, eve, "easel", "105", false},  {31, eve, "guess 6", "105", true},
+        {90, eve, "easel", "105", false}, {91, eve, "guess 7", "105", true}, {210, eve, "easel", "105", false},
+        {211, eve, "easel", "0", true},
     };
     const double start = now;
     for (const Try& attempt : tries) {
         now = start + attempt.second;
         const int jobsBefore = jobCount;
-        EXPECT_EQ(StatusOf(attempt.peer, attempt.type, attempt.data), attempt.status) << attempt.second;
+        EXPECT_EQ(StatusOf(attempt.peer, "1092", Credentials(attempt.password)), attempt.status) << attempt.second;
         EXPECT_EQ(jobCount > jobsBefore, attempt.isHashed) << attempt.second;
     }
+}
+
+TEST_F(ServerAccounts, AnAddressWithoutAnAccountIsHashedAndHeldBackAlike) {
+    SignUp(ann, email, "easel");
+    for (const char* address : {email, "nobody@example.com"}) {
+        for (int guess = 0; guess < 6; ++guess) {
+            const int jobsBefore = jobCount;
+            EXPECT_EQ(StatusOf(eve, "1092", {{"email", address}, {"password", "guess"}}), "105");
+            EXPECT_EQ(jobCount - jobsBefore, guess < 5 ? 1 : 0) << address << guess;
+        }
+    }
+}
+
+TEST_F(ServerAccounts, GuessesFromManyDevicesAreBoundedWithoutKeepingTheOwnerOut) {
+    SignUp(ann, email, "easel");
+    SignUp(eve, "eve@example.com", "brush");
+    const auto isHashed = [this](Peer& peer, const std::string& password, const std::string& status) {
+        const int jobsBefore = jobCount;
+        const Json answer = Exchange(peer, peer.Message({peer.Request("1092", Credentials(password))}));
+        EXPECT_EQ(answer["status"], status) << password;
+        if (status == "0") {
+            peer.token = answer["data"]["login_token"];
+        }
+        return jobCount > jobsBefore;
+    };
+    // Signed in to her own account, Eve can name any device she likes.
+    for (int guess = 0; guess < 20; ++guess) {
+        eve.deviceId = "device of eve " + std::to_string(guess / 5);
+        EXPECT_TRUE(isHashed(eve, "guess", "105")) << guess;
+    }
+    eve.deviceId = "one more device of eve";
+    EXPECT_FALSE(isHashed(eve, "guess", "105"));
+    EXPECT_FALSE(isHashed(bob, "easel", "105"));
+    // Ann's device has shown that it knows the password.
+    EXPECT_TRUE(isHashed(ann, "easel", "0"));
+
+    now += 15 * 60;
+    EXPECT_TRUE(isHashed(bob, "easel", "0"));
 }
 
 TEST_F(ServerAccounts, APasswordIsChangedOrResetByMail) {
@@ -137,9 +163,15 @@ TEST_F(ServerAccounts, DeletingAnAccountLeavesItsGamesAndEndsItsMessage) {
     Ask(ann, "1032", {{"username", "Ann"}});
     Ask(ann, "1011", NewGame("alone"));
 
-    EXPECT_EQ(Exchange(ann, ann.Message({ann.Request("1097"), ann.Request("1000")}))["status"], "105");
+    // The rest of the message is left to the client, which sends it again in its new session.
+    const Json init = ann.Request("1000");
+    Deliver(ann, LocalServer::Pack(ann.Message({ann.Request("1097"), init})));
+    ASSERT_EQ(ann.inbox.size(), 1u);
+    EXPECT_EQ(ann.inbox[0]["status"], "0");
+    ann.inbox.clear();
+    ann.token = nullptr;
+    EXPECT_NE(Exchange(ann, ann.Message({init}))["data"]["user_id"], ann.userId);
 
-    EXPECT_EQ(ann.inbox.at(0)["status"], "0");
     EXPECT_EQ(bob.inbox.at(0)["data"]["game_state"]["players_left_game"], Json({ann.userId}));
     EXPECT_THAT(Ask(bob, "1016")["joinable_games"], IsEmpty());
     EXPECT_EQ(Ask(bob, "1031", {{"user_ids", {ann.userId}}})["usernames"], Json::object());

@@ -73,24 +73,79 @@ TEST_F(ServerHashing, AFloodOfWrongPasswordsHoldsUpOnlyItsOwnConnection) {
     EXPECT_EQ(statuses.back(), "0");
 }
 
-TEST_F(ServerHashing, ARequestThatWaitsForItsHashRunsOnceThoughItIsResentElsewhere) {
-    const Json change = ann.Message({ann.Request("1094", {{"old_password", "easel"}, {"new_password", "palette"}})});
-    Deliver(ann, LocalServer::Pack(change));
-    ASSERT_EQ(heldJobs.size(), 1u);
+TEST_F(ServerHashing, ACopyThatComesWhileTheFirstWaitsForItsHashTakesItsPlaceAndGetsTheAnswer) {
+    const std::string passwords[] = {"easel", "palette", "canvas"};
+    for (const bool isFirstClosed : {true, false}) {
+        const Json change = ann.Request("1094", {{"old_password", passwords[isFirstClosed ? 0 : 1]},
+                                                 {"new_password", passwords[isFirstClosed ? 1 : 2]}});
+        Deliver(ann, LocalServer::Pack(ann.Message({change})));
+        ASSERT_EQ(heldJobs.size(), 1u);
 
-    // The connection drops, and the client sends its queue again on a new one.
-    server->Disconnect(ann.connection);
-    ann.connection = 4;
-    EXPECT_EQ(Exchange(ann, change)["status"], "100");
-    EXPECT_EQ(jobCount, 1);
+        // The client sends its queue again on a new connection, with what it has added since. Should the
+        // first connection still be open, nothing more comes on it, or it would be routed nowhere.
+        if (isFirstClosed) {
+            server->Disconnect(ann.connection);
+        }
+        ann.connection += 10;
+        const std::vector<Json> queue = {change, ann.Request("1032", {{"username", "Ann"}}),
+                                         ann.Request("1030", {{"user_id", ann.userId}})};
+        Deliver(ann, LocalServer::Pack(ann.Message(queue)));
+        EXPECT_THAT(ann.inbox, IsEmpty()) << isFirstClosed;
 
-    // What the old connection sent still takes effect.
-    FinishAllJobs();
-    EXPECT_EQ(jobCount, 2);
-    EXPECT_THAT(ann.inbox, IsEmpty());
+        FinishAllJobs();
+        ASSERT_THAT(Statuses(ann.inbox), ElementsAre("0", "0", "0")) << isFirstClosed;
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            EXPECT_EQ(ann.inbox[i]["request_id"], queue[i]["request_id"]);
+        }
+        EXPECT_EQ(ann.inbox[2]["data"]["user_info"]["username"], "Ann");
+        ann.inbox.clear();
+    }
     holdsWork = false;
-    EXPECT_EQ(StatusOf(bob, "1092", Credentials("easel")), "105");
-    EXPECT_EQ(StatusOf(bob, "1092", Credentials("palette")), "0");
+    EXPECT_EQ(StatusOf(ann, "1094", {{"old_password", "palette"}, {"new_password", "easel"}}), "105");
+    EXPECT_EQ(StatusOf(ann, "1094", {{"old_password", "canvas"}, {"new_password", "easel"}}), "0");
+}
+
+TEST_F(ServerHashing, ASignUpThatIsSentAgainWhileItIsHashedKeepsTheDeviceOnItsAccount) {
+    holdsWork = false;
+    Ask(eve, "1037", {{"achievement_ids", {"first"}}});
+    Ask(eve, "1090", {{"email", "eve@example.com"}});
+    holdsWork = true;
+    const Json signUp = eve.Message({eve.Request("1091", {{"email", "eve@example.com"},
+                                                          {"password", "brush"},
+                                                          {"verification_code", SecretInLastMailOf(folder.path())}})});
+    Deliver(eve, LocalServer::Pack(signUp));
+    server->Disconnect(eve.connection);
+    eve.connection += 10;
+    Deliver(eve, LocalServer::Pack(signUp));
+
+    FinishAllJobs();
+    ASSERT_THAT(Statuses(eve.inbox), ElementsAre("0"));
+    eve.token = eve.inbox[0]["data"]["login_token"];
+    eve.inbox.clear();
+    const Json user = Ask(eve, "1000");
+    EXPECT_EQ(user["user_id"], eve.userId);
+    EXPECT_EQ(user["unlocked_achievements"], Json({"first"}));
+}
+
+TEST_F(ServerHashing, ATokenRevokedDuringItsMessageLeavesTheRestForTheClientToSendAgain) {
+    const std::vector<Json> queue = {ann.Request("1094", {{"old_password", "easel"}, {"new_password", "palette"}}),
+                                     ann.Request("1032", {{"username", "Ann"}})};
+    // Another device signs in to the account while the old password is checked.
+    Deliver(bob, LocalServer::Pack(bob.Message({bob.Request("1092", Credentials("easel"))})));
+    Deliver(ann, LocalServer::Pack(ann.Message(queue)));
+    FinishAllJobs();
+
+    ASSERT_THAT(Statuses(bob.inbox), ElementsAre("0"));
+    EXPECT_THAT(Statuses(ann.inbox), ElementsAre("101"));
+    EXPECT_EQ(ann.inbox[0]["response_type"], "9999");
+
+    // Signed in again, the client sends what it kept, and it runs.
+    holdsWork = false;
+    ann.inbox.clear();
+    ann.token = nullptr;
+    ann.token = Ask(ann, "1092", Credentials("easel"))["login_token"];
+    Deliver(ann, LocalServer::Pack(ann.Message(queue)));
+    EXPECT_THAT(Statuses(ann.inbox), ElementsAre("0", "0"));
 }
 
 TEST_F(ServerHashing, EveryKindOfPasswordWorkWaitsForAWorker) {

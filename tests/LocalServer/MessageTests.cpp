@@ -1,3 +1,5 @@
+#include "LocalServer/Storage/Database.h"
+#include "LocalServer/Storage/HandledRequests.h"
 #include "ServerFixture.h"
 
 #include <random>
@@ -43,6 +45,7 @@ TEST_F(ServerMessages, UnreadablePayloadsAreLoggedUnquotedAndDropped) {
     };
     for (const auto& [payload, reason] : cases) {
         log.clear();
+        now += 60; // Within a minute, a line that was written already is only counted.
         Deliver(ann, payload);
         EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr(reason), Not(HasSubstr("hunter2")))));
         EXPECT_TRUE(ann.inbox.empty()) << reason;
@@ -209,4 +212,85 @@ TEST_F(ServerMessages, ARequestIdIsForgottenAfterADayOrAThousandLaterOnes) {
     Deliver(bob, LocalServer::Pack(bob.Message(later)));
     EXPECT_EQ(Exchange(bob, pushToken)["status"], "0");
     EXPECT_EQ(Exchange(bob, bob.Message({later.back()}))["status"], "100");
+}
+
+TEST_F(ServerMessages, ASenderKeepsItsLatestThousandIdsAfterEachMessage) {
+    std::vector<Json> requests;
+    for (int i = 0; i < 1500; ++i) {
+        requests.push_back(bob.Request("1001", {{"token", "push"}}));
+    }
+    Deliver(bob, LocalServer::Pack(bob.Message(requests)));
+    ASSERT_EQ(bob.inbox.size(), requests.size());
+
+    LocalServer::Database database(folder.path() / "server.db");
+    const auto idsOf = [&](const Peer& peer) {
+        const std::string sender = LocalServer::HandledRequests::Sender(peer.deviceId, "");
+        return database.Find("SELECT count(*) FROM handled_ids WHERE sender = ?", {sender});
+    };
+    EXPECT_EQ(idsOf(bob), "1000");
+    EXPECT_EQ(idsOf(ann), "1");
+    EXPECT_EQ(Exchange(bob, bob.Message({requests.back()}))["status"], "100");
+}
+
+TEST_F(ServerMessages, RequestIdsHandledBeforeAnUpgradeAreStillKnownAfterIt) {
+    SignUp(bob, "bob@example.com", "canvas");
+    server.reset();
+    {
+        // The first version kept ids for everybody; the next by user, and the one after by device or user.
+        LocalServer::Database database(folder.path() / "server.db");
+        database.Execute("CREATE TABLE handled_requests (id TEXT PRIMARY KEY) WITHOUT ROWID");
+        database.Execute("INSERT INTO handled_requests VALUES ('of everybody')");
+        database.Execute("CREATE TABLE recent_requests ("
+                         "sender TEXT NOT NULL, id TEXT NOT NULL, handled REAL NOT NULL, UNIQUE (sender, id))");
+        for (const auto& [sender, id] :
+             {std::pair{LocalServer::HandledRequests::Sender(ann.deviceId, ""), "of a device"},
+              std::pair{ann.userId, "of a device's user"}, std::pair{bob.userId, "of a user"}}) {
+            database.Execute("INSERT INTO recent_requests VALUES (?, ?, ?)", {sender, id, now});
+        }
+    }
+    Restart();
+
+    const auto statusOf = [this](Peer& peer, const std::string& requestId) {
+        Json request = peer.Request("1032", {{"username", "Someone"}});
+        request["request_id"] = requestId;
+        return Exchange(peer, peer.Message({request}))["status"];
+    };
+    EXPECT_EQ(statusOf(eve, "of everybody"), "100");
+    EXPECT_EQ(statusOf(ann, "of a device"), "100");
+    EXPECT_EQ(statusOf(ann, "of a device's user"), "100");
+    EXPECT_EQ(statusOf(bob, "of a user"), "100");
+    EXPECT_EQ(statusOf(bob, "of a device"), "0");
+}
+
+TEST_F(ServerMessages, AConnectionMakesNewDeviceAccountsOnlyAtAPace) {
+    // The fixture's first message on Eve's connection made one already.
+    const auto answersTo = [this](Peer& peer, const std::string& deviceId) {
+        peer.deviceId = deviceId;
+        const std::size_t before = peer.inbox.size();
+        Deliver(peer, LocalServer::Pack(peer.Message({peer.Request("1000")})));
+        return peer.inbox.size() - before;
+    };
+    EXPECT_EQ(answersTo(eve, "new device 1"), 1u);
+    EXPECT_EQ(answersTo(eve, "new device 2"), 1u);
+    EXPECT_EQ(answersTo(eve, "new device 3"), 0u);
+    EXPECT_EQ(answersTo(eve, "new device 2"), 1u);
+    EXPECT_EQ(answersTo(bob, "new device 3"), 1u);
+    now += 10;
+    EXPECT_EQ(answersTo(eve, "new device 4"), 1u);
+    EXPECT_EQ(answersTo(eve, "new device 5"), 0u);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("new device accounts")));
+}
+
+TEST_F(ServerMessages, FaultsAreLoggedOnceAMinuteWithHowManyMoreCame) {
+    std::vector<Json> requests;
+    for (int i = 0; i < 100; ++i) {
+        requests.push_back(ann.Request("1032"));
+    }
+    Deliver(ann, LocalServer::Pack(ann.Message(requests)));
+    ASSERT_EQ(ann.inbox.size(), requests.size());
+    ASSERT_THAT(log, ElementsAre(HasSubstr("Failed a request")));
+
+    now += 60;
+    EXPECT_EQ(StatusOf(ann, "1032"), "104");
+    EXPECT_THAT(log, ElementsAre(log[0], log[0] + " (99 more times in that minute)", log[0]));
 }

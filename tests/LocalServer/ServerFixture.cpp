@@ -58,7 +58,8 @@ void ServerFixture::Route(const std::vector<LocalServer::Delivery>& deliveries) 
     for (const LocalServer::Delivery& delivery : deliveries) {
         const std::array peers{&ann, &bob, &eve};
         const auto receiver = std::ranges::find(peers, delivery.connection, &Peer::connection);
-        ASSERT_NE(receiver, peers.end()) << "a delivery on connection " << delivery.connection;
+        ASSERT_NE(receiver, peers.end()) << "a delivery on connection " << delivery.connection
+                                         << LocalServer::Unpack(delivery.payload).dump();
         (*receiver)->inbox.push_back(LocalServer::Unpack(delivery.payload));
     }
 }

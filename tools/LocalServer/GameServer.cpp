@@ -55,7 +55,7 @@ double SystemTime() {
 
 GameServer::GameServer(Options options)
     : options_(std::move(options)), services_(std::make_unique<Services>(options_.dataFolder, options_.log)),
-      handback_(std::make_shared<Handback>()) {}
+      handback_(std::make_shared<Handback>()), faults_(options_.log, options_.clock) {}
 
 GameServer::~GameServer() = default;
 
@@ -71,15 +71,12 @@ std::vector<Delivery> GameServer::Receive(ConnectionId id, std::span<const std::
             GoOn(id);
         }
     } else {
-        options_.log("Dropped a message: its connection has too many waiting");
+        faults_.Write("Dropped a message: its connection has too many waiting");
     }
     GoOnWithReported();
     return TakeOutgoing();
 }
 
-/// What the connection sent and the server has not begun is as good as lost on the way, and its
-/// client sends it again. A request that waits for its hash is finished, for a copy of it may have
-/// been answered as a duplicate meanwhile.
 void GameServer::Disconnect(ConnectionId id) {
     const auto found = connections_.find(id);
     if (found == connections_.end()) {
@@ -87,10 +84,7 @@ void GameServer::Disconnect(ConnectionId id) {
     }
     Connection& connection = found->second;
     connection.isOpen = false;
-    connection.messages.clear();
-    connection.unpacking.reset();
-    connection.requests.erase(connection.requests.begin() + (connection.postponedWork ? 1 : 0),
-                              connection.requests.end());
+    Abandon(connection);
     if (connection.isIdle()) {
         connections_.erase(found);
     }
@@ -167,18 +161,17 @@ void GameServer::Begin(ConnectionId id, Connection& connection) {
         }
         CheckRequests(Fields(message));
         const Fields header = Fields(message).Object("header");
-        connection.caller = Identify(header);
+        connection.caller = Identify(connection, header);
         connection.sender =
             HandledRequests::Sender(header.OptionalText("udid").value_or(""), connection.caller->userId);
-        services_->handledRequests.Forget(connection.sender, options_.clock());
         for (Json& request : message.at("requests")) {
             connection.requests.push_back(std::move(request));
         }
     } catch (const Failure& failure) {
-        options_.log(std::string("Rejected a message: ") + failure.what());
+        faults_.Write(std::string("Rejected a message: ") + failure.what());
         Send(id, Rejection(failure.status()));
     } catch (const std::exception& error) {
-        options_.log(std::string("Dropped a message: ") + error.what());
+        faults_.Write(std::string("Dropped a message: ") + error.what());
     }
 }
 
@@ -194,7 +187,7 @@ void GameServer::UnpackOnWorker(ConnectionId id, Connection& connection) {
     connection.messages.pop_front();
 }
 
-Caller GameServer::Identify(const Fields& header) {
+Caller GameServer::Identify(Connection& connection, const Fields& header) {
     if (!services_->versions.Accepts(header.Text("version"))) {
         throw Failure(Status::wrongVersion, "the app is too old");
     }
@@ -208,11 +201,33 @@ Caller GameServer::Identify(const Fields& header) {
     if (deviceId.empty()) {
         throw Failure(Status::malformed, "it names no device");
     }
-    return services_->accounts.OwnerOfDevice(deviceId);
+    return OwnerOfDevice(connection, deviceId);
+}
+
+/// Every new device id makes an account. A client makes one at its first start and after each sign-up
+/// and deletion; a connection that makes more than a few is dropped until its pace allows, and its
+/// client sends again.
+Caller GameServer::OwnerOfDevice(Connection& connection, const std::string& deviceId) {
+    if (auto owner = services_->accounts.OwnerOfDevice(deviceId)) {
+        return std::move(*owner);
+    }
+    if (!connection.newAccounts.Take(options_.clock())) {
+        throw std::runtime_error("its connection makes new device accounts too fast");
+    }
+    return services_->accounts.AddDeviceAccount(deviceId);
 }
 
 void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
+    if (!connection.caller) {
+        // An earlier request of the message ended its session. Its client keeps the rest, as it does
+        // those of a message that is rejected for its token, and sends them again in its new session.
+        DropMessageUnderWay(connection);
+        return;
+    }
     const Fields request(connection.requests.front());
+    if (!connection.postponedWork) {
+        TakeOver(id, connection, request.Text("request_id"));
+    }
     PasswordWork work = connection.postponedWork ? *connection.postponedWork : PasswordWork(options_.passwordCost);
     Aftermath aftermath;
     std::optional<Json> answer;
@@ -222,7 +237,7 @@ void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
         Postpone(id, connection, std::move(work), std::move(postponed));
         return;
     } catch (const std::exception& error) {
-        options_.log(std::string("Rolled a request back: ") + error.what());
+        faults_.Write(std::string("Rolled a request back: ") + error.what());
         answer = Answer(request, Status::internalError);
         aftermath = {};
     }
@@ -240,18 +255,36 @@ void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
     }
 }
 
+/// A copy of a request that waits for its hash elsewhere: the client has moved on to this connection,
+/// and sends here all that it has no answer to.
+void GameServer::TakeOver(ConnectionId id, const Connection& connection, const std::string& requestId) {
+    const auto holder = postponed_.find({connection.sender, requestId});
+    if (holder != postponed_.end() && holder->second != id) {
+        Abandon(connections_.at(holder->second));
+    }
+}
+
+/// What the connection sent and the server has not run: its client sends it again. A request that
+/// waits for its hash has been rolled back, and so is not run either.
+void GameServer::Abandon(Connection& connection) {
+    connection.messages.clear();
+    connection.unpacking.reset();
+    DropMessageUnderWay(connection);
+}
+
+void GameServer::DropMessageUnderWay(Connection& connection) {
+    if (connection.postponedWork) {
+        postponed_.erase({connection.sender, Fields(connection.requests.front()).Text("request_id")});
+        connection.postponedWork.reset();
+    }
+    connection.requests.clear();
+}
+
 Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work,
                             Aftermath& aftermath) {
-    if (!connection.caller) {
-        return Answer(request, Status::refused); // An earlier request of the message ended its session.
-    }
-    const Caller& caller = *connection.caller;
     const std::string requestId = request.Text("request_id");
-    if (!connection.postponedWork && postponed_.contains({connection.sender, requestId})) {
-        return Answer(request, Status::duplicate);
-    }
     Database::Transaction transaction(services_->database);
-    if (!services_->handledRequests.Note(connection.sender, requestId, options_.clock())) {
+    if (!services_->handledRequests.Note(connection.sender, connection.caller->userId, requestId, options_.clock())) {
         return Answer(request, Status::duplicate);
     }
     Json answer;
@@ -259,11 +292,11 @@ Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const
         if (!connection.postponedWork) {
             options_.vet(request.Text("request_type"));
         }
-        answer = Answer(request, Status::ok, Run(caller, request, work, aftermath));
+        answer = Answer(request, Status::ok, Run(connection, request, work, aftermath));
     } catch (const Failure& failure) {
         // Refusals are routine: all clean-up moves but the first get one.
         if (failure.status() != Status::refused) {
-            options_.log(std::string("Failed a request: ") + failure.what());
+            faults_.Write(std::string("Failed a request: ") + failure.what());
         }
         answer = Answer(request, failure.status());
     }
@@ -271,16 +304,17 @@ Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const
     return answer;
 }
 
-Json GameServer::Run(const Caller& caller, const Fields& request, const PasswordWork& work, Aftermath& aftermath) {
-    return services_->Handle(request.Text("request_type"),
-                             {caller, request.Object("data"), options_.clock(), aftermath, work});
+Json GameServer::Run(const Connection& connection, const Fields& request, const PasswordWork& work,
+                     Aftermath& aftermath) {
+    return services_->Handle(request.Text("request_type"), {*connection.caller, request.Object("data"),
+                                                            options_.clock(), aftermath, work, connection.sender});
 }
 
 /// Everything that the request did is rolled back by now; it runs again once a worker is done.
 void GameServer::Postpone(ConnectionId id, Connection& connection, PasswordWork work,
                           PasswordWork::Postponed postponed) {
     if (!connection.postponedWork) {
-        postponed_.emplace(connection.sender, Fields(connection.requests.front()).Text("request_id"));
+        postponed_.emplace(std::pair(connection.sender, Fields(connection.requests.front()).Text("request_id")), id);
         connection.postponedWork = std::move(work);
     }
     HandToWorker(id, connection, std::move(postponed.job));

@@ -2,9 +2,11 @@
 
 #include "LocalServer/IMessageHandler.h"
 #include "LocalServer/Log.h"
+#include "LocalServer/LogSummary.h"
 #include "LocalServer/Request.h"
 #include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/VersionPolicy.h"
+#include "LocalServer/Work/Pace.h"
 #include "LocalServer/Work/WorkerPool.h"
 
 #include <deque>
@@ -12,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace LocalServer {
 
@@ -30,6 +31,10 @@ double SystemTime();
 /// depend on the ones before. One that has to hash a password waits for a worker, and only its own
 /// connection waits with it: the others go on meanwhile. So it does while a worker unpacks a long
 /// message. Connections with many requests take turns.
+///
+/// A request that waits for its hash has done nothing yet. A copy of it that comes meanwhile, on
+/// another connection, takes over: it runs in its place and gets the answer, and what the first
+/// connection had not run yet is dropped, for the client sends it all again with the copy.
 class GameServer final : public IMessageHandler {
 public:
     struct Options {
@@ -72,6 +77,8 @@ private:
         std::optional<PasswordWork> postponedWork;
         /// The next message, when it is unpacked by a worker.
         std::shared_ptr<Unpacking> unpacking;
+        /// Of new device accounts.
+        Pace newAccounts{3, 10};
         bool isWaitingForWork = false;
         /// Whether it waits for its next turn in the line.
         bool isInLine = false;
@@ -86,10 +93,14 @@ private:
     void GoOnWithReported();
     void Begin(ConnectionId id, Connection& connection);
     void UnpackOnWorker(ConnectionId id, Connection& connection);
-    Caller Identify(const Fields& header);
+    Caller Identify(Connection& connection, const Fields& header);
+    Caller OwnerOfDevice(Connection& connection, const std::string& deviceId);
     void AnswerFirst(ConnectionId id, Connection& connection);
+    void TakeOver(ConnectionId id, const Connection& connection, const std::string& requestId);
+    void Abandon(Connection& connection);
+    void DropMessageUnderWay(Connection& connection);
     Json AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
-    Json Run(const Caller& caller, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
+    Json Run(const Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
     void Postpone(ConnectionId id, Connection& connection, PasswordWork work, PasswordWork::Postponed postponed);
     void HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job);
     void Push(const Aftermath::GameChange& change, ConnectionId cause);
@@ -103,9 +114,10 @@ private:
     std::map<ConnectionId, Connection> connections_;
     /// Connections that have had a turn and have more to answer, in the order of their next turns.
     std::deque<ConnectionId> line_;
-    /// The requests that wait for their password work, by sender and id: a copy that comes meanwhile,
-    /// on another connection, is not run again.
-    std::set<std::pair<std::string, std::string>> postponed_;
+    /// The connections whose first requests wait for their password work, by sender and request id.
+    std::map<std::pair<std::string, std::string>, ConnectionId> postponed_;
+    /// Of what goes wrong with messages and requests.
+    LogSummary faults_;
     std::vector<Delivery> outgoing_;
 };
 

@@ -25,7 +25,7 @@ public:
     /// Returns what to send in consequence, in order, on this connection and on others. What waits for
     /// slow work is sent later, through Resume.
     virtual std::vector<Delivery> Receive(ConnectionId connection, std::span<const std::uint8_t> payload) = 0;
-    /// What the connection sent before is still handled, and its answers are dropped.
+    /// What the connection sent and the handler has not run is dropped: its client sends it again.
     virtual void Disconnect(ConnectionId connection) = 0;
 
     // A handler that hands no work to other threads needs neither of these.

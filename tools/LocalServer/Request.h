@@ -41,6 +41,8 @@ struct Request {
     double now;
     Aftermath& aftermath;
     const PasswordWork& passwords;
+    /// Whose request ids they are: the device that the header names, or else the user.
+    const std::string& sender;
 };
 
 } // namespace LocalServer

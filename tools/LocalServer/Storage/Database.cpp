@@ -9,7 +9,7 @@ namespace {
 
 // With a write-ahead log a commit has reached the operating system when it returns, so killing
 // the process loses nothing. A player without a name is shown by their id, hence its form. The ids
-// of handled requests were once kept for everybody at once and for ever.
+// of handled requests were kept in other tables before; HandledRequests carries them over.
 constexpr const char* schema = R"(
     PRAGMA busy_timeout = 2000;
     PRAGMA journal_mode = WAL;
@@ -42,10 +42,14 @@ constexpr const char* schema = R"(
         id TEXT PRIMARY KEY, has_free_seat INTEGER NOT NULL, private_code TEXT UNIQUE, record TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS active_games (
         user_id TEXT REFERENCES users (id), game_id TEXT REFERENCES games (id), PRIMARY KEY (user_id, game_id));
-    DROP TABLE IF EXISTS handled_requests;
-    CREATE TABLE IF NOT EXISTS recent_requests (
-        sender TEXT NOT NULL, id TEXT NOT NULL, handled REAL NOT NULL, UNIQUE (sender, id));
-    CREATE INDEX IF NOT EXISTS recent_requests_by_age ON recent_requests (handled);
+    CREATE TABLE IF NOT EXISTS handled_ids (
+        sender TEXT NOT NULL, id TEXT NOT NULL, handled REAL NOT NULL, number INTEGER NOT NULL,
+        PRIMARY KEY (sender, id));
+    CREATE INDEX IF NOT EXISTS handled_ids_by_number ON handled_ids (sender, number);
+    CREATE INDEX IF NOT EXISTS handled_ids_by_age ON handled_ids (handled);
+    CREATE TABLE IF NOT EXISTS known_devices (
+        user_id TEXT REFERENCES users (id) ON DELETE CASCADE, device TEXT, seen REAL NOT NULL,
+        PRIMARY KEY (user_id, device));
     COMMIT;
 )";
 

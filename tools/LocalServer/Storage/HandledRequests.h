@@ -10,19 +10,23 @@ class Database;
 /// is not run again. A client sends again whatever it has no answer to: on a new connection after a
 /// reconnect, and under another account when an earlier request of its queue signed in or out. So the
 /// sender is the device that the header names, and only a header without one leaves it to the user.
-/// An id is kept for a day, and a sender keeps its latest thousand.
+///
+/// An id is kept for a day. A sender keeps its latest thousand, and all senders together the latest
+/// hundred thousand, so that no number of devices or requests makes the database grow without end.
 class HandledRequests {
 public:
-    explicit HandledRequests(Database& database) : database_(database) {}
+    /// Carries over the ids that earlier versions kept in tables of their own.
+    explicit HandledRequests(Database& database);
 
     static std::string Sender(const std::string& deviceId, const std::string& userId);
 
-    /// Notes the id, within the transaction of its request. False when the sender had it run before.
-    bool Note(const std::string& sender, const std::string& requestId, double now);
-    /// Forgets what is too old, and what is beyond the sender's latest.
-    void Forget(const std::string& sender, double now);
+    /// Notes the id, within the transaction of its request. False when the sender had it run before,
+    /// or when its user had it run under a version that kept ids by user.
+    bool Note(const std::string& sender, const std::string& userId, const std::string& requestId, double now);
 
 private:
+    void CarryOver();
+
     Database& database_;
 };
 

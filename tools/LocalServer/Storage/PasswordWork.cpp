@@ -2,14 +2,15 @@
 
 namespace LocalServer {
 
-bool PasswordWork::Matches(const std::string& password, const std::string& hash) const {
+bool PasswordWork::Matches(const std::string& password, const std::optional<std::string>& hash) const {
     RethrowFailure();
     auto key = std::pair(password, hash);
     if (const auto found = answers_->matches.find(key); found != answers_->matches.end()) {
         return found->second;
     }
-    throw Postpone(
-        [key = std::move(key)](Answers& answers) { answers.matches[key] = PasswordMatches(key.first, key.second); });
+    throw Postpone([key = std::move(key), cost = cost_](Answers& answers) {
+        answers.matches[key] = key.second ? PasswordMatches(key.first, *key.second) : MatchesNothing(key.first, cost);
+    });
 }
 
 std::string PasswordWork::Hash(const std::string& password) const {

@@ -32,7 +32,8 @@ public:
 
     explicit PasswordWork(PasswordCost cost) : cost_(cost) {}
 
-    bool Matches(const std::string& password, const std::string& hash) const;
+    /// Without a hash, takes as long as with one, and matches nothing.
+    bool Matches(const std::string& password, const std::optional<std::string>& hash) const;
     std::string Hash(const std::string& password) const;
     /// A random password of legible characters, the same for every run of the request.
     NewPassword MakePassword(std::size_t length) const;
@@ -40,7 +41,7 @@ public:
 private:
     /// Written by a job before it reports, and read on the serving thread only after the report.
     struct Answers {
-        std::map<std::pair<std::string, std::string>, bool> matches;
+        std::map<std::pair<std::string, std::optional<std::string>>, bool> matches;
         std::map<std::string, std::string> hashes;
         std::optional<NewPassword> newPassword;
         std::exception_ptr failure;

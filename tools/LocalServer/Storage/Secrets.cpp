@@ -8,6 +8,8 @@
 namespace LocalServer {
 namespace {
 
+constexpr std::size_t standInLength = 20;
+
 void StartSodium() {
     static const bool started = sodium_init() >= 0;
     if (!started) {
@@ -50,6 +52,28 @@ std::string HashPassword(std::string_view password, PasswordCost cost) {
 bool PasswordMatches(std::string_view password, const std::string& hash) {
     StartSodium();
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+/// Matches the password against a stand-in, the hash of a random one. Making the stand-in is as much
+/// work as the match, so the call that makes it does no more.
+bool MatchesNothing(std::string_view password, PasswordCost cost) {
+    bool isMade = false;
+    const auto make = [&] {
+        isMade = true;
+        return HashPassword(RandomText(standInLength, legibleCharacters), cost);
+    };
+    const std::string* standIn = nullptr;
+    if (cost == PasswordCost::Interactive) {
+        static const std::string hash = make();
+        standIn = &hash;
+    } else {
+        static const std::string hash = make();
+        standIn = &hash;
+    }
+    if (!isMade) {
+        PasswordMatches(password, *standIn);
+    }
+    return false;
 }
 
 } // namespace LocalServer

@@ -21,5 +21,7 @@ std::string Digest(std::string_view secret);
 
 std::string HashPassword(std::string_view password, PasswordCost cost);
 bool PasswordMatches(std::string_view password, const std::string& hash);
+/// False, after as much work as PasswordMatches does with a hash of that cost.
+bool MatchesNothing(std::string_view password, PasswordCost cost);
 
 } // namespace LocalServer

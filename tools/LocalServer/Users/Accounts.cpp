@@ -18,6 +18,7 @@ constexpr std::size_t mailedPasswordLength = 12;
 constexpr std::size_t maxEmailSize = 254;
 /// Room for the app's twenty characters in any script.
 constexpr std::size_t maxNameSize = 80;
+constexpr int knownDevicesPerUser = 10;
 
 /// Addresses compare without case. One goes into a mail's header, so it may not hold a line break.
 std::string EmailOf(const Request& request) {
@@ -57,13 +58,14 @@ std::optional<Caller> Accounts::HolderOfToken(const std::string& token) {
     return userId ? std::optional(Caller{*userId, digest}) : std::nullopt;
 }
 
-Caller Accounts::OwnerOfDevice(const std::string& deviceId) {
-    const std::string digest = Digest(deviceId);
-    auto userId = database_.Find("SELECT id FROM users WHERE device_digest = ?", {digest});
-    if (!userId) {
-        userId = database_.Find("INSERT INTO users (device_digest) VALUES (?) RETURNING id", {digest});
-    }
-    return {userId.value(), std::nullopt};
+std::optional<Caller> Accounts::OwnerOfDevice(const std::string& deviceId) {
+    const auto userId = database_.Find("SELECT id FROM users WHERE device_digest = ?", {Digest(deviceId)});
+    return userId ? std::optional(Caller{*userId, std::nullopt}) : std::nullopt;
+}
+
+Caller Accounts::AddDeviceAccount(const std::string& deviceId) {
+    return {database_.Find("INSERT INTO users (device_digest) VALUES (?) RETURNING id", {Digest(deviceId)}).value(),
+            std::nullopt};
 }
 
 Json Accounts::UserInfo(const std::string& userId) {
@@ -127,14 +129,16 @@ Json Accounts::SignUp(const Request& request) {
 
     const std::string hash = request.passwords.Hash(password);
     database_.Execute("UPDATE users SET email = ?, device_digest = NULL WHERE id = ?", {email, userId});
-    SetPasswordHash(userId, hash);
+    SetPasswordHash(userId, email, hash);
+    KnowDevice(userId, request);
     return IssueToken(userId);
 }
 
 Json Accounts::SignIn(const Request& request) {
     const std::string password = request.data.Text("password");
-    const auto userId = UserWithEmail(EmailOf(request));
-    RefuseUnless(userId && HasPassword(request, *userId, password), "the address or the password is wrong");
+    const std::string email = EmailOf(request);
+    const auto userId = UserWithEmail(email);
+    RefuseUnless(HasPassword(request, email, userId, password), "the address or the password is wrong");
     RevokeTokens(*userId, request.aftermath);
     return IssueToken(*userId);
 }
@@ -149,8 +153,10 @@ Json Accounts::ChangePassword(const Request& request) {
     const std::string oldPassword = request.data.Text("old_password");
     const std::string newPassword = NewPasswordOf(request, "new_password");
     RequireSignedIn(request);
-    RefuseUnless(HasPassword(request, request.caller.userId, oldPassword), "the password is wrong");
-    SetPasswordHash(request.caller.userId, request.passwords.Hash(newPassword));
+    const std::string& userId = request.caller.userId;
+    const std::string email = database_.Find("SELECT email FROM users WHERE id = ?", {userId}).value();
+    RefuseUnless(HasPassword(request, email, userId, oldPassword), "the password is wrong");
+    SetPasswordHash(userId, email, request.passwords.Hash(newPassword));
     return nullptr;
 }
 
@@ -169,7 +175,8 @@ Json Accounts::ResetPassword(const Request& request) {
     RefuseUnless(userId && codes_.Redeem(email, Purpose::PasswordReset, code, request.now), "the code is wrong");
 
     const auto password = request.passwords.MakePassword(mailedPasswordLength);
-    SetPasswordHash(*userId, password.hash);
+    SetPasswordHash(*userId, email, password.hash);
+    KnowDevice(*userId, request);
     outbox_.Send(email, "Your new Varnel password", "Your new password: " + password.text);
     return nullptr;
 }
@@ -186,21 +193,37 @@ std::optional<std::string> Accounts::UserWithEmail(const std::string& email) {
     return database_.Find("SELECT id FROM users WHERE email = ?", {email});
 }
 
-/// Refuses at once, without hashing, while the account waits after too many wrong passwords.
-bool Accounts::HasPassword(const Request& request, const std::string& userId, const std::string& password) {
-    const auto hash = database_.Find("SELECT password_hash FROM users WHERE id = ?", {userId});
-    if (!hash) {
-        return false;
+/// Refuses at once, without hashing, while the device waits after too many wrong passwords. An address
+/// without an account is hashed for all the same, so that its answer takes as long.
+bool Accounts::HasPassword(const Request& request, const std::string& email, const std::optional<std::string>& userId,
+                           const std::string& password) {
+    const auto hash = userId ? database_.Find("SELECT password_hash FROM users WHERE id = ?", {*userId}) : std::nullopt;
+    const PasswordThrottle::Device device{request.sender, userId && IsKnownDevice(*userId, request.sender)};
+    RefuseUnless(throttle_.MayTry(email, device, request.now), "the device waits after too many wrong passwords");
+    const bool isRight = request.passwords.Matches(password, hash);
+    throttle_.Record(email, device, isRight, request.now);
+    if (isRight) {
+        KnowDevice(*userId, request);
     }
-    RefuseUnless(throttle_.MayTry(userId, request.now), "the account waits after too many wrong passwords");
-    const bool isRight = request.passwords.Matches(password, *hash);
-    throttle_.Record(userId, isRight, request.now);
     return isRight;
 }
 
-void Accounts::SetPasswordHash(const std::string& userId, const std::string& hash) {
+void Accounts::SetPasswordHash(const std::string& userId, const std::string& email, const std::string& hash) {
     database_.Execute("UPDATE users SET password_hash = ? WHERE id = ?", {hash, userId});
-    throttle_.Clear(userId);
+    throttle_.Clear(email);
+}
+
+bool Accounts::IsKnownDevice(const std::string& userId, const std::string& device) {
+    return database_.Find("SELECT 1 FROM known_devices WHERE user_id = ? AND device = ?", {userId, device}).has_value();
+}
+
+/// The device has shown that it knows the password or can read the mail.
+void Accounts::KnowDevice(const std::string& userId, const Request& request) {
+    database_.Execute("INSERT INTO known_devices VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET seen = excluded.seen",
+                      {userId, request.sender, request.now});
+    database_.Execute("DELETE FROM known_devices WHERE user_id = ? AND device NOT IN "
+                      "(SELECT device FROM known_devices WHERE user_id = ? ORDER BY seen DESC LIMIT ?)",
+                      {userId, userId, knownDevicesPerUser});
 }
 
 Json Accounts::IssueToken(const std::string& userId) {

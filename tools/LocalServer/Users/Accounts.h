@@ -14,8 +14,9 @@ public:
 
     /// None for a token that is unknown or revoked.
     std::optional<Caller> HolderOfToken(const std::string& token);
-    /// The account of a device, made on first sight.
-    Caller OwnerOfDevice(const std::string& deviceId);
+    /// None for a device that has no account of its own.
+    std::optional<Caller> OwnerOfDevice(const std::string& deviceId);
+    Caller AddDeviceAccount(const std::string& deviceId);
     Json UserInfo(const std::string& userId);
 
     Json AcceptPushToken(const Request& request);
@@ -36,8 +37,11 @@ public:
 
 private:
     std::optional<std::string> UserWithEmail(const std::string& email);
-    bool HasPassword(const Request& request, const std::string& userId, const std::string& password);
-    void SetPasswordHash(const std::string& userId, const std::string& hash);
+    bool HasPassword(const Request& request, const std::string& email, const std::optional<std::string>& userId,
+                     const std::string& password);
+    void SetPasswordHash(const std::string& userId, const std::string& email, const std::string& hash);
+    bool IsKnownDevice(const std::string& userId, const std::string& device);
+    void KnowDevice(const std::string& userId, const Request& request);
     Json IssueToken(const std::string& userId);
     void RevokeTokens(const std::string& userId, Aftermath& aftermath);
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "LocalServer/Log.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace LocalServer {
+
+/// Keeps what goes wrong from flooding the console: each kind of line is written the first time it
+/// comes in a minute, and how many more of it came is written once that minute is over, with the next
+/// line that comes.
+class LogSummary {
+public:
+    LogSummary(Log log, std::function<double()> clock) : log_(std::move(log)), clock_(std::move(clock)) {}
+
+    void Write(const std::string& line);
+
+private:
+    void ReportHeldBack();
+
+    Log log_;
+    std::function<double()> clock_;
+    /// How many of each line have come since it was written.
+    std::map<std::string, int> heldBack_;
+    double minuteStart_ = 0;
+};
+
+} // namespace LocalServer
