@@ -2,6 +2,8 @@
 
 #include "KorvelUtilities/Logging/KVLog.h"
 #include "KorvelUtilities/Threading/MainThread.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Scheduler.h"
 
 namespace KorvelUtilities::Server {
 
@@ -30,16 +32,72 @@ ObservableWebSocket::ObservableWebSocket(std::string url, Platform::IWebSocketFa
 }
 
 void ObservableWebSocket::Rebuild() {
-    clientAlive_ = std::make_shared<Platform::Unit>();
-    const auto onMessage = [this](const auto& bytes) { messageReceived_.OnNext({bytes.begin(), bytes.end()}); };
-    const auto onError = [this](const std::string& message) { connectionErrored_.OnNext(message); };
+    inbox_ = std::make_shared<SocketInbox>();
+    fullSince_.reset();
+    const auto add = [this, weakInbox = std::weak_ptr(inbox_)](SocketInbox::Item item) {
+        if (const auto inbox = weakInbox.lock(); inbox && inbox->Add(std::move(item))) {
+            Threading::MainThread::Run([this, weakInbox] {
+                if (const auto current = weakInbox.lock()) {
+                    Hear(current);
+                }
+            });
+        }
+    };
+    const auto event = [add](auto fire) { return [add, fire](auto... values) { add({[=] { fire(values...); }}); }; };
     Platform::IWebSocket::Events events{
-        .opened = OnMainThread(clientAlive_, [this] { connectionOpened_.OnNext(); }),
-        .messageReceived = OnMainThread(clientAlive_, onMessage),
-        .errored = OnMainThread(clientAlive_, onError),
-        .closed = OnMainThread(clientAlive_, [this] { connectionClosed_.OnNext(); }),
+        .opened = event([this] { connectionOpened_.OnNext(); }),
+        .messageReceived =
+            [add](const auto& bytes) {
+                add({{}, {bytes.begin(), bytes.end()}});
+            },
+        .errored = event([this](const std::string& message) { connectionErrored_.OnNext(message); }),
+        .closed = event([this] { connectionClosed_.OnNext(); }),
+        .hasRoom =
+            [weakInbox = std::weak_ptr(inbox_)] {
+                const auto inbox = weakInbox.lock();
+                return inbox && inbox->hasRoom();
+            },
     };
     socket_ = socketFactory_.Create(url_, std::move(events));
+}
+
+/// A handler may replace the client, whose inbox is then heard no more.
+void ObservableWebSocket::Hear(const std::shared_ptr<SocketInbox>& inbox) {
+    CutOffWhenOutrun(*inbox);
+    bool isDone = false;
+    for (const SocketInbox::Item& item : inbox->TakeShare(isDone)) {
+        if (inbox != inbox_) {
+            return;
+        }
+        item.event ? item.event() : messageReceived_.OnNext(item.message);
+    }
+    if (inbox != inbox_) {
+        return;
+    }
+    if (!inbox->hasMessages()) {
+        fullSince_.reset();
+    }
+    if (!isDone) {
+        Threading::MainThread::Run([this, weakInbox = std::weak_ptr(inbox)] {
+            if (const auto current = weakInbox.lock()) {
+                Hear(current);
+            }
+        });
+    }
+}
+
+void ObservableWebSocket::CutOffWhenOutrun(SocketInbox& inbox) {
+    const double now = Platform::Engine::Current().scheduler().now();
+    if (!fullSince_ && !inbox.hasRoom()) {
+        fullSince_ = now;
+    }
+    if (fullSince_ && now - *fullSince_ >= outrunAfter) {
+        fullSince_.reset();
+        inbox.DropMessages();
+        socket_->Close();
+        connectionOutrun_.OnNext();
+        connectionErrored_.OnNext(std::string(outrunError));
+    }
 }
 
 void ObservableWebSocket::ConnectAsync() {
