@@ -5,6 +5,7 @@
 #include "Measures.h"
 #include "Platform/Device/Window.h"
 #include "Platform/Scene/DrawListBuilder.h"
+#include "Platform/Scene/Input.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/SceneManager.h"
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
@@ -17,6 +18,8 @@
 #include "View/Scenes/GameScene/Gameplay/Painting/PaintingPreviewView.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
+#include "View/Scenes/MainMenuScene/MainMenuScreens.h"
+#include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
 #include "View/UIUtils/Objects.h"
 #include "WindowFigures.h"
 #include "WindowedApp.h"
@@ -24,6 +27,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+
+#include <string>
 
 using namespace Platform;
 using KorvelUtilities::BGEngine::AIDifficulty;
@@ -168,6 +173,55 @@ void RunApp(const std::filesystem::path& dataFolder, bool isWholeVisit) {
     Report("peakMiB", Measures::PeakResidentMiB());
 }
 
+Node* FindNode(Node& node, std::string_view name) {
+    if (node.name == name) {
+        return &node;
+    }
+    for (const auto& child : node.children()) {
+        if (Node* const found = FindNode(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// The first of the root menu's buttons, once a tap on it would reach it. Posted work may never run out under a flood,
+/// so the menu is ready when it takes taps, not when it has settled.
+Node* TappableMenuButton(Engine& engine) {
+    if (!IsAlone(engine, "mainMenu") || InteractionState::isInteractionForbidden()) {
+        return nullptr;
+    }
+    for (const auto& root : engine.scenes().newest().roots()) {
+        Node* const buttons = FindNode(*root, "ButtonsContainer");
+        Node* const button = buttons ? FindNode(*buttons, "Option") : nullptr;
+        if (button && button->isActiveInHierarchy()) {
+            const Node* const handler = Input::FindHandlerAt(button->worldBounds().center(), PointerAction::Click);
+            if (handler && (handler->IsWithin(*button) || button->IsWithin(*handler))) {
+                return button;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// Against a server of the parent's: reaches the menu, opens its first tab by a tap, and stays until the time is up.
+void RunAgainstServer(const std::filesystem::path& dataFolder, std::span<const std::string_view> arguments) {
+    const auto start = Measures::Clock::now();
+    if (arguments.size() != 3) {
+        throw std::invalid_argument("A task against a server needs its seconds, port and certificate");
+    }
+    const double seconds = std::stod(std::string(arguments[0]));
+    WindowedApp app(dataFolder, std::stoi(std::string(arguments[1])), std::filesystem::path(arguments[2]));
+    Engine& engine = app.engine();
+    app.RunUntil([&] { return TappableMenuButton(engine) != nullptr; }, seconds);
+    ReportTime("menuNanoseconds");
+    app.Tap(TappableMenuButton(engine));
+    app.RunUntil([] { return MainMenuScreens::rootScreen()->openedTab().has_value(); }, seconds);
+    ReportTime("tapAnsweredNanoseconds");
+    app.RunUntil([&] { return Measures::SecondsSince(start) >= seconds; }, seconds);
+    Report("peakMiB", Measures::PeakResidentMiB());
+}
+
 /// A window that clears itself to one colour, and nothing more.
 void RunBareWindow() {
     Window window("Varnel", screenSize);
@@ -180,9 +234,12 @@ void RunBareWindow() {
 
 } // namespace
 
-void RunChild(std::string_view task, const std::filesystem::path& dataFolder) {
+void RunChild(std::string_view task, const std::filesystem::path& dataFolder,
+              std::span<const std::string_view> serverArguments) {
     if (task == "bare") {
         RunBareWindow();
+    } else if (task == "server") {
+        RunAgainstServer(dataFolder, serverArguments);
     } else if (task == "launch" || task == "app") {
         RunApp(dataFolder, task == "app");
     } else {

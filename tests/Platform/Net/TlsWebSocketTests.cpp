@@ -159,7 +159,7 @@ TEST_F(TlsWebSocket, ReadsNothingWhileTheAppHasNoRoomAndIsNotSilentMeanwhile) {
     });
     ASSERT_EQ(client.Connect(), "opened");
     client->Send({EchoServer::Flood});
-    while (timesAsked < 20) {
+    while (timesAsked < 20 && !client.hasEvents()) {
         std::this_thread::yield();
     }
     client.Ping();
