@@ -173,35 +173,35 @@ void RunApp(const std::filesystem::path& dataFolder, bool isWholeVisit) {
     Report("peakMiB", Measures::PeakResidentMiB());
 }
 
-Node* FindNode(Node& node, std::string_view name) {
+void FindNodes(Node& node, std::string_view name, std::vector<Node*>& found) {
     if (node.name == name) {
-        return &node;
+        found.push_back(&node);
     }
     for (const auto& child : node.children()) {
-        if (Node* const found = FindNode(*child, name)) {
-            return found;
-        }
+        FindNodes(*child, name, found);
     }
-    return nullptr;
 }
 
-/// The first of the root menu's buttons, once a tap on it would reach it. Posted work may never run out under a flood,
-/// so the menu is ready when it takes taps, not when it has settled.
+/// One of the root menu's buttons, once a tap on it would reach it. Posted work may never run out under a flood, so
+/// the menu is ready when it takes taps, not when it has settled.
 Node* TappableMenuButton(Engine& engine) {
     if (!IsAlone(engine, "mainMenu") || InteractionState::isInteractionForbidden()) {
         return nullptr;
     }
+    std::vector<Node*> containers;
     for (const auto& root : engine.scenes().newest().roots()) {
-        Node* const buttons = FindNode(*root, "ButtonsContainer");
-        Node* const button = buttons ? FindNode(*buttons, "Option") : nullptr;
-        if (button && button->isActiveInHierarchy()) {
-            const Node* const handler = Input::FindHandlerAt(button->worldBounds().center(), PointerAction::Click);
-            if (handler && (handler->IsWithin(*button) || button->IsWithin(*handler))) {
-                return button;
-            }
-        }
+        FindNodes(*root, "ButtonsContainer", containers);
     }
-    return nullptr;
+    std::vector<Node*> buttons;
+    for (Node* const container : containers) {
+        FindNodes(*container, "Option", buttons);
+    }
+    const auto isTappable = [](const Node* button) {
+        const Node* const handler = Input::FindHandlerAt(button->worldBounds().center(), PointerAction::Click);
+        return button->isActiveInHierarchy() && handler && (handler->IsWithin(*button) || button->IsWithin(*handler));
+    };
+    const auto tappable = std::ranges::find_if(buttons, isTappable);
+    return tappable == buttons.end() ? nullptr : *tappable;
 }
 
 /// Against a server of the parent's: reaches the menu, opens its first tab by a tap, and stays until the time is up.

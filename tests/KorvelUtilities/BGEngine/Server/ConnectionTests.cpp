@@ -151,6 +151,23 @@ TEST_F(Connection, APeerThatSendsFasterThanTheAppHandlesIsCutOffAndPacedAsAFailu
     EXPECT_LT(heard.values.size(), 1000U + flood);
 }
 
+TEST_F(Connection, AMessageWhoseHandlerThrowsLosesNoOther) {
+    test.ExpectError("a handler's fault");
+    test.AllowError("gzip: ");
+    Recording heard(client.socket.messageReceived());
+    Platform::DisposeBag faulty;
+    client.socket.messageReceived().Subscribe(faulty, [](const std::string& message) {
+        if (message == "0") {
+            throw std::runtime_error("a handler's fault");
+        }
+    });
+    for (int message = 0; message < 20; ++message) {
+        peer.Push(std::to_string(message));
+    }
+    test.RunFor(1);
+    EXPECT_EQ(heard.values.size(), 20U);
+}
+
 TEST_F(Connection, EachFailureLeadsToOneNewAttempt) {
     EXPECT_EQ(peer.connectCount, 1);
     Recording established(client.establisher.connectionEstablished());

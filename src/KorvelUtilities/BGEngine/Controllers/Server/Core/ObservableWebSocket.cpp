@@ -3,6 +3,7 @@
 #include "KorvelUtilities/Logging/KVLog.h"
 #include "KorvelUtilities/Threading/MainThread.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Core/Scheduler.h"
 
 namespace KorvelUtilities::Server {
@@ -36,11 +37,7 @@ void ObservableWebSocket::Rebuild() {
     fullSince_.reset();
     const auto add = [this, weakInbox = std::weak_ptr(inbox_)](SocketInbox::Item item) {
         if (const auto inbox = weakInbox.lock(); inbox && inbox->Add(std::move(item))) {
-            Threading::MainThread::Run([this, weakInbox] {
-                if (const auto current = weakInbox.lock()) {
-                    Hear(current);
-                }
-            });
+            HearLater(weakInbox);
         }
     };
     const auto event = [add](auto fire) { return [add, fire](auto... values) { add({[=] { fire(values...); }}); }; };
@@ -61,34 +58,38 @@ void ObservableWebSocket::Rebuild() {
     socket_ = socketFactory_.Create(url_, std::move(events));
 }
 
-/// A handler may replace the client, whose inbox is then heard no more.
+void ObservableWebSocket::HearLater(std::weak_ptr<SocketInbox> inbox) {
+    Threading::MainThread::Run([this, inbox = std::move(inbox)] {
+        if (const auto current = inbox.lock()) {
+            Hear(current);
+        }
+    });
+}
+
+/// The next frame's share is asked for first, and each item is guarded as posted work is, so that a handler that throws
+/// loses no more than its own item. A handler may also replace the client, whose inbox is then heard no more.
 void ObservableWebSocket::Hear(const std::shared_ptr<SocketInbox>& inbox) {
-    CutOffWhenOutrun(*inbox);
+    const bool wasFull = !inbox->hasRoom();
     bool isDone = false;
-    for (const SocketInbox::Item& item : inbox->TakeShare(isDone)) {
+    const auto share = inbox->TakeShare(isDone);
+    if (!isDone) {
+        HearLater(inbox);
+    }
+    Platform::RunGuarded([&] { CutOffWhenOutrun(*inbox, wasFull); });
+    for (const SocketInbox::Item& item : share) {
         if (inbox != inbox_) {
             return;
         }
-        item.event ? item.event() : messageReceived_.OnNext(item.message);
+        Platform::RunGuarded([&] { item.event ? item.event() : messageReceived_.OnNext(item.message); });
     }
-    if (inbox != inbox_) {
-        return;
-    }
-    if (!inbox->hasMessages()) {
+    if (inbox == inbox_ && !inbox->hasMessages()) {
         fullSince_.reset();
-    }
-    if (!isDone) {
-        Threading::MainThread::Run([this, weakInbox = std::weak_ptr(inbox)] {
-            if (const auto current = weakInbox.lock()) {
-                Hear(current);
-            }
-        });
     }
 }
 
-void ObservableWebSocket::CutOffWhenOutrun(SocketInbox& inbox) {
+void ObservableWebSocket::CutOffWhenOutrun(SocketInbox& inbox, bool wasFull) {
     const double now = Platform::Engine::Current().scheduler().now();
-    if (!fullSince_ && !inbox.hasRoom()) {
+    if (!fullSince_ && wasFull) {
         fullSince_ = now;
     }
     if (fullSince_ && now - *fullSince_ >= outrunAfter) {

@@ -44,9 +44,10 @@ public:
     Platform::Observable<bool> PingAsync();
 
 private:
+    void HearLater(std::weak_ptr<SocketInbox> inbox);
     void Hear(const std::shared_ptr<SocketInbox>& inbox);
     /// Closes the connection, as failing, once its peer has kept messages waiting for too long.
-    void CutOffWhenOutrun(SocketInbox& inbox);
+    void CutOffWhenOutrun(SocketInbox& inbox, bool wasFull);
 
     std::string url_;
     Platform::IWebSocketFactory& socketFactory_;
