@@ -8,6 +8,7 @@
 
 #include <sys/socket.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -43,6 +44,7 @@ struct FloodingServer::State {
                 return;
             }
             const std::scoped_lock lock(mutex);
+            ++connectionCount;
             connections.emplace_back([this, tcp = std::move(tcp)]() mutable { Serve(std::move(tcp)); });
         }
     }
@@ -62,6 +64,7 @@ struct FloodingServer::State {
             const std::vector<std::uint8_t> message(messageSize, undecodable);
             for (;;) {
                 socket.write(asio::buffer(message));
+                ++messageCount;
             }
         } catch (const std::exception&) {
         }
@@ -73,6 +76,8 @@ struct FloodingServer::State {
     Tcp::acceptor acceptor{io, {asio::ip::make_address("127.0.0.1"), 0}};
     std::mutex mutex;
     std::vector<std::thread> connections;
+    std::atomic<std::size_t> connectionCount = 0;
+    std::atomic<std::size_t> messageCount = 0;
     std::thread accepting{[this] { Accept(); }};
 };
 
@@ -90,4 +95,12 @@ FloodingServer::~FloodingServer() {
 
 std::uint16_t FloodingServer::port() const {
     return state_->acceptor.local_endpoint().port();
+}
+
+std::size_t FloodingServer::connectionCount() const {
+    return state_->connectionCount;
+}
+
+std::size_t FloodingServer::messageCount() const {
+    return state_->messageCount;
 }

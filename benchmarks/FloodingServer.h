@@ -2,6 +2,7 @@
 
 #include "LocalServer/Net/Certificate.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -16,6 +17,8 @@ public:
     ~FloodingServer();
 
     std::uint16_t port() const;
+    std::size_t connectionCount() const;
+    std::size_t messageCount() const;
 
 private:
     struct State;

@@ -28,7 +28,9 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 using namespace Platform;
 using KorvelUtilities::BGEngine::AIDifficulty;
@@ -204,21 +206,51 @@ Node* TappableMenuButton(Engine& engine) {
     return tappable == buttons.end() ? nullptr : *tappable;
 }
 
-/// Against a server of the parent's: reaches the menu, opens its first tab by a tap, and stays until the time is up.
+/// Ends the process, with its peak memory reported, once it holds more than the machine can spare.
+class MemoryCeiling {
+public:
+    MemoryCeiling()
+        : watch_([](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  if (Measures::ResidentMiB() > memoryCeilingMiB) {
+                      ReportTime("stoppedNanoseconds");
+                      Report("peakMiB", Measures::PeakResidentMiB());
+                      std::_Exit(EXIT_SUCCESS);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+
+private:
+    static constexpr double memoryCeilingMiB = 3072;
+
+    std::jthread watch_;
+};
+
+/// Against a server of the parent's: reaches the menu, opens a tab by a tap, and stays until the time is up. What does
+/// not come in that time goes unreported.
 void RunAgainstServer(const std::filesystem::path& dataFolder, std::span<const std::string_view> arguments) {
     const auto start = Measures::Clock::now();
+    const MemoryCeiling ceiling;
     if (arguments.size() != 3) {
         throw std::invalid_argument("A task against a server needs its seconds, port and certificate");
     }
     const double seconds = std::stod(std::string(arguments[0]));
     WindowedApp app(dataFolder, std::stoi(std::string(arguments[1])), std::filesystem::path(arguments[2]));
     Engine& engine = app.engine();
-    app.RunUntil([&] { return TappableMenuButton(engine) != nullptr; }, seconds);
-    ReportTime("menuNanoseconds");
-    app.Tap(TappableMenuButton(engine));
-    app.RunUntil([] { return MainMenuScreens::rootScreen()->openedTab().has_value(); }, seconds);
-    ReportTime("tapAnsweredNanoseconds");
-    app.RunUntil([&] { return Measures::SecondsSince(start) >= seconds; }, seconds);
+    const auto comesInTime = [&](const std::function<bool()>& isDone) {
+        // A frame of an app that falls behind may take long, so the limit is generous.
+        app.RunUntil([&] { return isDone() || Measures::SecondsSince(start) >= seconds; }, 2 * seconds);
+        return isDone();
+    };
+    if (comesInTime([&] { return TappableMenuButton(engine) != nullptr; })) {
+        ReportTime("menuNanoseconds");
+        app.Tap(TappableMenuButton(engine));
+        if (comesInTime([] { return MainMenuScreens::rootScreen()->openedTab().has_value(); })) {
+            ReportTime("tapAnsweredNanoseconds");
+        }
+    }
+    comesInTime([] { return false; });
     Report("peakMiB", Measures::PeakResidentMiB());
 }
 

@@ -126,12 +126,32 @@ Results RunTask(const std::filesystem::path& program, std::string_view task, con
     return results;
 }
 
+/// Adds how many connections the server took, and how many messages it sent on them.
 Results RunAgainstServer(const std::filesystem::path& program, FloodingServer::Manner manner, double seconds) {
     const TemporaryFolder folder;
     const auto files = LocalServer::EnsureLocalhostCertificate(folder.path());
-    const FloodingServer server(files, manner);
-    return RunTask(program, "server", folder.path() / "data",
-                   {fmt::format("{}", seconds), std::to_string(server.port()), files.certificate.string()});
+    Results results;
+    {
+        const FloodingServer server(files, manner);
+        results = RunTask(program, "server", folder.path() / "data",
+                          {fmt::format("{}", seconds), std::to_string(server.port()), files.certificate.string()});
+        results["connections"] = static_cast<double>(server.connectionCount());
+        results["messages"] = static_cast<double>(server.messageCount());
+    }
+    return results;
+}
+
+/// The seconds of a moment that a run may not have reached.
+std::string SecondsOf(const Results& run, const std::string& moment) {
+    const auto found = run.find(moment);
+    return found == run.end() ? "never" : Format(found->second, 2) + " s";
+}
+
+/// What to say of a run that had to be stopped, as it held too much memory.
+std::string StoppedNote(const Results& run) {
+    return run.contains("stoppedSeconds") ? fmt::format("; stopped after {}, as it held {:.0f} MiB",
+                                                        SecondsOf(run, "stoppedSeconds"), run.at("peakMiB"))
+                                          : "";
 }
 
 double Median(const std::vector<Results>& runs, std::string_view name) {
@@ -213,16 +233,16 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
 void MeasureFlood(FigureTable& table, const std::filesystem::path& program) {
     const Results silent = RunAgainstServer(program, FloodingServer::Manner::Silent, silentServerSeconds);
     const Results flood = RunAgainstServer(program, FloodingServer::Manner::Flooding, floodSeconds);
-    const double menuSeconds = flood.at("menuSeconds");
+    const double menuLimit = silent.at("menuSeconds") * floodMenuLimitRatio;
     table.Add(
-        {fmt::format("A server floods the app for {} s with messages that it cannot decode: the menu, and the "
-                     "tab that a tap there opens",
-                     floodSeconds),
-         fmt::format("{} s and {} s (with a silent server: {} s and {} s)", Format(menuSeconds, 2),
-                     Format(flood.at("tapAnsweredSeconds"), 2), Format(silent.at("menuSeconds"), 2),
-                     Format(silent.at("tapAnsweredSeconds"), 2)),
-         fmt::format("twice the silent server's menu, {} s", Format(silent.at("menuSeconds") * floodMenuLimitRatio, 2)),
-         menuSeconds <= silent.at("menuSeconds") * floodMenuLimitRatio});
+        {fmt::format("A server floods the app for {} s with messages that it cannot decode ({:.0f} of 1 KiB on {} "
+                     "connections): the menu, and the tab that a tap there opens",
+                     floodSeconds, flood.at("messages"), flood.at("connections")),
+         fmt::format("{} and {} (with a silent server: {} and {}){}", SecondsOf(flood, "menuSeconds"),
+                     SecondsOf(flood, "tapAnsweredSeconds"), SecondsOf(silent, "menuSeconds"),
+                     SecondsOf(silent, "tapAnsweredSeconds"), StoppedNote(flood)),
+         fmt::format("twice the silent server's menu, {} s", Format(menuLimit, 2)),
+         flood.contains("tapAnsweredSeconds") && flood.at("menuSeconds") <= menuLimit});
     const double growthMiB = flood.at("peakMiB") - silent.at("peakMiB");
     table.Add(
         {fmt::format("Peak memory through those {} s", floodSeconds),
