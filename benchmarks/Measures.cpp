@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 namespace Measures {
 
