@@ -10,10 +10,11 @@
 
 namespace {
 
-constexpr std::string_view usage = R"(Usage: varnel-bench [--figures | BENCHMARK OPTIONS]
+constexpr std::string_view usage = R"(Usage: varnel-bench [--figures | --flood | BENCHMARK OPTIONS]
 With no options, runs the benchmarks of the parts and then measures the whole app's figures. --figures measures only
-those; the benchmarks' own options, such as --benchmark_filter, run only the benchmarks. The figures that need a window
-are taken on the current display, which xvfb-run can give.
+those, and --flood only those of the app against a server that floods it; the benchmarks' own options, such as
+--benchmark_filter, run only the benchmarks. The figures that need a window are taken on the current display, which
+xvfb-run can give.
 )";
 
 void RunBenchmarks(int argumentCount, char** arguments) {
@@ -47,13 +48,19 @@ bool MeasureFigures() {
 int main(int argumentCount, char** arguments) {
     const std::vector<std::string_view> options(arguments + 1, arguments + argumentCount);
     try {
-        if (options.size() == 3 && options[0] == WindowFigures::childOption) {
-            WindowFigures::RunChild(options[1], options[2]);
+        if (options.size() >= 3 && options[0] == WindowFigures::childOption) {
+            WindowFigures::RunChild(options[1], options[2], std::span(options).subspan(3));
             return EXIT_SUCCESS;
         }
         if (!options.empty() && (options[0] == "--help" || options[0] == "-h")) {
             fmt::print("{}", usage);
             return EXIT_SUCCESS;
+        }
+        if (!options.empty() && options[0] == "--flood") {
+            FigureTable table;
+            WindowFigures::MeasureFlood(table, std::filesystem::read_symlink("/proc/self/exe"));
+            table.Print();
+            return table.allHold() ? EXIT_SUCCESS : EXIT_FAILURE;
         }
         if (options.empty() || options[0] != "--figures") {
             RunBenchmarks(argumentCount, arguments);

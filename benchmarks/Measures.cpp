@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace Measures {
 
@@ -34,14 +35,27 @@ double Median(std::vector<double> values) {
     return *middle;
 }
 
-double PeakResidentMiB() {
+namespace {
+
+/// A line of the kernel's account of this process, in kibibytes.
+double StatusMiB(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stod(line.substr(line.find_first_not_of(" \t", 6))) / 1024.0;
+        if (line.starts_with(field)) {
+            return std::stod(line.substr(line.find_first_not_of(" \t", field.size()))) / 1024.0;
         }
     }
-    throw std::runtime_error("The kernel does not say how much memory this process has held");
+    throw std::runtime_error("The kernel does not say how much memory this process holds");
+}
+
+} // namespace
+
+double PeakResidentMiB() {
+    return StatusMiB("VmHWM:");
+}
+
+double ResidentMiB() {
+    return StatusMiB("VmRSS:");
 }
 
 double HeapInUseMiB() {

@@ -16,6 +16,8 @@ double Median(std::vector<double> values);
 
 /// The most of the process's memory that has ever been resident, from the kernel.
 double PeakResidentMiB();
+/// What is resident now.
+double ResidentMiB();
 
 /// What the allocator has handed out and not had back.
 double HeapInUseMiB();

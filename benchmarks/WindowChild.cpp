@@ -5,6 +5,7 @@
 #include "Measures.h"
 #include "Platform/Device/Window.h"
 #include "Platform/Scene/DrawListBuilder.h"
+#include "Platform/Scene/Input.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/SceneManager.h"
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
@@ -17,6 +18,8 @@
 #include "View/Scenes/GameScene/Gameplay/Painting/PaintingPreviewView.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
+#include "View/Scenes/MainMenuScene/MainMenuScreens.h"
+#include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
 #include "View/UIUtils/Objects.h"
 #include "WindowFigures.h"
 #include "WindowedApp.h"
@@ -24,6 +27,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 using namespace Platform;
 using KorvelUtilities::BGEngine::AIDifficulty;
@@ -168,6 +175,85 @@ void RunApp(const std::filesystem::path& dataFolder, bool isWholeVisit) {
     Report("peakMiB", Measures::PeakResidentMiB());
 }
 
+void FindNodes(Node& node, std::string_view name, std::vector<Node*>& found) {
+    if (node.name == name) {
+        found.push_back(&node);
+    }
+    for (const auto& child : node.children()) {
+        FindNodes(*child, name, found);
+    }
+}
+
+/// One of the root menu's buttons, once a tap on it would reach it. Posted work may never run out under a flood, so
+/// the menu is ready when it takes taps, not when it has settled.
+Node* TappableMenuButton(Engine& engine) {
+    if (!IsAlone(engine, "mainMenu") || InteractionState::isInteractionForbidden()) {
+        return nullptr;
+    }
+    std::vector<Node*> containers;
+    for (const auto& root : engine.scenes().newest().roots()) {
+        FindNodes(*root, "ButtonsContainer", containers);
+    }
+    std::vector<Node*> buttons;
+    for (Node* const container : containers) {
+        FindNodes(*container, "Option", buttons);
+    }
+    const auto isTappable = [](const Node* button) {
+        const Node* const handler = Input::FindHandlerAt(button->worldBounds().center(), PointerAction::Click);
+        return button->isActiveInHierarchy() && handler && (handler->IsWithin(*button) || button->IsWithin(*handler));
+    };
+    const auto tappable = std::ranges::find_if(buttons, isTappable);
+    return tappable == buttons.end() ? nullptr : *tappable;
+}
+
+/// Ends the process, with its peak memory reported, once it holds more than the machine can spare.
+class MemoryCeiling {
+public:
+    MemoryCeiling()
+        : watch_([](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  if (Measures::ResidentMiB() > memoryCeilingMiB) {
+                      ReportTime("stoppedNanoseconds");
+                      Report("peakMiB", Measures::PeakResidentMiB());
+                      std::_Exit(EXIT_SUCCESS);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+
+private:
+    static constexpr double memoryCeilingMiB = 3072;
+
+    std::jthread watch_;
+};
+
+/// Against a server of the parent's: reaches the menu, opens a tab by a tap, and stays until the time is up. What does
+/// not come in that time goes unreported.
+void RunAgainstServer(const std::filesystem::path& dataFolder, std::span<const std::string_view> arguments) {
+    const auto start = Measures::Clock::now();
+    const MemoryCeiling ceiling;
+    if (arguments.size() != 3) {
+        throw std::invalid_argument("A task against a server needs its seconds, port and certificate");
+    }
+    const double seconds = std::stod(std::string(arguments[0]));
+    WindowedApp app(dataFolder, std::stoi(std::string(arguments[1])), std::filesystem::path(arguments[2]));
+    Engine& engine = app.engine();
+    const auto comesInTime = [&](const std::function<bool()>& isDone) {
+        // A frame of an app that falls behind may take long, so the limit is generous.
+        app.RunUntil([&] { return isDone() || Measures::SecondsSince(start) >= seconds; }, 2 * seconds);
+        return isDone();
+    };
+    if (comesInTime([&] { return TappableMenuButton(engine) != nullptr; })) {
+        ReportTime("menuNanoseconds");
+        app.Tap(TappableMenuButton(engine));
+        if (comesInTime([] { return MainMenuScreens::rootScreen()->openedTab().has_value(); })) {
+            ReportTime("tapAnsweredNanoseconds");
+        }
+    }
+    comesInTime([] { return false; });
+    Report("peakMiB", Measures::PeakResidentMiB());
+}
+
 /// A window that clears itself to one colour, and nothing more.
 void RunBareWindow() {
     Window window("Varnel", screenSize);
@@ -180,9 +266,12 @@ void RunBareWindow() {
 
 } // namespace
 
-void RunChild(std::string_view task, const std::filesystem::path& dataFolder) {
+void RunChild(std::string_view task, const std::filesystem::path& dataFolder,
+              std::span<const std::string_view> serverArguments) {
     if (task == "bare") {
         RunBareWindow();
+    } else if (task == "server") {
+        RunAgainstServer(dataFolder, serverArguments);
     } else if (task == "launch" || task == "app") {
         RunApp(dataFolder, task == "app");
     } else {

@@ -1,5 +1,6 @@
 #include "WindowFigures.h"
 
+#include "FloodingServer.h"
 #include "Measures.h"
 #include "Support/Engine/TemporaryFolder.h"
 
@@ -9,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -26,6 +29,11 @@ constexpr double launchLimitRatio = 2;
 constexpr double restCpuLimitPercent = 2;
 constexpr double localGameLimitMiB = 120;
 constexpr double everyScreenLimitMiB = 220;
+constexpr double floodSeconds = 150;
+constexpr double silentServerSeconds = 20;
+/// What one message may unpack to.
+constexpr double floodLimitMiB = 32;
+constexpr double floodMenuLimitRatio = 2;
 
 using Results = std::map<std::string, double, std::less<>>;
 
@@ -93,9 +101,13 @@ Run RunProgram(std::vector<std::string> arguments, std::vector<std::string> envi
     return run;
 }
 
-Results RunTask(const std::filesystem::path& program, std::string_view task, const std::filesystem::path& dataFolder) {
-    const Run run = RunProgram({program.string(), std::string(childOption), std::string(task), dataFolder.string()},
-                               ChildEnvironment());
+/// Each moment that the child reports as "...Nanoseconds" comes back also as "...Seconds" since its start.
+Results RunTask(const std::filesystem::path& program, std::string_view task, const std::filesystem::path& dataFolder,
+                std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments{program.string(), std::string(childOption), std::string(task),
+                                       dataFolder.string()};
+    std::ranges::move(more, std::back_inserter(arguments));
+    const Run run = RunProgram(std::move(arguments), ChildEnvironment());
     Results results;
     std::istringstream lines(run.output);
     for (std::string name; lines >> name;) {
@@ -106,7 +118,40 @@ Results RunTask(const std::filesystem::path& program, std::string_view task, con
     if (results.contains("firstPictureNanoseconds")) {
         results["pictureSeconds"] = results["firstPictureNanoseconds"] / 1e9 - start;
     }
+    for (const auto moments = results; const auto& [name, nanoseconds] : moments) {
+        if (constexpr std::string_view suffix = "Nanoseconds"; name.ends_with(suffix)) {
+            results[name.substr(0, name.size() - suffix.size()) + "Seconds"] = nanoseconds / 1e9 - start;
+        }
+    }
     return results;
+}
+
+/// Adds how many connections the server took, and how many messages it sent on them.
+Results RunAgainstServer(const std::filesystem::path& program, FloodingServer::Manner manner, double seconds) {
+    const TemporaryFolder folder;
+    const auto files = LocalServer::EnsureLocalhostCertificate(folder.path());
+    Results results;
+    {
+        const FloodingServer server(files, manner);
+        results = RunTask(program, "server", folder.path() / "data",
+                          {fmt::format("{}", seconds), std::to_string(server.port()), files.certificate.string()});
+        results["connections"] = static_cast<double>(server.connectionCount());
+        results["messages"] = static_cast<double>(server.messageCount());
+    }
+    return results;
+}
+
+/// The seconds of a moment that a run may not have reached.
+std::string SecondsOf(const Results& run, const std::string& moment) {
+    const auto found = run.find(moment);
+    return found == run.end() ? "never" : Format(found->second, 2) + " s";
+}
+
+/// What to say of a run that had to be stopped, as it held too much memory.
+std::string StoppedNote(const Results& run) {
+    return run.contains("stoppedSeconds") ? fmt::format("; stopped after {}, as it held {:.0f} MiB",
+                                                        SecondsOf(run, "stoppedSeconds"), run.at("peakMiB"))
+                                          : "";
 }
 
 double Median(const std::vector<Results>& runs, std::string_view name) {
@@ -170,6 +215,8 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
                fmt::format("the bare window + {} MiB", localGameLimitMiB),
                localGameMiB - bareMiB <= localGameLimitMiB});
 
+    MeasureFlood(table, program);
+
     const std::string everyScreen = "Peak memory after visiting every screen: the tours, drawn offscreen";
     if (!std::filesystem::exists(program.parent_path() / "tour-tests")) {
         table.AddMissing(everyScreen, "", "build the target tour-tests beside this program");
@@ -179,6 +226,28 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
     table.Add(
         {everyScreen, fmt::format("{} MiB, the bare window + {}", Format(toursMiB, 1), Format(toursMiB - bareMiB, 1)),
          fmt::format("the bare window + {} MiB", everyScreenLimitMiB), toursMiB - bareMiB <= everyScreenLimitMiB});
+}
+
+/// Against a server that sends, as fast as the app takes them, messages that it cannot decode; beside one that is
+/// silent.
+void MeasureFlood(FigureTable& table, const std::filesystem::path& program) {
+    const Results silent = RunAgainstServer(program, FloodingServer::Manner::Silent, silentServerSeconds);
+    const Results flood = RunAgainstServer(program, FloodingServer::Manner::Flooding, floodSeconds);
+    const double menuLimit = silent.at("menuSeconds") * floodMenuLimitRatio;
+    table.Add(
+        {fmt::format("A server floods the app for {} s with messages that it cannot decode ({:.0f} of 1 KiB on {} "
+                     "connections): the menu, and the tab that a tap there opens",
+                     floodSeconds, flood.at("messages"), flood.at("connections")),
+         fmt::format("{} and {} (with a silent server: {} and {}){}", SecondsOf(flood, "menuSeconds"),
+                     SecondsOf(flood, "tapAnsweredSeconds"), SecondsOf(silent, "menuSeconds"),
+                     SecondsOf(silent, "tapAnsweredSeconds"), StoppedNote(flood)),
+         fmt::format("twice the silent server's menu, {} s", Format(menuLimit, 2)),
+         flood.contains("tapAnsweredSeconds") && flood.at("menuSeconds") <= menuLimit});
+    const double growthMiB = flood.at("peakMiB") - silent.at("peakMiB");
+    table.Add(
+        {fmt::format("Peak memory through those {} s", floodSeconds),
+         fmt::format("{} MiB, the app with a silent server + {}", Format(flood.at("peakMiB"), 1), Format(growthMiB, 1)),
+         fmt::format("+ {} MiB, what one message may unpack to", floodLimitMiB), growthMiB <= floodLimitMiB});
 }
 
 } // namespace WindowFigures

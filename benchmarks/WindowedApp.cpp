@@ -17,10 +17,13 @@ constexpr auto alarmInterval = std::chrono::milliseconds(250);
 constexpr double quietSecondsOfARestingApp = 1.5;
 constexpr int dragFrames = 10;
 
-Options WindowOptions(const std::filesystem::path& dataFolder) {
+Options WindowOptions(const std::filesystem::path& dataFolder, std::optional<int> serverPort,
+                      std::optional<std::filesystem::path> trustFile) {
     Options options;
     options.screenSize = screenSize;
     options.dataFolder = dataFolder;
+    options.serverPort = serverPort.value_or(options.serverPort);
+    options.trustFile = std::move(trustFile);
     return options;
 }
 
@@ -44,7 +47,9 @@ WindowedApp::Alarm::~Alarm() {
     thread_.join();
 }
 
-WindowedApp::WindowedApp(const std::filesystem::path& dataFolder) : desktop_("Varnel", WindowOptions(dataFolder)) {
+WindowedApp::WindowedApp(const std::filesystem::path& dataFolder, std::optional<int> serverPort,
+                         std::optional<std::filesystem::path> trustFile)
+    : desktop_("Varnel", WindowOptions(dataFolder, serverPort, std::move(trustFile))) {
     desktop_.SetIcon("Images/2x/Icons/AppIcon");
     StartVarnel();
 }

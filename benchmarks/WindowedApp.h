@@ -6,13 +6,16 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 /// The whole app in a real window at 1280x720, run step by step by its real frame loop, with a hand that taps
 /// through the real hit-testing.
 class WindowedApp {
 public:
-    explicit WindowedApp(const std::filesystem::path& dataFolder);
+    /// With no port, the app's connection goes where the game's settings say.
+    explicit WindowedApp(const std::filesystem::path& dataFolder, std::optional<int> serverPort = std::nullopt,
+                         std::optional<std::filesystem::path> trustFile = std::nullopt);
 
     Platform::Engine& engine() { return desktop_.engine(); }
     std::size_t drawnFrameCount() { return desktop_.frameLoop().drawnFrameCount(); }

@@ -1,13 +1,15 @@
 #include "Support/WebSocketProbe.h"
 
 WebSocketProbe::WebSocketProbe(int port, std::optional<std::filesystem::path> trustFile,
-                               Platform::WebSocketTiming timing, const std::string& path) {
+                               Platform::WebSocketTiming timing, const std::string& path,
+                               std::function<bool()> hasRoom) {
     socket_ = Platform::CreateTlsWebSocketFactory(std::move(trustFile), timing)
                   ->Create("wss://localhost:" + std::to_string(port) + path,
                            {.opened = [this] { Add("opened"); },
                             .messageReceived = [this](Bytes message) { Add("message", std::move(message)); },
                             .errored = [this](const std::string& reason) { Add("error: " + reason); },
-                            .closed = [this] { Add("closed"); }});
+                            .closed = [this] { Add("closed"); },
+                            .hasRoom = std::move(hasRoom)});
 }
 
 std::string WebSocketProbe::NextEvent() {

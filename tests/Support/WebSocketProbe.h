@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 /// A real client of a port on this machine, whose events a test waits for one by one.
@@ -12,7 +13,7 @@ public:
     using Bytes = std::vector<std::uint8_t>;
 
     WebSocketProbe(int port, std::optional<std::filesystem::path> trustFile, Platform::WebSocketTiming timing = {},
-                   const std::string& path = "/varnel/1.0/server");
+                   const std::string& path = "/varnel/1.0/server", std::function<bool()> hasRoom = {});
 
     Platform::IWebSocket* operator->() { return socket_.get(); }
 

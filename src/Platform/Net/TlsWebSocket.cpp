@@ -31,6 +31,8 @@ using PingCallback = std::function<void(bool)>;
 
 constexpr std::size_t maxMessageSize = 4 << 20;
 constexpr std::size_t maxReadSize = 64 << 10;
+/// How often a client that the app has no room for asks again.
+constexpr auto roomPoll = std::chrono::milliseconds(5);
 
 struct Settings {
     WebSocketUrl url;
@@ -49,12 +51,14 @@ public:
     struct Events {
         std::function<void()> opened;
         std::function<void(Bytes)> received;
+        std::function<bool()> hasRoom;
         /// Comes once and last. There is no error when either side closed in good order.
         std::function<void(std::optional<std::string> error)> ended;
     };
 
     Link(asio::io_context& io, asio::ssl::context& tls, const Settings& settings, Events events)
-        : io_(io), settings_(settings), events_(std::move(events)), socket_(io, tls), deadline_(io), pongDeadline_(io) {
+        : io_(io), settings_(settings), events_(std::move(events)), socket_(io, tls), deadline_(io), pongDeadline_(io),
+          roomWait_(io) {
         socket_.binary(true);
         socket_.read_message_max(0);
         socket_.control_callback([this](websocket::frame_type frame, boost::beast::string_view) { Hear(frame); });
@@ -184,7 +188,7 @@ private:
         phase_ = Phase::Open;
         deadline_.expires_at(Clock::time_point::max());
         events_.opened();
-        Read();
+        ReadWhenThereIsRoom();
     }
 
     /// Piece by piece, so that a long message shows signs of life, and one that is too long is cut off at once. Beast's
@@ -201,8 +205,24 @@ private:
             const auto* const bytes = static_cast<const std::uint8_t*>(incoming_.data().data());
             events_.received(Bytes(bytes, bytes + incoming_.size()));
             incoming_.clear();
+            ReadWhenThereIsRoom();
+            return;
         }
         Read();
+    }
+
+    /// Holds the peer back, through the transport's own flow control, until the app has room for another message.
+    void ReadWhenThereIsRoom() {
+        if (phase_ == Phase::Ended) {
+            return;
+        }
+        isHeldBack_ = events_.hasRoom && !events_.hasRoom();
+        if (!isHeldBack_) {
+            Read();
+            return;
+        }
+        roomWait_.expires_after(roomPoll);
+        roomWait_.async_wait(WhenDue(roomWait_, &Link::ReadWhenThereIsRoom));
     }
 
     void WriteNext() {
@@ -227,8 +247,9 @@ private:
         }
     }
 
+    /// A peer that is held back is not silent: its pong waits behind its messages.
     void MissPong() {
-        if (!wasHeardFrom_) {
+        if (!wasHeardFrom_ && !isHeldBack_) {
             EndWith("The server has fallen silent");
         }
         AnswerPings(false);
@@ -247,6 +268,7 @@ private:
         }
         lookup_.reset();
         deadline_.cancel();
+        roomWait_.cancel();
         ErrorCode ignored;
         tcp().close(ignored);
         AnswerPings(false);
@@ -273,8 +295,10 @@ private:
     std::deque<Bytes> unsent_;
     asio::steady_timer deadline_;
     asio::steady_timer pongDeadline_;
+    asio::steady_timer roomWait_;
     std::vector<PingCallback> pingCallbacks_;
     bool isWritingPing_ = false;
+    bool isHeldBack_ = false;
     bool wasHeardFrom_ = false;
 };
 
@@ -371,6 +395,7 @@ private:
                         }
                     },
                 .received = [this](Bytes message) { Raise(events_.messageReceived, std::move(message)); },
+                .hasRoom = events_.hasRoom,
                 .ended = [this, attempt](const std::optional<std::string>& error) { Finish(attempt, error); }};
     }
 

@@ -19,7 +19,8 @@ struct WebSocketTiming {
 };
 
 /// Makes clients for "wss://" URLs, each with a thread of its own. They verify the server's chain and host name against
-/// the system's store plus the certificates in `trustFile`, and close the connection on a message over 4 MiB.
+/// the system's store plus the certificates in `trustFile`, and close the connection on a message over 4 MiB. Between
+/// messages they read on only while the app's `hasRoom` says yes.
 std::unique_ptr<IWebSocketFactory> CreateTlsWebSocketFactory(std::optional<std::filesystem::path> trustFile,
                                                              WebSocketTiming timing = {});
 

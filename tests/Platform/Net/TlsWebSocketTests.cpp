@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <latch>
+#include <thread>
 
 using namespace std::chrono_literals;
 using LocalServer::Bytes;
@@ -19,7 +20,8 @@ namespace {
 /// Echoes every message, unless its first byte is an order.
 class EchoServer final : public LocalServer::IMessageHandler {
 public:
-    enum Order : std::uint8_t { AddAByte = 200, Freeze };
+    enum Order : std::uint8_t { AddAByte = 200, Freeze, Flood };
+    static constexpr int floodSize = 2000;
 
     std::vector<LocalServer::Delivery> Receive(LocalServer::ConnectionId connection,
                                                std::span<const std::uint8_t> payload) override {
@@ -30,6 +32,8 @@ public:
         } else if (echo.at(0) == Freeze) {
             frozen.count_down();
             thawed.wait();
+        } else if (echo.at(0) == Flood) {
+            return std::vector(floodSize, LocalServer::Delivery{connection, Bytes(1024, Flood)});
         }
         return {{connection, std::move(echo)}};
     }
@@ -144,6 +148,29 @@ TEST_F(TlsWebSocket, GivesUpOnASilentServer) {
     WebSocketProbe latecomer = Client({.connectWait = 20ms});
     latecomer->Connect();
     ExpectFailure(latecomer, "does not answer");
+}
+
+TEST_F(TlsWebSocket, ReadsNothingWhileTheAppHasNoRoomAndIsNotSilentMeanwhile) {
+    std::atomic<bool> hasRoom = false;
+    std::atomic<int> timesAsked = 0;
+    WebSocketProbe client(port, files.certificate, {.pongWait = 20ms}, "/varnel/1.0/server", [&] {
+        ++timesAsked;
+        return hasRoom.load();
+    });
+    ASSERT_EQ(client.Connect(), "opened");
+    client->Send({EchoServer::Flood});
+    while (timesAsked < 20 && !client.hasEvents()) {
+        std::this_thread::yield();
+    }
+    client.Ping();
+    EXPECT_EQ(client.NextEvent(), "no pong");
+    EXPECT_FALSE(client.hasEvents());
+    EXPECT_EQ(client->state(), WebSocketState::Open);
+
+    hasRoom = true;
+    for (int message = 0; message < EchoServer::floodSize; ++message) {
+        ASSERT_EQ(client.NextMessage(), Bytes(1024, EchoServer::Flood));
+    }
 }
 
 TEST_F(TlsWebSocket, SendsWhatIsWaitingBeforeItIsDestroyed) {

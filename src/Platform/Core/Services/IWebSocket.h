@@ -19,6 +19,9 @@ public:
         std::function<void(std::vector<std::uint8_t> message)> messageReceived;
         std::function<void(std::string message)> errored;
         std::function<void()> closed;
+        /// When set, asked on the client's thread before each read: while it says no, nothing more is read, so that a
+        /// peer can send no faster than the app handles its messages.
+        std::function<bool()> hasRoom;
     };
 
     virtual ~IWebSocket() = default;

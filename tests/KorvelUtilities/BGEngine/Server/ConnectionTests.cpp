@@ -36,6 +36,20 @@ struct Connection : ScriptedClient {
         EXPECT_TRUE(test.RunUntil([&] { return peer.connectCount > attemptsBefore; }));
         return test.engine().scheduler().now() - droppedAt;
     }
+
+    /// Keeps the connection open until it is healthy, then sends far more than the app can handle, and returns how
+    /// long the client takes from then to try again.
+    double SecondsToReconnectAfterAFlood(int messages) {
+        Open();
+        test.RunFor(ConnectionConfiguration::normal.healthyAfter + 1);
+        const int attemptsBefore = peer.connectCount;
+        const double floodedAt = test.engine().scheduler().now();
+        for (int message = 0; message < messages; ++message) {
+            peer.Push("not gzip");
+        }
+        EXPECT_TRUE(test.RunUntil([&] { return peer.connectCount > attemptsBefore; }));
+        return test.engine().scheduler().now() - floodedAt;
+    }
 };
 
 TEST_F(Connection, EveryWayOfFailingGetsAtMostTwentyAttemptsAMinute) {
@@ -73,13 +87,33 @@ TEST_F(Connection, EveryWayOfFailingGetsAtMostTwentyAttemptsAMinute) {
 
 TEST_F(Connection, NeitherTheAppNorTheNetworkComingBackSkipsTheWait) {
     const auto refuse = [](ScriptedPeer& farEnd) { farEnd.End("Connection refused"); };
-    EXPECT_LE(AttemptsInAMinute(refuse,
-                                [&] {
-                                    test.engine().SetPaused(true);
-                                    test.engine().SetPaused(false);
-                                }),
-              20);
-    EXPECT_LE(AttemptsInAMinute(refuse, [&] { test.system.reachable = !test.system.reachable; }), 20);
+    // Its close is heard only once the app's return has begun the next attempt.
+    const auto hangUntilClosed = [](ScriptedPeer& farEnd) {
+        farEnd.onClose = [](ScriptedPeer& closing) { closing.End(std::nullopt); };
+    };
+    for (const auto& treatment : {std::function<void(ScriptedPeer&)>(refuse), {hangUntilClosed}}) {
+        EXPECT_LE(AttemptsInAMinute(treatment,
+                                    [&] {
+                                        test.engine().SetPaused(true);
+                                        test.engine().SetPaused(false);
+                                    }),
+                  20);
+        EXPECT_LE(AttemptsInAMinute(treatment, [&] { test.system.reachable = !test.system.reachable; }), 20);
+    }
+}
+
+TEST_F(Connection, ClientsThatKeepRefusingToStartAreRebuiltAtAPaceUntilOneStarts) {
+    peer.refusalsLeft = 1'000'000;
+    peer.End("The connection was reset");
+    test.RunFor(60);
+    const auto rounds = TimesLogged("Connection failed to establish. Error message: worn out\nRebuilding socket") / 3;
+    EXPECT_GE(rounds, 10);
+    EXPECT_LE(rounds, 20);
+
+    peer.refusalsLeft = 0;
+    const int attemptsBefore = peer.connectCount;
+    test.RunFor(5.1);
+    EXPECT_EQ(peer.connectCount, attemptsBefore + 1);
 }
 
 TEST_F(Connection, OnlyAConnectionThatStaysOpenEndsTheWaits) {
@@ -93,6 +127,45 @@ TEST_F(Connection, OnlyAConnectionThatStaysOpenEndsTheWaits) {
     Open();
     test.RunFor(10);
     EXPECT_LT(SecondsToReconnectAfterDrop(), 0.1);
+}
+
+TEST_F(Connection, APeerThatSendsFasterThanTheAppHandlesIsCutOffAndPacedAsAFailure) {
+    test.ExpectError("gzip: data error");
+    Recording heard(client.socket.messageReceived());
+    Open();
+    for (int message = 0; message < 1000; ++message) {
+        peer.Push("not gzip");
+    }
+    test.RunFrame();
+    EXPECT_EQ(heard.values.size(), SocketInbox::messagesPerFrame);
+    EXPECT_TRUE(test.RunUntil([&] { return heard.values.size() == 1000; })) << "A short burst is handled whole";
+
+    constexpr int flood = 10'000;
+    std::vector<double> waits;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        waits.push_back(SecondsToReconnectAfterAFlood(flood));
+    }
+    EXPECT_NEAR(waits[0], ObservableWebSocket::outrunAfter, 0.1);
+    EXPECT_GE(waits[2], ObservableWebSocket::outrunAfter + ConnectionConfiguration::normal.firstRetryDelay * 2);
+    EXPECT_EQ(TimesLogged(fmt::format("Connection errored. Error message: {}", ObservableWebSocket::outrunError)), 3);
+    EXPECT_LT(heard.values.size(), 1000U + flood);
+}
+
+TEST_F(Connection, AMessageWhoseHandlerThrowsLosesNoOther) {
+    test.ExpectError("a handler's fault");
+    test.AllowError("gzip: ");
+    Recording heard(client.socket.messageReceived());
+    Platform::DisposeBag faulty;
+    client.socket.messageReceived().Subscribe(faulty, [](const std::string& message) {
+        if (message == "0") {
+            throw std::runtime_error("a handler's fault");
+        }
+    });
+    for (int message = 0; message < 20; ++message) {
+        peer.Push(std::to_string(message));
+    }
+    test.RunFor(1);
+    EXPECT_EQ(heard.values.size(), 20U);
 }
 
 TEST_F(Connection, EachFailureLeadsToOneNewAttempt) {

@@ -17,7 +17,12 @@ struct ScriptedPeer : Platform::IWebSocketFactory {
         explicit Socket(ScriptedPeer& farEnd) : peer(farEnd) {}
 
         State state() const override { return peer.state; }
-        void Close() override { peer.state = State::Closing; }
+        void Close() override {
+            peer.state = State::Closing;
+            if (peer.onClose) {
+                peer.onClose(peer);
+            }
+        }
 
         void Ping(std::function<void(bool)> onResult) override {
             onResult(peer.state == State::Open && !peer.isSilent);
@@ -75,6 +80,8 @@ struct ScriptedPeer : Platform::IWebSocketFactory {
     int refusalsLeft = 0;
     /// What the far end does with each attempt, unless the test plays it step by step.
     std::function<void(ScriptedPeer&)> onConnect;
+    /// What the far end does when the client closes, unless the test plays it step by step.
+    std::function<void(ScriptedPeer&)> onClose;
     /// Answers no ping, and then drops the connection.
     bool isSilent = false;
     std::vector<Json::JsonTree> messages;

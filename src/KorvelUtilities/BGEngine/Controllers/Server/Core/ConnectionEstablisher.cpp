@@ -19,7 +19,7 @@ using Signal = Platform::Observable<Platform::Unit>;
 
 namespace {
 
-/// Should even fresh clients refuse to start, the next reconnect trigger tries again.
+/// Should even fresh clients refuse to start, that counts as a failed attempt, and a paced one follows.
 constexpr int maxImmediateAttempts = 3;
 
 double Now() {
@@ -35,21 +35,27 @@ Signal ConnectionEstablisher::connectionEstablished() const {
     return socket_.connectionOpened();
 }
 
+/// A client that is connecting or open ignores a connect, so only a connect on any other begins an attempt.
 void ConnectionEstablisher::EstablishConnection() {
     pendingAttempt_.Dispose();
-    pacer_.Attempted();
     for (int attempt = 0; attempt < maxImmediateAttempts; ++attempt) {
         KVLog::Log("Connection establishing");
+        const bool beginsAnAttempt = !isOpenOrConnecting();
         try {
             socket_.ConnectAsync();
+            if (beginsAnAttempt) {
+                pacer_.Attempted();
+            }
             return;
         } catch (const std::exception& error) {
             KVLog::Log(
                 fmt::format("Connection failed to establish. Error message: {}\nRebuilding socket", error.what()));
             socket_.Rebuild();
+            pacer_.Forget();
         }
     }
-    pacer_.Ended(Now());
+    pacer_.Refused(Now());
+    ConnectWhenDue();
 }
 
 void ConnectionEstablisher::BeginConnectionManagament() {
@@ -59,14 +65,13 @@ void ConnectionEstablisher::BeginConnectionManagament() {
     LogConnectionEvents();
 }
 
-/// Subscribed before the reconnect triggers, so that the pacer has heard of an end before it is asked for a wait. An
-/// error and a close come for each end, and the later one may be heard once the next attempt has begun: it is not the
-/// end of that one.
+/// Subscribed before the reconnect triggers, so that the pacer has heard of an end before it is asked for a wait. The
+/// pacer goes by these events alone: by the time one is heard, the socket may already be in the next attempt.
 void ConnectionEstablisher::PaceAttempts() {
     socket_.connectionOpened().Subscribe(disposables_, [this] { pacer_.Opened(Now()); });
-    Signal::Merge({socket_.connectionClosed(), socket_.connectionErrored().AsUnit()})
-        .Where([this] { return !isOpenOrConnecting(); })
-        .Subscribe(disposables_, [this] { pacer_.Ended(Now()); });
+    socket_.connectionOutrun().Subscribe(disposables_, [this] { pacer_.Outrun(); });
+    socket_.connectionErrored().Subscribe(disposables_, [this](const std::string&) { pacer_.Errored(Now()); });
+    socket_.connectionClosed().Subscribe(disposables_, [this] { pacer_.Closed(Now()); });
 }
 
 void ConnectionEstablisher::ManageConnectionState() {

@@ -12,21 +12,57 @@ ConnectionPacer::ConnectionPacer(const ConnectionConfiguration& configuration)
       healthyAfter_(configuration.healthyAfter) {}
 
 void ConnectionPacer::Attempted() {
-    isAttempting_ = true;
-    openedAt_.reset();
+    attempts_.emplace_back();
+}
+
+void ConnectionPacer::Refused(double now) {
+    Attempt refused;
+    End(refused, now);
+}
+
+void ConnectionPacer::Forget() {
+    attempts_.clear();
 }
 
 void ConnectionPacer::Opened(double now) {
-    if (isAttempting_) {
-        openedAt_ = now;
+    if (Attempt* const attempt = Reporting(); attempt && !attempt->openedAt) {
+        attempt->openedAt = now;
     }
 }
 
-void ConnectionPacer::Ended(double now) {
-    if (!std::exchange(isAttempting_, false)) {
+void ConnectionPacer::Errored(double now) {
+    if (Attempt* const attempt = Reporting()) {
+        End(*attempt, now);
+    }
+}
+
+void ConnectionPacer::Closed(double now) {
+    if (!attempts_.empty()) {
+        End(attempts_.front(), now);
+        attempts_.pop_front();
+    }
+}
+
+void ConnectionPacer::Outrun() {
+    if (Attempt* const attempt = Reporting()) {
+        attempt->isFailure = true;
+    }
+}
+
+/// An attempt that has ended neither opens nor fails again: what is heard then is of the next one, whose client may
+/// not report the close that it was asked for.
+ConnectionPacer::Attempt* ConnectionPacer::Reporting() {
+    while (attempts_.size() > 1 && attempts_.front().hasEnded) {
+        attempts_.pop_front();
+    }
+    return attempts_.empty() ? nullptr : &attempts_.front();
+}
+
+void ConnectionPacer::End(Attempt& attempt, double now) {
+    if (std::exchange(attempt.hasEnded, true)) {
         return;
     }
-    if (openedAt_ && now - *openedAt_ >= healthyAfter_) {
+    if (!attempt.isFailure && attempt.openedAt && now - *attempt.openedAt >= healthyAfter_) {
         nextDelay_ = 0;
         nextAttemptAt_ = now;
         return;

@@ -1,0 +1,106 @@
+#include "FloodingServer.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/websocket/stream.hpp>
+
+#include <sys/socket.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace asio = boost::asio;
+namespace websocket = boost::beast::websocket;
+using Tcp = asio::ip::tcp;
+
+/// A kibibyte that is no gzip member: its first byte is not gzip's.
+constexpr std::size_t messageSize = 1024;
+constexpr std::uint8_t undecodable = 0x5A;
+
+asio::ssl::context ServingContext(const LocalServer::CertificateFiles& files) {
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    tls.use_certificate_chain_file(files.certificate.string());
+    tls.use_private_key_file(files.key.string(), asio::ssl::context::pem);
+    return tls;
+}
+
+} // namespace
+
+struct FloodingServer::State {
+    State(const LocalServer::CertificateFiles& files, Manner manner) : manner(manner), tls(ServingContext(files)) {}
+
+    void Accept() {
+        for (;;) {
+            Tcp::socket tcp(io);
+            boost::system::error_code error;
+            acceptor.accept(tcp, error);
+            if (error) {
+                return;
+            }
+            const std::scoped_lock lock(mutex);
+            ++connectionCount;
+            connections.emplace_back([this, tcp = std::move(tcp)]() mutable { Serve(std::move(tcp)); });
+        }
+    }
+
+    /// Ends when the client goes.
+    void Serve(Tcp::socket tcp) {
+        try {
+            websocket::stream<asio::ssl::stream<Tcp::socket>> socket(std::move(tcp), tls);
+            socket.next_layer().handshake(asio::ssl::stream_base::server);
+            socket.accept();
+            socket.binary(true);
+            if (manner == Manner::Silent) {
+                for (boost::beast::flat_buffer ignored;; ignored.clear()) {
+                    socket.read(ignored);
+                }
+            }
+            const std::vector<std::uint8_t> message(messageSize, undecodable);
+            for (;;) {
+                socket.write(asio::buffer(message));
+                ++messageCount;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+
+    Manner manner;
+    asio::io_context io;
+    asio::ssl::context tls;
+    Tcp::acceptor acceptor{io, {asio::ip::make_address("127.0.0.1"), 0}};
+    std::mutex mutex;
+    std::vector<std::thread> connections;
+    std::atomic<std::size_t> connectionCount = 0;
+    std::atomic<std::size_t> messageCount = 0;
+    std::thread accepting{[this] { Accept(); }};
+};
+
+FloodingServer::FloodingServer(const LocalServer::CertificateFiles& files, Manner manner)
+    : state_(std::make_unique<State>(files, manner)) {}
+
+FloodingServer::~FloodingServer() {
+    // Shutting the listening socket down is what ends a blocking accept on another thread.
+    ::shutdown(state_->acceptor.native_handle(), SHUT_RDWR);
+    state_->accepting.join();
+    for (std::thread& connection : state_->connections) {
+        connection.join();
+    }
+}
+
+std::uint16_t FloodingServer::port() const {
+    return state_->acceptor.local_endpoint().port();
+}
+
+std::size_t FloodingServer::connectionCount() const {
+    return state_->connectionCount;
+}
+
+std::size_t FloodingServer::messageCount() const {
+    return state_->messageCount;
+}
