@@ -69,7 +69,7 @@ void Label::Paint(Painter& painter, const Rect& rect) const {
         return;
     }
 
-    GlyphAtlas& atlas = Engine::Current().resources().fonts().atlas();
+    FontLibrary& fonts = Engine::Current().resources().fonts();
     const float pixelsPerUnit = painter.pixelsPerUnit();
     const float slant = HasStyle(fontStyle, FontStyles::Italic) ? italicSlant : 0;
     const Color ownColor = (color * tint).WithAlpha(1);
@@ -77,12 +77,16 @@ void Label::Paint(Painter& painter, const Rect& rect) const {
 
     const auto drawGlyphs = [&](float halo, std::optional<Color> ink) {
         for (const auto& glyph : placed.glyphs) {
+            const bool isColor = glyph.face->isColor();
             const auto [bounds, source] =
-                atlas.Find(*glyph.face, glyph.id, glyph.size.y * pixelsPerUnit, glyph.embolden, halo / glyph.size.y);
+                fonts.AtlasFor(*glyph.face)
+                    .Find(*glyph.face, glyph.id, glyph.size.y * pixelsPerUnit, glyph.embolden, halo / glyph.size.y);
             Vec2 corner = bounds.origin * glyph.size;
             corner.x += slant * corner.y;
-            painter.DrawGlyph(inBox({glyph.pen + corner, bounds.size * glyph.size}), slant, source,
-                              ink.value_or(glyph.color.value_or(ownColor)));
+            // A colour glyph keeps its own colours: only the label's alpha reaches it.
+            const Color glyphColor = isColor ? Color::white : ink.value_or(glyph.color.value_or(ownColor));
+            painter.DrawGlyph(inBox({glyph.pen + corner, bounds.size * glyph.size}), slant, source, glyphColor,
+                              isColor);
         }
     };
     if (haloWidth > 0) {

@@ -1,0 +1,32 @@
+#include "Platform/Text/Graphemes.h"
+
+#include <utf8proc.h>
+
+namespace Platform::Graphemes {
+
+std::vector<std::u32string_view> Split(std::u32string_view text) {
+    std::vector<std::u32string_view> graphemes;
+    std::int32_t state = 0;
+    std::size_t begin = 0;
+    for (std::size_t index = 1; index <= text.size(); ++index) {
+        if (index == text.size() || utf8proc_grapheme_break_stateful(static_cast<std::int32_t>(text[index - 1]),
+                                                                     static_cast<std::int32_t>(text[index]), &state)) {
+            graphemes.push_back(text.substr(begin, index - begin));
+            begin = index;
+        }
+    }
+    return graphemes;
+}
+
+bool IsCombiningMark(char32_t character) {
+    switch (utf8proc_category(static_cast<std::int32_t>(character))) {
+    case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_MC:
+    case UTF8PROC_CATEGORY_ME:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace Platform::Graphemes
