@@ -140,7 +140,7 @@ const std::vector<std::string> fontPaths{"Fonts/Simply Rounded SDF", "Fonts/Desi
                                          "Fonts/Welcome 2019 SDF"};
 
 /// Where a glyph's ink lies in the label's box.
-Rect InkOf(const TextLayout::Glyph& glyph) {
+Rect InkOfGlyph(const TextLayout::Glyph& glyph) {
     const Rect bounds = glyph.face->GlyphBounds(glyph.id);
     return {glyph.pen + bounds.origin * glyph.size, bounds.size * glyph.size};
 }
@@ -149,7 +149,7 @@ TEST_F(Labels, EveryCharacterOfANameHasAGlyphAndEmojiComeInColourAtTheTextsSize)
     for (const auto& path : fontPaths) {
         label.font = engine().resources().LoadFont(path);
         label.text = "H";
-        const float capitalHeight = InkOf(label.layout().glyphs.at(0)).size.y;
+        const float capitalHeight = InkOfGlyph(label.layout().glyphs.at(0)).size.y;
         for (const auto& [description, text, isEmoji] : names) {
             SCOPED_TRACE(path + ", " + description);
             label.text = text;
@@ -159,7 +159,7 @@ TEST_F(Labels, EveryCharacterOfANameHasAGlyphAndEmojiComeInColourAtTheTextsSize)
             if (isEmoji) {
                 const TextLayout::Glyph& emoji = glyphs.back();
                 EXPECT_TRUE(emoji.face->isColor());
-                const Rect ink = InkOf(emoji);
+                const Rect ink = InkOfGlyph(emoji);
                 const float baseline = emoji.pen.y;
                 EXPECT_GE(ink.size.y, capitalHeight);
                 EXPECT_LE(ink.max().y, baseline + label.font->ascent * label.fontSize);
@@ -178,9 +178,9 @@ TEST_F(Labels, MarksOnOneLetterStackEvenWhereTheFontPutsThemOnTheLetterAlone) {
             label.text = text;
             const auto& glyphs = label.layout().glyphs;
             ASSERT_GE(glyphs.size(), 2u);
-            float top = InkOf(glyphs.front()).max().y;
+            float top = InkOfGlyph(glyphs.front()).max().y;
             for (std::size_t index = 1; index < glyphs.size(); ++index) {
-                const Rect mark = InkOf(glyphs[index]);
+                const Rect mark = InkOfGlyph(glyphs[index]);
                 EXPECT_GE(mark.origin.y, top - overlapAllowed * label.fontSize) << "mark " << index;
                 top = std::max(top, mark.max().y);
             }
