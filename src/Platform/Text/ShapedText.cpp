@@ -72,8 +72,30 @@ bool ShapesWhole(const Face& face, std::u32string_view text) {
     return std::ranges::none_of(face.Shape(text), [](const Face::ShapedGlyph& glyph) { return glyph.id == 0; });
 }
 
-/// A letter and its marks, or the parts of a joined emoji, are shaped together, so they take one face: the base's
-/// when it has them all, else the first that does.
+/// The family for a grapheme that starts in `baseFace`: the base's when it has all of it, else the first that does. An
+/// emoji's variation selector asks for its picture, from a colour face, rather than its outline.
+const Font::Family* FamilyForGrapheme(std::u32string_view grapheme, const Face* baseFace, const Font& font) {
+    const auto shapesWhole = [grapheme](const Font::Family& family) { return ShapesWhole(*family.regular, grapheme); };
+    constexpr char32_t asPicture = U'\uFE0F';
+    if (grapheme.find(asPicture) != std::u32string_view::npos) {
+        const auto colored = std::ranges::find_if(font.families, [&](const Font::Family& family) {
+            return family.regular->isColor() && shapesWhole(family);
+        });
+        if (colored != font.families.end()) {
+            return &*colored;
+        }
+    }
+    const auto base = std::ranges::find_if(font.families, [baseFace](const Font::Family& family) {
+        return family.regular == baseFace || family.bold == baseFace;
+    });
+    if (base != font.families.end() && shapesWhole(*base)) {
+        return &*base;
+    }
+    const auto whole = std::ranges::find_if(font.families, shapesWhole);
+    return whole != font.families.end() ? &*whole : base != font.families.end() ? &*base : nullptr;
+}
+
+/// A letter and its marks, or the parts of a joined emoji, are shaped together, so they take one face.
 void KeepGraphemesInOneFace(std::span<Character> characters, std::span<const StyledCharacter> styled, const Font& font,
                             const TextStyle& style) {
     const std::u32string values = ValuesOf(characters);
@@ -82,15 +104,7 @@ void KeepGraphemesInOneFace(std::span<Character> characters, std::span<const Sty
         const auto cluster = characters.subspan(begin, grapheme.size());
         const bool isPlain = std::ranges::all_of(cluster, [](const Character& part) { return !part.sprite; });
         if (cluster.size() > 1 && isPlain && cluster.front().face) {
-            const auto baseFamily = std::ranges::find_if(font.families, [&](const Font::Family& family) {
-                return family.regular == cluster.front().face || family.bold == cluster.front().face;
-            });
-            const Font::Family* chosen = baseFamily == font.families.end() ? nullptr : &*baseFamily;
-            if (chosen && !ShapesWhole(*chosen->regular, grapheme)) {
-                const auto whole = std::ranges::find_if(
-                    font.families, [&](const Font::Family& family) { return ShapesWhole(*family.regular, grapheme); });
-                chosen = whole == font.families.end() ? chosen : &*whole;
-            }
+            const Font::Family* chosen = FamilyForGrapheme(grapheme, cluster.front().face, font);
             for (std::size_t index = 0; chosen && index < cluster.size(); ++index) {
                 cluster[index] = ChooseFace(styled[begin + index], font, style, /*isNumber=*/false, chosen);
             }

@@ -130,6 +130,7 @@ const std::vector<Script> names{
     {"a family joined by ZWJ", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", true},
     {"two flags", "\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5", true},
     {"a thumb with a skin tone", "\U0001F44D\U0001F3FD", true},
+    {"a heart asked for as an emoji", "Eva \u2665\uFE0F", true},
     {"e and two combining accents", "Re\u0301\u0302mi"},
     {"an a and three accents", "a\u0300\u0301\u0303"},
     {"a syllable in jamo", "\u1100\u1161\u11A8\uAC00"},
