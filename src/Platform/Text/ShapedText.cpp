@@ -96,11 +96,10 @@ const Font::Family* FamilyForGrapheme(std::u32string_view grapheme, const Face* 
 }
 
 /// A letter and its marks, or the parts of a joined emoji, are shaped together, so they take one face.
-void KeepGraphemesInOneFace(std::span<Character> characters, std::span<const StyledCharacter> styled, const Font& font,
-                            const TextStyle& style) {
-    const std::u32string values = ValuesOf(characters);
+void KeepGraphemesInOneFace(std::span<Character> characters, const std::vector<std::u32string_view>& graphemes,
+                            std::span<const StyledCharacter> styled, const Font& font, const TextStyle& style) {
     std::size_t begin = 0;
-    for (const std::u32string_view grapheme : Graphemes::Split(values)) {
+    for (const std::u32string_view grapheme : graphemes) {
         const auto cluster = characters.subspan(begin, grapheme.size());
         const bool isPlain = std::ranges::all_of(cluster, [](const Character& part) { return !part.sprite; });
         if (cluster.size() > 1 && isPlain && cluster.front().face) {
@@ -131,29 +130,35 @@ void ShapeRuns(std::span<Character> characters) {
     }
 }
 
+bool IsUnknownToTheLineBreaker(char32_t character) {
+    return (character >= U'\U0001F1E6' && character <= U'\U0001F1FF') || character == U'\uFFFF';
+}
+
 /// The line breaker aborts on flags' letters and on U+FFFF, which it has no class for. A flag breaks as an ideograph
 /// does, and the letters of one are kept together as one character.
 char32_t AsTheLineBreakerKnowsIt(char32_t character) {
     constexpr char32_t anEmoji = U'\U0001F600';
-    if (character >= U'\U0001F1E6' && character <= U'\U0001F1FF') {
-        return anEmoji;
+    if (!IsUnknownToTheLineBreaker(character)) {
+        return character;
     }
-    return character == U'\uFFFF' ? U'\uFFFD' : character;
+    return character == U'\uFFFF' ? U'\uFFFD' : anEmoji;
 }
 
-void FindBreaks(std::span<Character> characters) {
-    const std::u32string values = ValuesOf(characters);
-    std::u32string known;
-    std::ranges::transform(values, std::back_inserter(known), AsTheLineBreakerKnowsIt);
+void FindBreaks(std::span<Character> characters, const std::u32string& values,
+                const std::vector<std::u32string_view>& graphemes) {
     std::string breaks(values.size(), LINEBREAK_NOBREAK);
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(known.data()), known.size(), nullptr, breaks.data());
+    if (std::ranges::any_of(values, IsUnknownToTheLineBreaker)) {
+        std::u32string known;
+        std::ranges::transform(values, std::back_inserter(known), AsTheLineBreakerKnowsIt);
+        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(known.data()), known.size(), nullptr, breaks.data());
+    } else {
+        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(values.data()), values.size(), nullptr, breaks.data());
+    }
 
     // A line never parts what reads as one character.
-    std::size_t end = 0;
-    for (const std::u32string_view grapheme : Graphemes::Split(values)) {
-        end += grapheme.size();
-        std::fill_n(breaks.begin() + static_cast<std::ptrdiff_t>(end - grapheme.size()), grapheme.size() - 1,
-                    LINEBREAK_NOBREAK);
+    for (const std::u32string_view grapheme : graphemes) {
+        const auto begin = breaks.begin() + (grapheme.data() - values.data());
+        std::fill_n(begin, grapheme.size() - 1, LINEBREAK_NOBREAK);
     }
 
     for (std::size_t index = 0; index < values.size(); ++index) {
@@ -184,11 +189,13 @@ ShapedText ShapedText::Shape(std::string_view text, const TextStyle& style) {
         for (const auto& character : styled) {
             shaped.characters.push_back(ChooseFace(character, *shaped.font, style, isNumber));
         }
+        const std::u32string values = ValuesOf(shaped.characters);
+        const auto graphemes = Graphemes::Split(values);
         if (!isNumber) {
-            KeepGraphemesInOneFace(shaped.characters, styled, *shaped.font, style);
+            KeepGraphemesInOneFace(shaped.characters, graphemes, styled, *shaped.font, style);
         }
         ShapeRuns(shaped.characters);
-        FindBreaks(shaped.characters);
+        FindBreaks(shaped.characters, values, graphemes);
         if (style.overflow == TextOverflow::Ellipsis) {
             shaped.ellipsis = ShapeEllipsis(*shaped.font, style);
         }
