@@ -63,7 +63,7 @@ Face::Bitmap Scale(const FT_Bitmap& source, int left, int top, float scale) {
     const int height = std::max(1, static_cast<int>(std::lround(source.rows * scale)));
     const Vec2 step(static_cast<float>(source.width) / width, static_cast<float>(source.rows) / height);
     Face::Bitmap bitmap{{width, height}, Vec2(left, top - static_cast<int>(source.rows)) * scale, {}, true};
-    bitmap.pixels.reserve(static_cast<std::size_t>(width * height * 4));
+    bitmap.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     constexpr std::array<int, 4> sourceChannelOf{2, 1, 0, 3};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

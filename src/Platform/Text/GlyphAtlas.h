@@ -39,7 +39,7 @@ public:
 private:
     using Key = std::tuple<const Face*, unsigned, int, bool, int>;
 
-    std::size_t rowSize() const { return static_cast<std::size_t>(side_ * channels_); }
+    std::size_t rowSize() const { return static_cast<std::size_t>(side_) * static_cast<std::size_t>(channels_); }
     Entry Insert(const Face::Bitmap& bitmap, float pixelsPerEm);
     void MakeRoomFor(PixelSize size);
 
