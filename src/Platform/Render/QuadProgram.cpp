@@ -38,6 +38,8 @@ const char* ColorExpression(Quad::Fill fill) {
         return "tint * texture(picture, source, -0.5)";
     case Quad::Fill::Glyph:
         return "tint * texture(picture, source).r";
+    case Quad::Fill::ColorGlyph:
+        return "tint * texture(picture, source)";
     case Quad::Fill::Solid:
         break;
     }

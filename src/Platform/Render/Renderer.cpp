@@ -30,7 +30,8 @@ void CallWithPixels(Call call, const Rect& rect) {
 }
 
 bool NeedsFeathering(const Quad& quad) {
-    return quad.fill != Quad::Fill::Glyph && std::min(std::abs(quad.across.x), std::abs(quad.across.y)) > 0.01f;
+    return quad.fill != Quad::Fill::Glyph && quad.fill != Quad::Fill::ColorGlyph &&
+           std::min(std::abs(quad.across.x), std::abs(quad.across.y)) > 0.01f;
 }
 
 /// The quads at the front that one call can draw.
@@ -78,11 +79,6 @@ Renderer::Renderer() {
     describe(QuadProgram::Source, 2, GL_FLOAT, offsetof(Vertex, source));
     describe(QuadProgram::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 
-    glGenTextures(1, &glyphTexture_);
-    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::side, GlyphAtlas::side);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
     glDisable(GL_DITHER);
@@ -90,7 +86,9 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
     glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteTextures(1, &glyphTexture_);
+    for (const GlyphTexture& texture : {glyphTexture_, colorGlyphTexture_}) {
+        glDeleteTextures(1, &texture.id);
+    }
 }
 
 void Renderer::Draw(const DrawList& list, Vec2 screenSize, const Rect& viewport) {
@@ -146,14 +144,29 @@ void Renderer::UploadVertices(const DrawList& list) {
 }
 
 void Renderer::UploadGlyphs() {
-    GlyphAtlas& atlas = Engine::Current().resources().fonts().atlas();
+    FontLibrary& fonts = Engine::Current().resources().fonts();
+    Upload(fonts.atlas(), glyphTexture_);
+    Upload(fonts.colorAtlas(), colorGlyphTexture_);
+}
+
+void Renderer::Upload(GlyphAtlas& atlas, GlyphTexture& texture) {
     const int changedRow = atlas.TakeFirstChangedRow();
-    const int firstRow = std::exchange(hasUploadedGlyphs_, true) ? changedRow : 0;
-    const int rowCount = static_cast<int>(atlas.pixels().size() / GlyphAtlas::side) - firstRow;
+    if (texture.id == 0 && atlas.rowCount() == 0) {
+        return;
+    }
+    const bool isColor = atlas.channels() == 4;
+    if (texture.id == 0) {
+        glGenTextures(1, &texture.id);
+        glBindTexture(GL_TEXTURE_2D, texture.id);
+        glTexStorage2D(GL_TEXTURE_2D, 1, isColor ? GL_RGBA8 : GL_R8, atlas.side(), atlas.side());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    const int firstRow = std::exchange(texture.hasUploaded, true) ? changedRow : 0;
+    const int rowCount = atlas.rowCount() - firstRow;
     if (rowCount > 0) {
-        glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, GlyphAtlas::side, rowCount, GL_RED, GL_UNSIGNED_BYTE,
-                        atlas.pixels().data() + firstRow * GlyphAtlas::side);
+        glBindTexture(GL_TEXTURE_2D, texture.id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, atlas.side(), rowCount, isColor ? GL_RGBA : GL_RED,
+                        GL_UNSIGNED_BYTE, atlas.pixels().data() + firstRow * atlas.side() * atlas.channels());
     }
 }
 
@@ -208,7 +221,9 @@ void Renderer::DrawRun(std::span<const Quad> run, std::size_t firstQuad, bool is
         glBindTexture(GL_TEXTURE_2D, texture.id);
         isOpaque = texture.isOpaque;
     } else if (first.fill == Quad::Fill::Glyph) {
-        glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+        glBindTexture(GL_TEXTURE_2D, glyphTexture_.id);
+    } else if (first.fill == Quad::Fill::ColorGlyph) {
+        glBindTexture(GL_TEXTURE_2D, colorGlyphTexture_.id);
     }
     SetEnabled(GL_BLEND, !isOpaque || isFeathered || !std::ranges::all_of(run, HasOpaqueColors));
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstQuad * triangleCorners.size()),

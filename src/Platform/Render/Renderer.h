@@ -7,6 +7,8 @@
 
 namespace Platform {
 
+class GlyphAtlas;
+
 /// Draws draw lists with OpenGL ES 3.0, one call for each run of like quads. It needs a current context with a
 /// stencil buffer, and must not outlive the engine whose pictures and glyphs it holds.
 class Renderer {
@@ -29,10 +31,17 @@ private:
         Quad::PackedColor color;
     };
 
+    /// The picture of one glyph atlas, made when the atlas is first used.
+    struct GlyphTexture {
+        unsigned id = 0;
+        bool hasUploaded = false;
+    };
+
     /// Returns the index of the first quad in the vertex buffer.
     std::size_t AddVertices(std::span<const Quad> quads);
     void UploadVertices(const DrawList& list);
     void UploadGlyphs();
+    static void Upload(GlyphAtlas& atlas, GlyphTexture& texture);
     void ApplyClip(const DrawList& list, int clip);
 
     /// Returns how many shapes now overlap where the clip lets through.
@@ -42,8 +51,8 @@ private:
     TextureCache textures_;
     std::map<std::pair<Quad::Fill, QuadProgram::Edge>, QuadProgram> programs_;
     unsigned vertexBuffer_ = 0;
-    unsigned glyphTexture_ = 0;
-    bool hasUploadedGlyphs_ = false;
+    GlyphTexture glyphTexture_;
+    GlyphTexture colorGlyphTexture_;
 
     Vec2 screenSize_;
     Rect viewport_;

@@ -10,7 +10,7 @@ struct Sprite;
 
 /// One parallelogram of a frame, in screen pixels.
 struct Quad {
-    enum class Fill : std::uint8_t { Solid, Picture, Glyph };
+    enum class Fill : std::uint8_t { Solid, Picture, Glyph, ColorGlyph };
 
     /// Premultiplied red, green, blue and alpha.
     using PackedColor = std::array<std::uint8_t, 4>;
@@ -50,7 +50,7 @@ struct DrawList {
     std::vector<Quad> quads;
     std::vector<Clip> clips;
 
-    /// Changes when the glyph atlas has started afresh.
+    /// Changes when a glyph atlas has started afresh.
     int glyphGeneration = 0;
 
     bool operator==(const DrawList&) const = default;

@@ -32,18 +32,18 @@ Clip ClipFor(const Placement::PlacedMask& mask, int parent, const Rect& parentBo
 
 void DrawListBuilder::Build(DrawList& list, float pixelRatio) {
     Engine& engine = Engine::Current();
-    const GlyphAtlas& glyphs = engine.resources().fonts().atlas();
+    const FontLibrary& fonts = engine.resources().fonts();
 
     // When the atlas fills up on the way, the glyphs drawn so far have lost their place: a second pass mends them.
     for (int pass = 0; pass < 2; ++pass) {
         list.quads.clear();
         list.clips.clear();
-        list.glyphGeneration = glyphs.generation();
+        list.glyphGeneration = fonts.glyphGeneration();
         AddScene(engine.scenes().appScene(), list, pixelRatio);
         for (const auto& scene : engine.scenes().loaded()) {
             AddScene(*scene, list, pixelRatio);
         }
-        if (list.glyphGeneration == glyphs.generation()) {
+        if (list.glyphGeneration == fonts.glyphGeneration()) {
             return;
         }
     }

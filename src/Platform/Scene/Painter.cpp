@@ -41,9 +41,9 @@ void Painter::DrawGradient(const Rect& rect, const Sprite* sprite, const std::ar
     }
 }
 
-void Painter::DrawGlyph(const Rect& rect, float slant, const Rect& source, Color color) {
+void Painter::DrawGlyph(const Rect& rect, float slant, const Rect& source, Color color, bool isColor) {
     if (Quad* quad = Add(rect, source, color)) {
-        quad->fill = Quad::Fill::Glyph;
+        quad->fill = isColor ? Quad::Fill::ColorGlyph : Quad::Fill::Glyph;
         quad->up += setting_.toWorld.xAxis * (slant * rect.size.y);
     }
 }

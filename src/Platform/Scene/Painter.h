@@ -37,8 +37,9 @@ public:
                      Color color = Color::white);
     void DrawGradient(const Rect& rect, const Sprite* sprite, const std::array<Color, 4>& corners);
 
-    /// `slant` shifts the top edge to the right by that share of the height.
-    void DrawGlyph(const Rect& rect, float slant, const Rect& source, Color color);
+    /// `slant` shifts the top edge to the right by that share of the height. A colour glyph comes from the colour
+    /// atlas.
+    void DrawGlyph(const Rect& rect, float slant, const Rect& source, Color color, bool isColor = false);
 
 private:
     Quad* Add(const Rect& rect, const Rect& source, Color color);

@@ -5,9 +5,13 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <hb-ot.h>
 #include <hb.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 
 namespace Platform {
 
@@ -27,9 +31,71 @@ Face::Bitmap Copy(const FT_Bitmap& source, int left, int top) {
     const PixelSize size{static_cast<int>(source.width), static_cast<int>(source.rows)};
     Face::Bitmap bitmap{size, Vec2(left, top - size.height), {}};
     for (int row = 0; row < size.height; ++row) {
-        std::copy_n(source.buffer + row * source.pitch, size.width, std::back_inserter(bitmap.coverage));
+        std::copy_n(source.buffer + row * source.pitch, size.width, std::back_inserter(bitmap.pixels));
     }
     return bitmap;
+}
+
+/// A colour face keeps its glyphs as pictures of a few sizes: the smallest that is not smaller than wanted, or else the
+/// largest, is the sharpest to scale.
+FT_Error SelectStrike(FT_Face face, float pixelsPerEm) {
+    const auto sizeOf = [face](int strike) { return static_cast<float>(face->available_sizes[strike].y_ppem) / 64; };
+    int chosen = 0;
+    for (int strike = 1; strike < face->num_fixed_sizes; ++strike) {
+        const bool isLargeEnough = sizeOf(strike) >= pixelsPerEm;
+        const bool wasLargeEnough = sizeOf(chosen) >= pixelsPerEm;
+        if (isLargeEnough != wasLargeEnough ? isLargeEnough : (sizeOf(strike) < sizeOf(chosen)) == isLargeEnough) {
+            chosen = strike;
+        }
+    }
+    return FT_Select_Size(face, chosen);
+}
+
+/// How much of the source pixel `index` lies between `from` and `to`, in source pixels.
+float Overlap(int index, float from, float to) {
+    return std::max(0.f, std::min(to, index + 1.f) - std::max(from, static_cast<float>(index)));
+}
+
+/// The picture of a colour glyph at `scale` times its size, averaged over the source pixels that each pixel covers.
+/// FreeType gives premultiplied blue, green, red and alpha; the atlas takes red first.
+Face::Bitmap Scale(const FT_Bitmap& source, int left, int top, float scale) {
+    const int width = std::max(1, static_cast<int>(std::lround(source.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(source.rows * scale)));
+    const Vec2 step(static_cast<float>(source.width) / width, static_cast<float>(source.rows) / height);
+    Face::Bitmap bitmap{{width, height}, Vec2(left, top - static_cast<int>(source.rows)) * scale, {}, true};
+    bitmap.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    constexpr std::array<int, 4> sourceChannelOf{2, 1, 0, 3};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::array<float, 4> sum{};
+            const float left = x * step.x;
+            const float top = y * step.y;
+            for (int row = static_cast<int>(top); row < std::min<int>(std::ceil(top + step.y), source.rows); ++row) {
+                for (int column = static_cast<int>(left);
+                     column < std::min<int>(std::ceil(left + step.x), source.width); ++column) {
+                    const float weight = Overlap(row, top, top + step.y) * Overlap(column, left, left + step.x);
+                    const std::uint8_t* pixel = source.buffer + row * source.pitch + column * 4;
+                    for (int channel = 0; channel < 4; ++channel) {
+                        sum[channel] += weight * pixel[sourceChannelOf[channel]];
+                    }
+                }
+            }
+            for (const float value : sum) {
+                bitmap.pixels.push_back(static_cast<std::uint8_t>(std::lround(value / (step.x * step.y))));
+            }
+        }
+    }
+    return bitmap;
+}
+
+Face::Bitmap RasteriseColor(FT_Face face, unsigned glyph, float pixelsPerEm) {
+    if (SelectStrike(face, pixelsPerEm) != 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 ||
+        face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
+        return {};
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const float strikeSize = static_cast<float>(face->size->metrics.y_ppem);
+    return Scale(slot->bitmap, slot->bitmap_left, slot->bitmap_top, pixelsPerEm / strikeSize);
 }
 
 /// The glyph grown by `radius` pixels all round, with round corners, as a stroke with round joins would draw it.
@@ -64,11 +130,13 @@ struct Face::Handles {
         FT_Done_FreeType(library);
     }
 
-    float ToEms(hb_position_t units) const { return static_cast<float>(units) / outlines->units_per_EM; }
+    /// From the font's tables: FreeType knows no em of a face that holds only pictures.
+    float ToEms(hb_position_t units) const { return static_cast<float>(units) / static_cast<float>(unitsPerEm); }
 
     FT_Library library = nullptr;
     FT_Face outlines = nullptr;
     hb_font_t* shaper = nullptr;
+    unsigned unitsPerEm = 1;
 };
 
 Face::Face() : handles_(std::make_unique<Handles>()) {}
@@ -85,7 +153,12 @@ std::unique_ptr<Face> Face::Open(const std::string& file) {
     const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
     const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
     handles.shaper = hb_font_create(tables.get());
+    handles.unitsPerEm = std::max(hb_face_get_upem(tables.get()), 1u);
     return face;
+}
+
+bool Face::isColor() const {
+    return FT_HAS_COLOR(handles_->outlines) && !FT_IS_SCALABLE(handles_->outlines);
 }
 
 bool Face::HasGlyph(char32_t character) const {
@@ -115,7 +188,41 @@ std::vector<Face::ShapedGlyph> Face::Shape(std::u32string_view text) const {
                           handles_->ToEms(position.x_advance),
                           {handles_->ToEms(position.x_offset), handles_->ToEms(position.y_offset)}});
     }
+    StackMarks(glyphs);
     return glyphs;
+}
+
+bool Face::IsMark(const ShapedGlyph& glyph) const {
+    return glyph.advance == 0 ||
+           hb_ot_layout_get_glyph_class(hb_font_get_face(handles_->shaper), glyph.id) == HB_OT_LAYOUT_GLYPH_CLASS_MARK;
+}
+
+void Face::StackMarks(std::vector<ShapedGlyph>& glyphs) const {
+    // Fonts that attach marks only to letters put a second mark on the first: each goes above what lies under it.
+    constexpr float overlapAllowed = 0.02f;
+    constexpr float gap = 0.04f;
+    const auto inkOf = [this](const ShapedGlyph& glyph) {
+        const Rect bounds = GlyphBounds(glyph.id);
+        return Rect{bounds.origin + glyph.offset, bounds.size};
+    };
+    std::optional<Rect> base;
+    float top = 0;
+    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+        ShapedGlyph& glyph = glyphs[index];
+        if (index == 0 || glyph.character != glyphs[index - 1].character || !IsMark(glyph)) {
+            base.reset();
+            continue;
+        }
+        if (!base) {
+            base = inkOf(glyphs[index - 1]);
+            top = base->max().y;
+        }
+        const Rect ink = inkOf(glyph);
+        if (ink.origin.y >= base->center().y && ink.origin.y < top - overlapAllowed) {
+            glyph.offset.y += top + gap - ink.origin.y;
+        }
+        top = std::max(top, inkOf(glyph).max().y);
+    }
 }
 
 Rect Face::GlyphBounds(unsigned glyph) const {
@@ -127,6 +234,9 @@ Rect Face::GlyphBounds(unsigned glyph) const {
 
 Face::Bitmap Face::Rasterise(unsigned glyph, float pixelsPerEm, bool embolden, float haloInEms) const {
     FT_Face face = handles_->outlines;
+    if (isColor()) {
+        return haloInEms > 0 ? Bitmap{} : RasteriseColor(face, glyph, pixelsPerEm);
+    }
     if (FT_Set_Char_Size(face, 0, ToFixed(pixelsPerEm), 72, 72) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
         return {};

@@ -27,8 +27,9 @@ public:
         /// The bottom-left corner from the pen, in pixels.
         Vec2 origin;
 
-        /// Top row first.
-        std::vector<std::uint8_t> coverage;
+        /// Top row first: a coverage byte a pixel, or for a colour glyph premultiplied red, green, blue and alpha.
+        std::vector<std::uint8_t> pixels;
+        bool isColor = false;
     };
 
     /// Null when the file is no font.
@@ -36,16 +37,23 @@ public:
     ~Face();
 
     bool HasGlyph(char32_t character) const;
+
+    /// Whether its glyphs are pictures in colour, which no text colour tints.
+    bool isColor() const;
+
     std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
     Rect GlyphBounds(unsigned glyph) const;
 
-    /// With a halo, the glyph grown by that much on every side: what shows behind it.
+    /// With a halo, the glyph grown by that much on every side: what shows behind it. A colour glyph has no halo.
     Bitmap Rasterise(unsigned glyph, float pixelsPerEm, bool embolden, float haloInEms = 0) const;
 
 private:
     struct Handles;
 
     Face();
+
+    bool IsMark(const ShapedGlyph& glyph) const;
+    void StackMarks(std::vector<ShapedGlyph>& glyphs) const;
 
     std::unique_ptr<Handles> handles_;
 };

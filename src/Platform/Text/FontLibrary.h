@@ -21,6 +21,11 @@ public:
     const SpriteAtlas* defaultSpriteAtlas();
 
     GlyphAtlas& atlas() { return atlas_; }
+    GlyphAtlas& colorAtlas() { return colorAtlas_; }
+    GlyphAtlas& AtlasFor(const Face& face) { return face.isColor() ? colorAtlas_ : atlas_; }
+
+    /// Changes whenever either atlas starts afresh.
+    int glyphGeneration() const { return atlas_.generation() + colorAtlas_.generation(); }
 
 private:
     std::optional<Font> Read(std::string_view path);
@@ -32,6 +37,9 @@ private:
     std::map<std::string, std::unique_ptr<Face>> faces_;
     std::map<std::string, std::optional<Font>, std::less<>> fonts_;
     GlyphAtlas atlas_;
+
+    /// Emoji are few and four times the bytes.
+    GlyphAtlas colorAtlas_{4, 1024};
 };
 
 } // namespace Platform

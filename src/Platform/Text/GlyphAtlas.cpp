@@ -42,41 +42,43 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Face& face, unsigned glyph, float pixel
 }
 
 int GlyphAtlas::TakeFirstChangedRow() {
-    return std::exchange(firstChangedRow_, static_cast<int>(pixels_.size() / side));
+    return std::exchange(firstChangedRow_, rowCount());
 }
 
 GlyphAtlas::Entry GlyphAtlas::Insert(const Face::Bitmap& bitmap, float pixelsPerEm) {
     const PixelSize cell{bitmap.size.width + 2 * margin, bitmap.size.height + 2 * margin};
-    if (bitmap.coverage.empty() || std::max(cell.width, cell.height) > side) {
+    if (bitmap.pixels.empty() || std::max(cell.width, cell.height) > side_ || bitmap.isColor != (channels_ == 4)) {
         return {};
     }
     MakeRoomFor(cell);
+    const int bitmapRowSize = bitmap.size.width * channels_;
     for (int row = 0; row < bitmap.size.height; ++row) {
-        std::copy_n(bitmap.coverage.begin() + row * bitmap.size.width, bitmap.size.width,
-                    pixels_.begin() + (shelfTop_ + margin + row) * side + shelfEnd_ + margin);
+        std::copy_n(bitmap.pixels.begin() + row * bitmapRowSize, bitmapRowSize,
+                    pixels_.begin() + (shelfTop_ + margin + row) * rowSize() + (shelfEnd_ + margin) * channels_);
     }
     firstChangedRow_ = std::min(firstChangedRow_, shelfTop_);
 
     // The quad takes in half of the margin; the other half keeps the neighbours out of reach.
     const Vec2 fringe = Vec2::Uniform(margin / 2.f);
     const Vec2 size = cell.ToVec2() - fringe * 2;
-    const Vec2 corner = Vec2(shelfEnd_, side - shelfTop_ - cell.height) + fringe;
+    const Vec2 corner = Vec2(shelfEnd_, side_ - shelfTop_ - cell.height) + fringe;
     shelfEnd_ += cell.width;
+    const auto side = static_cast<float>(side_);
     return {{(bitmap.origin - fringe) / pixelsPerEm, size / pixelsPerEm}, {corner / side, size / side}};
 }
 
 void GlyphAtlas::MakeRoomFor(PixelSize size) {
-    if (shelfEnd_ + size.width > side) {
-        shelfTop_ = static_cast<int>(pixels_.size() / side);
+    if (shelfEnd_ + size.width > side_) {
+        shelfTop_ = rowCount();
         shelfEnd_ = 0;
     }
-    if (shelfTop_ + size.height > side) {
+    if (shelfTop_ + size.height > side_) {
         entries_.clear();
         pixels_.clear();
         shelfTop_ = shelfEnd_ = firstChangedRow_ = 0;
         ++generation_;
     }
-    pixels_.resize(std::max(pixels_.size(), static_cast<std::size_t>(shelfTop_ + size.height) * side));
+    pixels_.resize(std::max(pixels_.size(), static_cast<std::size_t>(shelfTop_ + size.height) * rowSize()));
 }
 
 } // namespace Platform

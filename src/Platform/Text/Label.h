@@ -8,7 +8,7 @@ namespace Platform {
 struct TextLayout;
 
 /// Shaped text with inline pictures. What overflows the node's rectangle is drawn all the same, unless the style's
-/// `overflow` cuts it.
+/// `overflow` cuts it or the label clips to its box.
 ///
 /// Tags: `<sprite=N>`, `<size=N>`, `<voffset=N>`, `<color=#RRGGBB>`, `<u>` and `<line-height=N%>`. Anything else is
 /// drawn as written.
@@ -38,6 +38,10 @@ public:
     /// pictures have none.
     float haloWidth = 0;
     Color haloColor = Color::black;
+
+    /// Draws only what lies inside the node's rectangle and the lines, for a text that may come from anywhere, such as
+    /// a name. A stroke may reach a tenth of an em beyond them.
+    bool clipsToBox = false;
 
 private:
     struct Cache;

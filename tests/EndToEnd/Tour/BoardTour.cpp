@@ -7,7 +7,7 @@ namespace {
 /// The player on turn has a painting behind them and few tokens.
 void OpenGameInProgress(GamePlayer& player) {
     const auto game = player.CreateLocalGame(
-        {GamePlayer::Human("Berthe"), GamePlayer::Human("Vincent"), GamePlayer::Computer("Artemisia")});
+        {GamePlayer::Human("Berthe"), GamePlayer::Human(tourNameWithMarksAndEmoji), GamePlayer::Computer("Artemisia")});
     for (int turn = 0; turn < 18; ++turn) {
         SimplePlay::Act(game->dependencies(), /*column=*/turn % 3 == 0 ? 2 : 1, /*handSize=*/4);
         SimplePlay::EndTurn(game->dependencies());

@@ -7,8 +7,9 @@
 
 TEST_P(Tour, TopBarAndInGameMenu) {
     GamePlayer player(app);
-    player.OpenLocalGame({GamePlayer::Human("Marianne"), GamePlayer::Human("Wolfgang Maximilian"),
-                          GamePlayer::Human("Bob"), GamePlayer::Human("Анастасия"), GamePlayer::Human("さくら")});
+    player.OpenLocalGame({GamePlayer::Human(tourNameWithMarksAndEmoji), GamePlayer::Human("Wolfgang Maximilian"),
+                          GamePlayer::Human("Bob \U0001F44D\U0001F3FD"), GamePlayer::Human("Анастасия"),
+                          GamePlayer::Human("さくら")});
     HudScreen* hud = GameScreens::hudScreen();
     player.TakeCard(/*column=*/1);
 

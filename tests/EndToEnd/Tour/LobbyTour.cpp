@@ -7,7 +7,7 @@
 TEST_P(Tour, Lobby) {
     InProcessServer& server = app.GoOnline();
     HeadlessClient bea(app, server.line(1));
-    bea.ChangeUsername("Artemisia Gentilesch");
+    bea.ChangeUsername(tourNameWithMarksAndEmoji);
     bea.CreateGame(HeadlessClient::Configuration(4));
     bea.CreateGame(HeadlessClient::Configuration(2, /*isPrivate=*/false, TimerSettings::t_10_30m));
     MenuPlayer(app).Launch();

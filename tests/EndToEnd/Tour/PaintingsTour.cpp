@@ -8,7 +8,7 @@ namespace {
 
 std::shared_ptr<LocalGame> FullTableAfter(int rounds, GamePlayer& player) {
     auto game = player.CreateLocalGame({GamePlayer::Human("Ada"), GamePlayer::Human("Bartholomew Winthrop"),
-                                        GamePlayer::Human("Clementine"), GamePlayer::Human("Dev"),
+                                        GamePlayer::Human("Clementine"), GamePlayer::Human(tourNameWithMarksAndEmoji),
                                         GamePlayer::Human("Esperanza")});
     PlayAhead(game->dependencies(), rounds);
     return game;

@@ -216,3 +216,21 @@ TEST_F(Drawing, AHaloHugsEveryLetterFromBehind) {
 }
 
 } // namespace
+
+TEST_F(Drawing, AnEmojiKeepsItsOwnColoursBesideTintedLetters) {
+    auto* label = Add<Label>(root, {200, 200});
+    label->text = "H\U0001F600";
+    label->fontSize = 80;
+    label->alignment = TextAlignment::Center;
+    label->color = {0.2f, 0.4f, 1};
+    const DecodedPicture shot = Screenshot();
+    int yellow = 0;
+    int letter = 0;
+    for (std::size_t pixel = 0; pixel < shot.pixels.size(); pixel += 4) {
+        const auto* rgb = &shot.pixels[pixel];
+        yellow += rgb[0] > 200 && rgb[1] > 150 && rgb[2] < 100;
+        letter += std::abs(rgb[0] - 51) <= 2 && std::abs(rgb[1] - 102) <= 2 && rgb[2] >= 253;
+    }
+    EXPECT_GT(yellow, 500);
+    EXPECT_GT(letter, 200);
+}

@@ -157,6 +157,88 @@ TEST_F(Labels, OnlyKnownTagsAreMarkup) {
     EXPECT_EQ(label.visibleText(), label.text);
 }
 
+struct Script {
+    std::string description;
+    std::string text;
+    bool isEmoji = false;
+};
+
+/// What a player may call themselves.
+const std::vector<Script> names{
+    {"an emoji", "Ana \U0001F600", true},
+    {"a family joined by ZWJ", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", true},
+    {"two flags", "\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5", true},
+    {"a thumb with a skin tone", "\U0001F44D\U0001F3FD", true},
+    {"a heart asked for as an emoji", "Eva \u2665\uFE0F", true},
+    {"e and two combining accents", "Re\u0301\u0302mi"},
+    {"an a and three accents", "a\u0300\u0301\u0303"},
+    {"a syllable in jamo", "\u1100\u1161\u11A8\uAC00"},
+    {"mixed scripts", "Zoë Жан 李 한 \U0001F3A8"},
+};
+
+const std::vector<std::string> fontPaths{"Fonts/Simply Rounded SDF", "Fonts/Designer-Notes-Bold SDF",
+                                         "Fonts/Welcome 2019 SDF"};
+
+/// Where a glyph's ink lies in the label's box.
+Rect InkOfGlyph(const TextLayout::Glyph& glyph) {
+    const Rect bounds = glyph.face->GlyphBounds(glyph.id);
+    return {glyph.pen + bounds.origin * glyph.size, bounds.size * glyph.size};
+}
+
+TEST_F(Labels, EveryCharacterOfANameHasAGlyphAndEmojiComeInColourAtTheTextsSize) {
+    for (const auto& path : fontPaths) {
+        label.font = engine().resources().LoadFont(path);
+        label.text = "H";
+        const float capitalHeight = InkOfGlyph(label.layout().glyphs.at(0)).size.y;
+        for (const auto& [description, text, isEmoji] : names) {
+            SCOPED_TRACE(path + ", " + description);
+            label.text = text;
+            const auto& glyphs = label.layout().glyphs;
+            ASSERT_FALSE(glyphs.empty());
+            EXPECT_THAT(glyphs, testing::Each(testing::Field(&TextLayout::Glyph::id, testing::Ne(0u))));
+            if (isEmoji) {
+                const TextLayout::Glyph& emoji = glyphs.back();
+                EXPECT_TRUE(emoji.face->isColor());
+                const Rect ink = InkOfGlyph(emoji);
+                const float baseline = emoji.pen.y;
+                EXPECT_GE(ink.size.y, capitalHeight);
+                EXPECT_LE(ink.max().y, baseline + label.font->ascent * label.fontSize);
+                EXPECT_GE(ink.origin.y, baseline - label.font->descent * label.fontSize);
+            }
+        }
+    }
+}
+
+TEST_F(Labels, MarksOnOneLetterStackEvenWhereTheFontPutsThemOnTheLetterAlone) {
+    constexpr float overlapAllowed = 0.03f;
+    for (const auto& path : fontPaths) {
+        label.font = engine().resources().LoadFont(path);
+        for (const std::string text : {"e\u0301\u0302", "a\u0300\u0301\u0303", "E\u0300\u0301"}) {
+            SCOPED_TRACE(path + ", " + text);
+            label.text = text;
+            const auto& glyphs = label.layout().glyphs;
+            ASSERT_GE(glyphs.size(), 2u);
+            float top = InkOfGlyph(glyphs.front()).max().y;
+            for (std::size_t index = 1; index < glyphs.size(); ++index) {
+                const Rect mark = InkOfGlyph(glyphs[index]);
+                EXPECT_GE(mark.origin.y, top - overlapAllowed * label.fontSize) << "mark " << index;
+                top = std::max(top, mark.max().y);
+            }
+        }
+    }
+}
+
+TEST_F(Labels, ALineBreaksBetweenFlagsAndJoinedEmojiButNeverInsideOne) {
+    label.node().sizeDelta = {1, 400};
+    for (const auto& [text, lineCount] :
+         std::vector<std::pair<std::string, int>>{{"\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5", 2},
+                                                  {"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F44D\U0001F3FD", 2},
+                                                  {"\uFFFF", 1}}) {
+        label.text = text;
+        EXPECT_EQ(label.layout().lineCount, lineCount) << text;
+    }
+}
+
 TEST_F(Labels, OtherScriptsComeFromAFallbackFaceAndChineseBreaksAnywhere) {
     label.text = "aЖ三张艺术卡组成一幅画作";
     const auto& glyphs = label.layout().glyphs;

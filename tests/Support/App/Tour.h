@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+/// A name with every kind of character that a name may hold: a letter with two accents, an emoji and a flag.
+inline constexpr const char* tourNameWithMarksAndEmoji = "Zoe\u0301\u0302 \U0001F3A8\U0001F1EB\U0001F1F7";
+
 /// A device and a language in which the screens are looked at.
 struct TourVariant {
     std::string name;

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Control.h"
 #include "Platform/Scene/DrawListBuilder.h"
+#include "Platform/Scene/Painter.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Text/Label.h"
 #include "Platform/Text/TextLayout.h"
@@ -153,6 +154,23 @@ void TestDevice::SaveScreenshot(const std::filesystem::path& file, float pixelRa
 Rect TestDevice::TextBoundsOf(const Label& label) {
     const Rect lines = label.layout().bounds;
     return label.node().toWorld().BoundsOf({label.node().rect().origin + lines.origin, lines.size});
+}
+
+std::optional<TestDevice::Ink> TestDevice::InkOf(const Label& label) {
+    std::vector<Quad> quads;
+    Painter painter(quads, {.toWorld = label.node().toWorld(), .visibleArea = {{-1e6, -1e6}, {2e6, 2e6}}});
+    label.Paint(painter, label.node().rect());
+    std::optional<Ink> ink;
+    for (const Quad& quad : quads) {
+        Rect bounds{quad.origin, {}};
+        for (const Vec2 corner :
+             {quad.origin + quad.across, quad.origin + quad.up, quad.origin + quad.across + quad.up}) {
+            bounds = bounds.Union({corner, {}});
+        }
+        ink = Ink{ink ? ink->bounds.Union(bounds) : bounds, ink && ink->hasColorGlyphs};
+        ink->hasColorGlyphs |= quad.fill == Quad::Fill::ColorGlyph;
+    }
+    return ink;
 }
 
 bool TestDevice::CanTap(AnyNode node) {

@@ -62,6 +62,13 @@ public:
     /// Where the label's lines lie on the screen, which may reach beyond its own rectangle.
     static Platform::Rect TextBoundsOf(const Platform::Label& label);
 
+    /// Where the label's glyphs and pictures are drawn on the screen, after any clipping; none when nothing is.
+    struct Ink {
+        Platform::Rect bounds;
+        bool hasColorGlyphs = false;
+    };
+    static std::optional<Ink> InkOf(const Platform::Label& label);
+
     /// Whether a tap in the node's middle would reach a control of its own that is not muted.
     bool CanTap(Platform::AnyNode node);
 

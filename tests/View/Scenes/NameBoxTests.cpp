@@ -1,6 +1,9 @@
 #include "Platform/Core/Utf8.h"
+#include "Platform/Text/Graphemes.h"
+#include "Platform/Text/TextLayout.h"
 #include "Support/App/TestScene.h"
 #include "Texts/Texts.h"
+#include "View/Scenes/Components/ScoringCardPreview/ScoringCardsPickerView.h"
 #include "View/Scenes/GameScene/GameEnd/WinnerPreviewScreen.h"
 #include "View/Scenes/GameScene/Gameplay/ArtCard/InspirationTokenView.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
@@ -9,6 +12,7 @@
 #include "View/Scenes/MainMenuScene/Controls/MainMenuInputView.h"
 #include "View/Scenes/MainMenuScene/Play/Online/Lobby/LobbyRowView.h"
 #include "View/Scenes/MainMenuScene/Play/Online/WaitingRoom/WaitingRoomPlayerView.h"
+#include "View/Scenes/MainMenuScene/Play/Online/WaitingRoom/WaitingRoomView.h"
 #include "View/Scenes/MainMenuScene/Play/Seats/PlayerRowView.h"
 #include "View/Scenes/MainMenuScene/Resume/PlayerMainMenuView.h"
 
@@ -37,12 +41,39 @@ std::string EndlessName() {
     return name;
 }
 
-struct NameCase {
-    std::string description;
-    std::string name;
+std::string Repeated(std::string_view part, int count) {
+    std::string repeated;
+    for (int index = 0; index < count; ++index) {
+        repeated += part;
+    }
+    return repeated;
+}
 
-    friend void PrintTo(const NameCase& nameCase, std::ostream* stream) { *stream << nameCase.description; }
+struct NameCase {
+    std::string testName;
+    std::string name;
+    bool hasEmoji = false;
+
+    friend void PrintTo(const NameCase& nameCase, std::ostream* stream) { *stream << nameCase.testName; }
 };
+
+const std::vector<NameCase>& NameCases() {
+    static const std::vector<NameCase> cases{
+        {"AsLongAsTheField", fieldLongName},
+        {"Endless", EndlessName()},
+        {"WithAnEmoji", "Ana \U0001F3A8 Lopes", true},
+        {"AFamilyJoinedByZwj", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466 Family", true},
+        {"Flags", "\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5\U0001F1E7\U0001F1F7", true},
+        {"SkinTones", "\U0001F44D\U0001F3FD\U0001F44B\U0001F3FF", true},
+        {"ALetterWithTwoAccents", "Re\u0301\u0302mi"},
+        // What a damaged save holds, and what a server sent.
+        {"ALetterUnderEndlessMarks", "a" + Repeated("\u0301", 99'999)},
+        {"FortyMarksOnALetter", "Bo" + Repeated("\u0308", 40) + "b"},
+        {"HangulJamo", "\u1100\u1161\u11A8\u1102\u1165"},
+        {"MixedScripts", "Zoë Жан 李 한 \U0001F3A8 e\u0301\u0302", true},
+    };
+    return cases;
+}
 
 PlayerUIInfo Player(std::string name, int seat = 0) {
     PlayerUIInfo player{.playerId = PlayerId{std::to_string(seat)}, .name = std::move(name)};
@@ -132,12 +163,19 @@ protected:
         // The account's address comes from the server as a name does.
         auto* addressRow = CreateRow<MainMenuInputView>(MainMenuInputView::defaultSize());
         addressRow->SetUpAsLabel("E-mail", name(), MainMenuInputView::InputSize::LongTitle);
+        // So does a private game's key.
+        auto* room = CreateRow<WaitingRoomView>({1000, 560});
+        room->SetUp(
+            {.hostName = "Bea", .players = {"Bea"}, .gameType = "3+5m", .privateKey = name(), .numberOfPlayers = 2});
         scene.Settle();
         return {OnlyLabelOf("lobby", lobbyRow, "Host"),
                 OnlyLabelOf("waiting room", waitingRoomRow, "Name"),
                 OnlyLabelOf("resume", resumeRow, "Name"),
                 {"set-up row", setUpRow->playerNameInput->inputText, {}},
-                {"account address", addressRow->labelText, {}}};
+                {"account address", addressRow->labelText, {}},
+                {"private key",
+                 OnlyLabelOf("", room, "Key").label,
+                 {&OnlyLabelOf("", room, "Time").label->node(), &room->scoringCardsPickerView->node()}}};
     }
 
     std::vector<NameBox> EveryPlace() {
@@ -158,6 +196,7 @@ protected:
 
 TEST_P(Names, StayInsideTheirBoxesAndClearOfWhatStandsBesideThem) {
     constexpr float rounding = 0.05f;
+    int placesInColor = 0;
     for (const NameBox& box : EveryPlace()) {
         SCOPED_TRACE(box.place);
         const Rect drawn = TestDevice::TextBoundsOf(*box.label);
@@ -165,6 +204,20 @@ TEST_P(Names, StayInsideTheirBoxesAndClearOfWhatStandsBesideThem) {
         const Rect own = box.label->node().worldBounds();
         EXPECT_GE(drawn.origin.x, own.origin.x - rounding);
         EXPECT_LE(drawn.max().x, own.max().x + rounding);
+
+        // What is drawn, marks and emoji too, stays inside the box and its lines, as high as wide, but for a stroke
+        // that reaches a little past its letter.
+        EXPECT_THAT(box.label->layout().glyphs,
+                    testing::Each(testing::Field(&Platform::TextLayout::Glyph::id, testing::Ne(0u))));
+        if (const auto ink = TestDevice::InkOf(*box.label)) {
+            const Rect lines = own.Union(drawn);
+            const float stroke = 0.1f * box.label->layout().fontSize * box.label->node().toWorld().yAxis.length();
+            EXPECT_GE(ink->bounds.origin.x, lines.origin.x - stroke - rounding);
+            EXPECT_LE(ink->bounds.max().x, lines.max().x + stroke + rounding);
+            EXPECT_GE(ink->bounds.origin.y, lines.origin.y - stroke - rounding);
+            EXPECT_LE(ink->bounds.max().y, lines.max().y + stroke + rounding);
+            placesInColor += ink->hasColorGlyphs ? 1 : 0;
+        }
         for (const Node* neighbour : box.neighbours) {
             EXPECT_FALSE(drawn.Intersection(WithMargin(neighbour->worldBounds())).hasArea()) << neighbour->name;
         }
@@ -172,6 +225,8 @@ TEST_P(Names, StayInsideTheirBoxesAndClearOfWhatStandsBesideThem) {
         // However long the name, a box holds only so many characters.
         EXPECT_LE(Platform::Utf8::Length(box.label->text), 300u);
     }
+    // An abbreviation may leave the emoji out, but a whole name shows it in colour.
+    EXPECT_EQ(placesInColor > 0, GetParam().hasEmoji);
 }
 
 TEST_P(Names, InASentenceLeaveTheSentenceOnTheScreenAndClearOfItsButton) {
@@ -198,10 +253,41 @@ TEST_P(Names, InASentenceLeaveTheSentenceOnTheScreenAndClearOfItsButton) {
     EXPECT_LE(title.max().x, plate.max().x);
 }
 
-INSTANTIATE_TEST_SUITE_P(OfAnyLength, Names,
-                         testing::Values(NameCase{"as long as the field takes", fieldLongName},
-                                         NameCase{"100,000 characters", EndlessName()}),
-                         [](const auto& info) { return info.index == 0 ? "AsLongAsTheField" : "Endless"; });
+INSTANTIATE_TEST_SUITE_P(OfAnyLengthAndScript, Names, testing::ValuesIn(NameCases()),
+                         [](const auto& info) { return info.param.testName; });
+
+/// A shown name is whole characters of the name, each with at most the marks a letter keeps.
+void ExpectWholeCharactersOf(const std::string& name, std::string shown, std::string_view ending) {
+    if (shown.ends_with(ending)) {
+        shown.resize(shown.size() - ending.size());
+    }
+    const std::u32string decodedName = Platform::Utf8::Decode(Platform::Utf8::Prefix(name, 2000));
+    const std::u32string decodedShown = Platform::Utf8::Decode(shown);
+    const auto original = Platform::Graphemes::Split(decodedName);
+    const auto kept = Platform::Graphemes::Split(decodedShown);
+    ASSERT_LE(kept.size(), original.size());
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        const auto markCount = std::ranges::count_if(kept[index], Platform::Graphemes::IsCombiningMark);
+        EXPECT_LE(static_cast<std::size_t>(markCount), maxMarksOnALetter);
+        EXPECT_TRUE(kept[index] == original[index] ||
+                    (markCount == maxMarksOnALetter && original[index].starts_with(kept[index])))
+            << shown << " at " << index;
+    }
+}
+
+TEST(ShownNames, AreCutOnlyBetweenCharactersAsAReaderSeesThem) {
+    for (const NameCase& nameCase : NameCases()) {
+        SCOPED_TRACE(nameCase.testName);
+        for (std::size_t length = 1; length <= maxShownNameLength; ++length) {
+            ExpectWholeCharactersOf(nameCase.name, ShownName(nameCase.name, length), "\u2026");
+        }
+        ExpectWholeCharactersOf(nameCase.name, AbbreviatedName(nameCase.name, 3), "...");
+    }
+    EXPECT_EQ(AbbreviatedName("\U0001F468\u200D\U0001F469\u200D\U0001F467Bob", 3),
+              "\U0001F468\u200D\U0001F469\u200D\U0001F467Bo...");
+    EXPECT_EQ(AbbreviatedName("Re\u0301\u0302", 3), "Re\u0301\u0302");
+    EXPECT_EQ(ShownName("a" + Repeated("\u0301", 99'999)), "a" + Repeated("\u0301", maxMarksOnALetter) + "\u2026");
+}
 
 TEST(ShownNames, AreCutAtACodePointAndStayLiteral) {
     EXPECT_EQ(ShownName(fieldLongName), fieldLongName);

@@ -2,17 +2,79 @@
 
 #include "KorvelUtilities/UIKit/UIUtilities/UIObject.h"
 #include "Platform/Core/Utf8.h"
+#include "Platform/Text/Graphemes.h"
 
 namespace KorvelUtilities::UIKit {
 
 inline namespace NameText {
 
-std::string ShownName(std::string_view name, std::size_t maxLength) {
-    std::string shown = Platform::Utf8::Prefix(name, maxLength + 1);
-    if (Platform::Utf8::Length(shown) > maxLength) {
-        shown = Platform::Utf8::Prefix(shown, maxLength) + "\u2026";
+namespace {
+
+/// What is read of a name for each character shown: more than a letter with its marks, a flag or a family of joined
+/// emoji takes, so that a name of any length costs what a short one does.
+constexpr std::size_t readLengthPerCharacter = 16;
+
+/// The characters of the text as a reader sees them, each with no more than the allowed marks.
+std::vector<std::u32string> CharactersOf(std::u32string_view text) {
+    std::vector<std::u32string> characters;
+    for (const std::u32string_view grapheme : Platform::Graphemes::Split(text)) {
+        std::u32string& kept = characters.emplace_back();
+        std::size_t markCount = 0;
+        for (const char32_t part : grapheme) {
+            const bool isMark = Platform::Graphemes::IsCombiningMark(part);
+            if (!isMark || ++markCount <= maxMarksOnALetter) {
+                kept += part;
+            }
+        }
     }
-    return shown;
+    return characters;
+}
+
+struct Cut {
+    std::vector<std::u32string> characters;
+    bool hasMore = false;
+};
+
+/// The characters within `maxLength` code points, or characters, and at least the first.
+Cut TakeCharacters(std::string_view name, std::size_t maxLength, bool countsCharacters) {
+    const std::size_t readLength = (maxLength + 1) * readLengthPerCharacter;
+    const std::string read = Platform::Utf8::Prefix(name, readLength + 1);
+    Cut cut{CharactersOf(Platform::Utf8::Decode(read)), Platform::Utf8::Length(read) > readLength};
+    if (cut.hasMore && cut.characters.size() > 1) {
+        // The last one read may be missing its end.
+        cut.characters.pop_back();
+    }
+    std::size_t used = 0;
+    for (std::size_t index = 0; index < cut.characters.size(); ++index) {
+        used += countsCharacters ? 1 : cut.characters[index].size();
+        if (used > maxLength) {
+            // The first is kept whole, however long: it was read within bounds.
+            cut.characters.resize(std::max<std::size_t>(index, 1));
+            cut.hasMore = true;
+            break;
+        }
+    }
+    return cut;
+}
+
+std::string Join(const std::vector<std::u32string>& characters) {
+    std::u32string joined;
+    for (const auto& character : characters) {
+        joined += character;
+    }
+    return Platform::Utf8::Encode(joined);
+}
+
+} // namespace
+
+std::string ShownName(std::string_view name, std::size_t maxLength) {
+    const Cut cut = TakeCharacters(name, maxLength, /*countsCharacters=*/false);
+    return Join(cut.characters) + (cut.hasMore ? "\u2026" : "");
+}
+
+std::string AbbreviatedName(std::string_view name, std::size_t length) {
+    const Cut cut = TakeCharacters(name, length, /*countsCharacters=*/true);
+    return Join(cut.characters) + (cut.hasMore ? "..." : "");
 }
 
 std::string LiteralName(std::string_view name) {
@@ -21,6 +83,7 @@ std::string LiteralName(std::string_view name) {
 
 void StyleAsName(Platform::Label* label, float minimum) {
     FitInBox(label, minimum);
+    label->clipsToBox = true;
 }
 
 void SetNameText(Platform::Label* label, std::string_view name) {

@@ -15,13 +15,21 @@ inline constexpr std::size_t maxShownNameLength = 64;
 /// Inside a sentence, a name leaves room for the sentence's own words: this is more than a name field takes.
 inline constexpr std::size_t maxNameLengthInSentence = 24;
 
-/// The name, ended with an ellipsis after `maxLength` code points.
+/// A letter keeps this many marks; more would stand as a column above the line.
+inline constexpr std::size_t maxMarksOnALetter = 4;
+
+/// The name with at most `maxMarksOnALetter` marks on each letter, ended with an ellipsis after at most `maxLength`
+/// code points. It is cut only between characters as a reader sees them, so that a letter keeps its accents and a flag
+/// or a joined emoji stays whole.
 std::string ShownName(std::string_view name, std::size_t maxLength = maxShownNameLength);
+
+/// The first `length` characters as a reader counts them, followed by "..." when the name has more.
+std::string AbbreviatedName(std::string_view name, std::size_t length);
 
 /// Markup that shows the name inside a sentence.
 std::string LiteralName(std::string_view name);
 
-/// One line that shrinks down to `minimum` and then ends with an ellipsis.
+/// One line that shrinks down to `minimum`, then ends with an ellipsis, and is clipped to its box.
 void StyleAsName(Platform::Label* label, float minimum);
 
 void SetNameText(Platform::Label* label, std::string_view name);

@@ -16,6 +16,8 @@ void UIInputText::Initialize() {
     inputText->autoSize = true;
     inputText->maxNarrowingPercent = 20;
     inputText->richText = false;
+    // What was typed, or kept from before, may pile marks on a letter; the field shows none of them outside it.
+    inputText->clipsToBox = true;
     AnchorToStretchInParent(inputText);
 
     inputPlaceholderText = UIObject::CreateWithComponent<Label>(inputField);

@@ -68,6 +68,15 @@ TEST_F(TopBar, ACrowdedRowSpellsOutOnlyThePlayerOnTurnAndStaysBetweenTheButtons)
     EXPECT_GT(hud->resetTurnButton->node().worldBounds().origin.x, edge);
 }
 
+TEST_F(TopBar, AnAbbreviationKeepsALetterWithItsAccentsAndAFlagOrAJoinedEmojiWhole) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::string accented = "e\u0301\u0302";
+    const std::string flag = "\U0001F1EB\U0001F1F7";
+    Open({"Marianne", family + "Bob", "R" + accented + "mi", flag + flag + flag, "Dora"});
+    EXPECT_THAT(ShownNames(), testing::ElementsAre("Marianne", family + "Bo...", "R" + accented + "m...",
+                                                   flag + flag + flag, "Dor..."));
+}
+
 TEST_F(TopBar, TheBadgeNeverPassesOverANameWhileItsChipGrows) {
     Open({"Marianne", "Tester Joe Longname", "Eve", "Ann"});
     hud->UpdatePlayerOnTurn(Seat(1), /*showTimer=*/false);

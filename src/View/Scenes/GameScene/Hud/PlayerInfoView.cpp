@@ -1,18 +1,8 @@
 #include "View/Scenes/GameScene/Hud/PlayerInfoView.h"
 
 #include "Bundle/Images/Gameplay.h"
-#include "Platform/Core/Utf8.h"
 #include "View/Scenes/GameScene/Gameplay/ArtCard/InspirationTokenView.h"
 #include "View/Scenes/MainMenuScene/Controls/TimeLeftView.h"
-
-namespace {
-
-std::string Abbreviate(const std::string& name) {
-    constexpr std::size_t length = 3;
-    return Utf8::Length(name) > length ? Utf8::Prefix(name, length) + "..." : name;
-}
-
-} // namespace
 
 Vec2 PlayerInfoView::defaultSize() {
     return VarnelSettings::isDesktopPlatform() ? Vec2(90, 36) : Vec2(90, 48);
@@ -70,7 +60,8 @@ void PlayerInfoView::InitializeLayout() {
 void PlayerInfoView::SetUp(const PlayerUIInfo& playerUIInfo, bool showFullName) {
     playerId = playerUIInfo.playerId;
     SetNameText(playerNameText_, playerUIInfo.name);
-    SetLiteralText(abbreviatedPlayerNameText_, Abbreviate(playerUIInfo.name));
+    constexpr std::size_t abbreviationLength = 3;
+    SetLiteralText(abbreviatedPlayerNameText_, AbbreviatedName(playerUIInfo.name, abbreviationLength));
     playerNameText_->color.a = showFullName ? 1 : 0;
     abbreviatedPlayerNameText_->color.a = showFullName ? 0 : 1;
 

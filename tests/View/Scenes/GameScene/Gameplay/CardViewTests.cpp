@@ -3,6 +3,7 @@
 #include "Platform/Text/TextLayout.h"
 #include "Support/App/TestScene.h"
 #include "Texts/Texts.h"
+#include "View/Scenes/GameScene/Gameplay/ArtCard/InspirationTokenView.h"
 #include "View/Scenes/GameScene/Gameplay/ArtCard/SwatchView.h"
 #include "View/Scenes/GameScene/Gameplay/Inventory/InventoryView.h"
 #include "View/Scenes/GameScene/Gameplay/Market/MarketView.h"
@@ -160,6 +161,34 @@ TEST_F(CardViews, AScoringCardsNameIsInThePlayersLanguageAndKeepsClearOfItsPictu
 
     view->SetUpAsRandom();
     EXPECT_FALSE(title.node().isActive());
+}
+
+TEST_F(CardViews, ATokenCountOfTwoDigitsStaysInsideItsRoundBadgeAsOneDigitDoes) {
+    for (const auto position : {InspirationTokenView::Position::Default, InspirationTokenView::Position::Hud}) {
+        std::optional<float> digitHeight;
+        for (const int count : {4, 10, 14, 88}) {
+            SCOPED_TRACE(count);
+            auto* token = UIObject::Create<InspirationTokenView>(scene.window, {}, {26, 26});
+            token->SetPosition(position);
+            token->SetNumber(count);
+            scene.Settle();
+            const Rect badge = token->scoreText->node().parent()->FindChild("ScoreImage")->worldBounds();
+            const auto ink = TestDevice::InkOf(*token->scoreText);
+            ASSERT_TRUE(ink);
+
+            // Every corner of the digits lies well inside the rim, and the digits stay as tall as one alone.
+            const float radius = badge.size.x / 2;
+            for (const Vec2 corner :
+                 {ink->bounds.origin, ink->bounds.max(), Vec2(ink->bounds.origin.x, ink->bounds.max().y),
+                  Vec2(ink->bounds.max().x, ink->bounds.origin.y)}) {
+                EXPECT_LE((corner - badge.center()).length(), 0.9f * radius);
+            }
+            EXPECT_GE(ink->bounds.origin.x - badge.origin.x, 0.12f * badge.size.x);
+            EXPECT_GE(badge.max().x - ink->bounds.max().x, 0.12f * badge.size.x);
+            digitHeight = digitHeight.value_or(ink->bounds.size.y);
+            EXPECT_GE(ink->bounds.size.y, 0.8f * *digitHeight);
+        }
+    }
 }
 
 } // namespace

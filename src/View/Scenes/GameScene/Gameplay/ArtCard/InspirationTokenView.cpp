@@ -25,7 +25,7 @@ void InspirationTokenView::Initialize() {
     scoreText = UIObject::CreateLabel(container_, "Token Count", ThemeTextAttributes::Hud::inspirationTokenText,
                                       ThemeColor::Gameplay::inspirationTokenScoreText, TextAlignment::Midline);
     scoreText->wraps = false;
-    EnableAutoSize(scoreText, 28);
+    EnableAutoSize(scoreText, 0.6f * scoreText->fontSize);
 
     SetSign(Sign::None);
     ShowScore(false);
@@ -65,7 +65,8 @@ void InspirationTokenView::SetSign(Sign sign) {
 void InspirationTokenView::UpdateLayout() {
     SetSize(scoreBackgroundImage_, Vec2::Uniform(position_ == Position::Hud ? 58 : 41.87f));
     AnchorTo(scoreBackgroundImage_, ReferencePoint::BottomRight, {10, -10});
-    StretchIn(scoreText, scoreBackgroundImage_, {0.9, 0.9});
+    // The badge is round: a count of two digits keeps clear of its rim as one digit does.
+    StretchIn(scoreText, scoreBackgroundImage_, {0.6f, 0.9f});
     container_->node().SetScale(height() / defaultSize.y);
 }
 

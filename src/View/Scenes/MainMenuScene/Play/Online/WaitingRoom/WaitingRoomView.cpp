@@ -15,6 +15,10 @@ namespace Keys = Texts::UI::MainMenu;
 namespace Styles = ThemeTextAttributes::MainMenu;
 
 constexpr float gapBetweenDetails = 90;
+
+/// A detail comes from the server, as the key does, and may be of any length: it keeps clear of its neighbours, whose
+/// icons stand the gap and about an icon's width apart.
+constexpr float widestDetail = gapBetweenDetails + 30;
 constexpr float playerLineWidth = 340;
 constexpr double secondsOfCopiedNote = 1.5;
 
@@ -52,9 +56,9 @@ Label* WaitingRoomView::CreateBackButton() {
 
 WaitingRoomView::Detail WaitingRoomView::CreateDetail(const std::string& name, const BundleImage& icon, Vec2 iconSize,
                                                       float gap) {
+    const TextAttributes style = Styles::waitingRoomInfoText();
     return {UIObject::CreateImage(this, name + " Image", icon, iconSize, Colors::mainPlayerIconColor),
-            UIObject::CreateLabel(this, name, Styles::waitingRoomInfoText(), Colors::waitingRoomInfoText,
-                                  TextAlignment::Midline),
+            CreateNameLabel(this, name, style, Colors::waitingRoomInfoText, 0.6f * style.size, TextAlignment::Midline),
             gap};
 }
 
@@ -91,8 +95,8 @@ void WaitingRoomView::SetUp(const LobbyRowUIData& gameData) {
 }
 
 void WaitingRoomView::Detail::Show(std::string_view value) const {
-    SetLiteralText(text, value);
-    SetSize(text, text->preferredWidth(), 22);
+    SetNameText(text, value);
+    SetSize(text, std::min(text->preferredWidth(), widestDetail), 22);
     SetOffset(text, ReferencePoint::Top, ReferencePoint::Bottom, icon, {0, -gap});
 }
 
