@@ -118,17 +118,21 @@ void Window::BeginFrame() {
 }
 
 bool Window::FollowSizeEvent(const SDL_Event& event) {
-    const bool isSizeEvent =
-        event.type == SDL_WINDOWEVENT ? event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED
-        : event.type == SDL_SYSWMEVENT
-            ? X11ConfiguredSize(window_.get(), *event.syswm.msg).value_or(windowSize_) != windowSize_
-            : false;
+    const bool isSizeEvent = IsSizeEvent(event);
     if (isSizeEvent) {
         ReadWindowSize();
         screenSize_ = windowSize_;
         requests_.FollowWindow(windowSize_);
     }
     return isSizeEvent;
+}
+
+bool Window::IsSizeEvent(const SDL_Event& event) const {
+    if (event.type == SDL_WINDOWEVENT) {
+        return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    }
+    return event.type == SDL_SYSWMEVENT &&
+           X11ConfiguredSize(window_.get(), *event.syswm.msg).value_or(windowSize_) != windowSize_;
 }
 
 void Window::ReadWindowSize() {

@@ -14,7 +14,7 @@ namespace Platform {
 struct DecodedPicture;
 
 /// The real window with its GL context. Its screen takes each size that the window reports, however late its window
-/// manager carries out the app's requests, and is letterboxed only until then.
+/// manager carries out the app's requests; until then the screen is drawn letterboxed in the window as it is.
 class Window final : public IDisplay, private IWindowSystem {
 public:
     /// Throws one line for the player when there is no display.
@@ -36,9 +36,8 @@ public:
     /// Carries out the app's requests of the window.
     void BeginFrame();
 
-    /// Whoever changed the window's size, the screen, drawing and the pointer follow. Other events leave it alone,
-    /// since reading the size asks the window system.
-    /// Answers whether the event was one.
+    /// Whoever changed the window's size, the screen, drawing and the pointer follow, and this answers true. Other
+    /// events leave it alone, since reading the size asks the window system.
     bool FollowSizeEvent(const SDL_Event& event);
 
     /// Where the screen lies in the window, in its real pixels.
@@ -57,6 +56,7 @@ private:
         ~Video();
     };
 
+    bool IsSizeEvent(const SDL_Event& event) const;
     void ReadWindowSize();
     void ResizeWindow(PixelSize size) override;
     void MakeWindowFullScreen(bool isFullScreen) override;
