@@ -26,11 +26,12 @@ struct Settings : testing::Test {
 
 TEST_F(Settings, AFirstStartWritesTheDefaults) {
     StartApp();
-    EXPECT_EQ(File::ReadAllBytes(path),
-              R"({"version":0,"data":{"lastGameScoringCards":[],"paintingCreatorScoringCards":[null,null,null,null],)"
-              R"("paintingCreatorArtCardsInSlots":[],"paintingCreatorBackgroundIndex":1,"didStartFirstGame":false,)"
-              R"("autoEndTurn":false,"musicVolume":1.0,"soundEffectsVolume":1.0,"soloGamePlayerName":null,)"
-              R"("language":"en-us","lastGamePlayerProfiles":[],"dateOfRateAppPopupDisplayedAttempt":null}})");
+    EXPECT_EQ(
+        File::ReadAllBytes(path),
+        R"({"version":0,"data":{"lastGameScoringCards":[],"paintingCreatorScoringCards":[null,null,null,null],)"
+        R"("paintingCreatorArtCardsInSlots":[],"paintingCreatorBackgroundIndex":1,"didStartFirstGame":false,)"
+        R"("autoEndTurn":false,"screenResolution":null,"fullScreen":false,"musicVolume":1.0,"soundEffectsVolume":1.0,"soloGamePlayerName":null,)"
+        R"("language":"en-us","lastGamePlayerProfiles":[],"dateOfRateAppPopupDisplayedAttempt":null}})");
 }
 
 TEST_F(Settings, SurviveARestartWhileTheScreensFlagsDoNot) {
@@ -42,6 +43,7 @@ TEST_F(Settings, SurviveARestartWhileTheScreensFlagsDoNot) {
     before.SaveMusicVolume(0.3F);
     before.SaveLanguage("ja");
     before.SaveAutoEndTurn(true);
+    before.SaveScreen({1600, 900}, true);
     AppState::shouldAlertThatAnotherDeviceIsActive = true;
 
     const auto& after = StartApp();
@@ -50,6 +52,8 @@ TEST_F(Settings, SurviveARestartWhileTheScreensFlagsDoNot) {
     EXPECT_EQ(after.musicVolume(), 0.3F);
     EXPECT_EQ(after.language(), "ja");
     EXPECT_TRUE(after.autoEndTurn());
+    EXPECT_EQ(after.screenResolution(), (Platform::PixelSize{1600, 900}));
+    EXPECT_TRUE(after.fullScreen());
     EXPECT_FALSE(AppState::shouldAlertThatAnotherDeviceIsActive);
 }
 
@@ -80,6 +84,7 @@ TEST_F(Settings, WhatTheGameDoesNotKnowReadsAsNothing) {
         "paintingCreatorScoringCards": null,
         "paintingCreatorArtCardsInSlots": [{"id": "Art_Gone"}, {"id": "Art_Precious"}, {"id": null}, null],
         "paintingCreatorBackgroundIndex": 21, "language": "../xx", "autoEndTurn": true,
+        "screenResolution": {"width": 0, "height": 900},
         "lastGamePlayerProfiles": [{"playerType": "AI"}, {}, {}, {}, {}, {}]})");
 
     const auto& settings = StartApp();
@@ -90,6 +95,8 @@ TEST_F(Settings, WhatTheGameDoesNotKnowReadsAsNothing) {
               (VarnelSettingsStore::ArtCardsInSlots{std::nullopt, ArtCardId("Art_Precious")}));
     EXPECT_EQ(settings.paintingCreatorBackgroundIndex(), 1);
     EXPECT_EQ(settings.language(), "en-us");
+    EXPECT_EQ(settings.screenResolution(), std::nullopt);
+    EXPECT_FALSE(settings.fullScreen()) << "A file from before it was kept";
     ASSERT_EQ(settings.lastGamePlayerProfiles().size(), 5U);
     EXPECT_EQ(settings.lastGamePlayerProfiles()[0].aiDifficulty, AIDifficulty::Medium);
 }

@@ -28,10 +28,24 @@ def status_fields(process_folder):
     return Path(process_folder, "stat").read_text().rpartition(")")[2].split()
 
 
+class LateWindowManager:
+    """Manages the display while the `with` block runs, carrying out every request of a window after a while."""
+
+    def __enter__(self):
+        self._process = subprocess.Popen([Path(__file__).with_name("late_window_manager")], stdout=subprocess.PIPE,
+                                         text=True)
+        expect(self._process.stdout.readline().strip() == "managing", "The window manager did not start")
+        return self
+
+    def __exit__(self, kind, error, traceback):
+        self._process.kill()
+        self._process.wait()
+
+
 class RunningApp:
     """Runs as on a machine with no sound device, keyring or server. Leaving the `with` block kills it."""
 
-    def __init__(self, program, folder, *options):
+    def __init__(self, program, folder, *options, screen=(WIDTH, HEIGHT)):
         self.data_folder = folder / "data"
         self._log_file = self.data_folder / "crash-reports.log"
         self._log_start = len(self._log_file.read_bytes()) if self._log_file.exists() else 0
@@ -40,7 +54,7 @@ class RunningApp:
         environment = dict(os.environ, XDG_RUNTIME_DIR=str(folder), PULSE_SERVER=f"unix:{folder}/none",
                            ALSA_CONFIG_PATH=os.devnull, DBUS_SESSION_BUS_ADDRESS=f"unix:path={folder}/none")
         environment.pop("WAYLAND_DISPLAY", None)
-        command = [program, "--screen", f"{WIDTH}x{HEIGHT}", "--data-dir", self.data_folder, "--server-port", "1",
+        command = [program, "--screen", "{}x{}".format(*screen), "--data-dir", self.data_folder, "--server-port", "1",
                    *options]
         with self._output_file.open("wb") as output:
             self._process = subprocess.Popen(command, env=environment, stdout=output, stderr=output)
@@ -78,6 +92,21 @@ class RunningApp:
 
     def wait_for_rest(self):
         self.wait_until("the app came to rest", self._is_at_rest)
+
+    def window_size(self):
+        fields = dict(line.split("=") for line in
+                      output_of("xdotool", "getwindowgeometry", "--shell", self._window()).decode().split())
+        return int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+    def scaled(self, x, y):
+        """Where a point of a 1280x720 window lies in the window as it is now."""
+        scale = self.window_size()[0] / WIDTH
+        return round(x * scale), round(y * scale)
+
+    def move_pointer_away(self):
+        """Off every control, so that nothing shows the pointer over it."""
+        output_of("xdotool", "mousemove", "--window", self._window(), 2, 2)
+        self.wait_for_rest()
 
     def click(self, x, y):
         """Returns when all that the click has set moving is over."""

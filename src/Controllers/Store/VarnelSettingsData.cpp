@@ -7,6 +7,9 @@
 
 namespace {
 
+/// Larger than any display, and small enough that a window of it can be made.
+constexpr int largestResolutionSide = 16384;
+
 template <class T>
 void DropSurplus(std::vector<T>& items, std::size_t maxCount) {
     items.resize(std::min(items.size(), maxCount));
@@ -36,6 +39,10 @@ void VarnelSettingsData::OnJsonRead() {
 
     if (paintingCreatorBackgroundIndex < 1 || paintingCreatorBackgroundIndex > numberOfPaintingBackgrounds) {
         paintingCreatorBackgroundIndex = 1;
+    }
+    const auto isDrawable = [](int side) { return side > 0 && side <= largestResolutionSide; };
+    if (screenResolution && !(isDrawable(screenResolution->width) && isDrawable(screenResolution->height))) {
+        screenResolution.reset();
     }
     if (std::ranges::count(Texts::languageCodes, language) == 0) {
         language = defaultLanguage;

@@ -67,6 +67,17 @@ void VarnelSettingsStore::SaveAutoEndTurn(bool shouldAutoEndTurn) {
     SaveSettings();
 }
 
+std::optional<Platform::PixelSize> VarnelSettingsStore::screenResolution() const {
+    const auto& stored = settingsData().screenResolution;
+    return stored ? std::optional(Platform::PixelSize{stored->width, stored->height}) : std::nullopt;
+}
+
+void VarnelSettingsStore::SaveScreen(Platform::PixelSize resolution, bool isFullScreen) {
+    editableSettingsData().screenResolution = {resolution.width, resolution.height};
+    editableSettingsData().fullScreen = isFullScreen;
+    SaveSettings();
+}
+
 void VarnelSettingsStore::SaveSettings() {
     try {
         Save();

@@ -4,6 +4,7 @@
 #include "GameModel/Gameplay/SetupController.h"
 #include "KorvelUtilities/BGEngine/Controllers/Store/SettingsStore.h"
 #include "KorvelUtilities/Store/FileStore.h"
+#include "Platform/Core/Geometry.h"
 
 /// The settings file. It holds the defaults until `Load`, and when the file cannot be read. Every setter writes the
 /// whole file; when the disk refuses, that is logged and the setting holds for this run.
@@ -24,6 +25,8 @@ public:
     int paintingCreatorBackgroundIndex() const { return settingsData().paintingCreatorBackgroundIndex; }
     bool didStartFirstGame() const { return settingsData().didStartFirstGame; }
     bool autoEndTurn() const { return settingsData().autoEndTurn; }
+    std::optional<Platform::PixelSize> screenResolution() const;
+    bool fullScreen() const { return settingsData().fullScreen; }
 
     void SaveLastGameScoringCards(const ScoringCardPicks& selectedScoringCards);
     void SavePaintingCreatorScoringCards(const ScoringCardPicks& selectedScoringCards);
@@ -31,6 +34,7 @@ public:
     void SavePaintingCreatorBackgroundIndex(int backgroundIndex);
     void SaveDidStartFirstGame(bool didStartFirstGame);
     void SaveAutoEndTurn(bool shouldAutoEndTurn);
+    void SaveScreen(Platform::PixelSize resolution, bool isFullScreen);
 
 private:
     VarnelSettingsData& editableSettingsData() override { return data().value(); }

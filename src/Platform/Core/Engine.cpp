@@ -3,6 +3,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Resources.h"
 #include "Platform/Core/Scheduler.h"
+#include "Platform/Core/Services/IDisplay.h"
 #include "Platform/Core/Workers.h"
 #include "Platform/Scene/Input.h"
 #include "Platform/Scene/SceneManager.h"
@@ -37,6 +38,8 @@ struct Engine::State {
     Input input;
     Workers workers;
     Subject<bool> pauseChanged;
+    Subject<PixelSize> screenSizeChanged;
+    std::optional<PixelSize> screenSize;
     bool wasAnimating = false;
     DisposeBag lifetime;
 };
@@ -126,12 +129,24 @@ void Engine::SetPaused(bool isPaused) {
     RunGuarded([&] { state_->pauseChanged.OnNext(isPaused); });
 }
 
+Observable<PixelSize> Engine::screenSizeChanged() const {
+    return state_->screenSizeChanged;
+}
+
+void Engine::NoticeScreenSize() {
+    const PixelSize size = services_.display.screenSize();
+    if (std::exchange(state_->screenSize, size).value_or(size) != size) {
+        RunGuarded([&] { state_->screenSizeChanged.OnNext(size); });
+    }
+}
+
 void Engine::RunFrame(double frameTime) {
     // Time spent asleep is not part of an animation that starts in this frame.
     const double longestStep = state_->wasAnimating ? longestAnimationStep : frameInterval_;
     const auto step = static_cast<float>(std::min(frameTime - now(), longestStep));
 
     state_->scheduler.BeginFrame(frameTime);
+    NoticeScreenSize();
     state_->scenes.ActivateLoadedScenes();
     for (const auto& action : TakePostedWork()) {
         RunGuarded(action);

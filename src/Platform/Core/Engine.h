@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Core/DisposeBag.h"
+#include "Platform/Core/Geometry.h"
 #include "Platform/Core/Services/Services.h"
 
 #include <optional>
@@ -50,6 +51,9 @@ public:
     Observable<bool> pauseChanged() const;
     void SetPaused(bool isPaused);
 
+    /// Each new size of the screen, at the start of the first frame that has it.
+    Observable<PixelSize> screenSizeChanged() const;
+
     double frameInterval() const { return frameInterval_; }
     void SetTargetFrameRate(int framesPerSecond) { frameInterval_ = 1.0 / framesPerSecond; }
 
@@ -72,6 +76,7 @@ private:
     struct State;
 
     bool hasPendingWork() const;
+    void NoticeScreenSize();
     std::vector<std::function<void()>> TakePostedWork();
 
     Services services_;

@@ -4,21 +4,27 @@
 
 namespace Platform {
 
-std::optional<PixelSize> WindowRequests::CarryOut(IWindowSystem& window) {
-    if (!isPending()) {
-        return std::nullopt;
-    }
-    const PixelSize sizeBefore = window.windowSize();
-    if (const auto fullScreen = std::exchange(fullScreen_, std::nullopt); fullScreen && *fullScreen != isFullScreen_) {
+void WindowRequests::CarryOut(IWindowSystem& window) {
+    const auto size = std::exchange(size_, std::nullopt);
+    const auto fullScreen = std::exchange(fullScreen_, std::nullopt);
+    // The window may report its old size before it takes this one.
+    const PixelSize resolution = resolution_ = size.value_or(resolution_);
+    const bool isLeavingFullScreen = fullScreen && !*fullScreen && isFullScreen_;
+    if (fullScreen && *fullScreen != isFullScreen_) {
         isFullScreen_ = *fullScreen;
         window.MakeWindowFullScreen(isFullScreen_);
     }
-    // Asking for the size that the window has is asking for a change of mode alone, so that a window leaving full
-    // screen gets back its own size rather than the display's.
-    if (const auto size = std::exchange(size_, std::nullopt); size && *size != sizeBefore) {
-        window.ResizeWindow(*size);
+    // A window system forgets a size asked for in full screen, or never hears of it, so a window that leaves full
+    // screen is given its resolution again.
+    if (!isFullScreen_ && (size || isLeavingFullScreen)) {
+        window.ResizeWindow(resolution);
     }
-    return window.windowSize();
+}
+
+void WindowRequests::FollowWindow(PixelSize windowSize) {
+    if (!isFullScreen_) {
+        resolution_ = windowSize;
+    }
 }
 
 } // namespace Platform

@@ -68,8 +68,8 @@ void FrameLoop::HandleEventsUntil(std::optional<double> deadline) {
     SDL_Event event;
     for (bool hasEvent = SDL_WaitEventTimeout(&event, milliseconds); hasEvent; hasEvent = SDL_PollEvent(&event)) {
         isQuitting_ |= event.type == SDL_QUIT;
+        mustRedraw_ |= window_.FollowSizeEvent(event);
         if (event.type == SDL_WINDOWEVENT) {
-            window_.ReadWindowSize();
             HandleWindowEvent(event.window.event);
         }
         ForwardToInput(event, window_, engine_.input());
@@ -82,7 +82,7 @@ void FrameLoop::HandleWindowEvent(int kind) {
     } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN) {
         SetPaused(false);
     }
-    mustRedraw_ |= kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED;
+    mustRedraw_ |= kind == SDL_WINDOWEVENT_EXPOSED;
 }
 
 void FrameLoop::SetPaused(bool isPaused) {

@@ -5,6 +5,7 @@
 #include "Platform/Render/PinLoadedLibraries.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -73,7 +74,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, std::optional<PixelSize> screenSize)
-    : screenSize_(screenSize.value_or(DefaultScreenSize())),
+    : screenSize_(screenSize.value_or(DefaultScreenSize())), requests_(screenSize_),
       window_(CreateWindow(title, screenSize_), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context_) {
@@ -81,6 +82,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> screenSize)
     }
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     ReadWindowSize();
 }
 
@@ -112,9 +114,25 @@ void Window::SetSleepAllowed(bool isAllowed) {
 }
 
 void Window::BeginFrame() {
-    if (const auto size = requests_.CarryOut(*this)) {
-        screenSize_ = *size;
+    requests_.CarryOut(*this);
+}
+
+bool Window::FollowSizeEvent(const SDL_Event& event) {
+    const bool isSizeEvent = IsSizeEvent(event);
+    if (isSizeEvent) {
+        ReadWindowSize();
+        screenSize_ = windowSize_;
+        requests_.FollowWindow(windowSize_);
     }
+    return isSizeEvent;
+}
+
+bool Window::IsSizeEvent(const SDL_Event& event) const {
+    if (event.type == SDL_WINDOWEVENT) {
+        return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    }
+    return event.type == SDL_SYSWMEVENT &&
+           X11ConfiguredSize(window_.get(), *event.syswm.msg).value_or(windowSize_) != windowSize_;
 }
 
 void Window::ReadWindowSize() {
@@ -131,12 +149,10 @@ void Window::ReadWindowSize() {
 
 void Window::ResizeWindow(PixelSize size) {
     SDL_SetWindowSize(window_.get(), size.width, size.height);
-    ReadWindowSize();
 }
 
 void Window::MakeWindowFullScreen(bool isFullScreen) {
     SDL_SetWindowFullscreen(window_.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    ReadWindowSize();
 }
 
 Rect Window::viewport() const {

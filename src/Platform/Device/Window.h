@@ -7,13 +7,14 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Platform {
 
 struct DecodedPicture;
 
-/// The real window with its GL context. However it is resized, it shows the same logical screen, letterboxed. Only
-/// the app's own requests change that screen, which then takes the size the window really got.
+/// The real window with its GL context. Its screen takes each size that the window reports, however late its window
+/// manager carries out the app's requests; until then the screen is drawn letterboxed in the window as it is.
 class Window final : public IDisplay, private IWindowSystem {
 public:
     /// Throws one line for the player when there is no display.
@@ -24,6 +25,7 @@ public:
     Rect safeArea() const override { return {{}, screenSize_.ToVec2()}; }
     ScreenOrientation orientation() const override { return ScreenOrientation::LandscapeLeft; }
     std::vector<PixelSize> resolutions() const override;
+    PixelSize resolution() const override { return requests_.resolution(); }
     void SetResolution(PixelSize size) override { requests_.RequestSize(size); }
     bool isFullScreen() const override { return requests_.isFullScreen(); }
     void SetFullScreen(bool isFullScreen) override { requests_.RequestFullScreen(isFullScreen); }
@@ -34,8 +36,9 @@ public:
     /// Carries out the app's requests of the window.
     void BeginFrame();
 
-    /// After any event of the window: whoever changed it, drawing and the pointer follow.
-    void ReadWindowSize();
+    /// Whoever changed the window's size, the screen, drawing and the pointer follow, and this answers true. Other
+    /// events leave it alone, since reading the size asks the window system.
+    bool FollowSizeEvent(const SDL_Event& event);
 
     /// Where the screen lies in the window, in its real pixels.
     Rect viewport() const;
@@ -53,7 +56,8 @@ private:
         ~Video();
     };
 
-    PixelSize windowSize() const override { return windowSize_; }
+    bool IsSizeEvent(const SDL_Event& event) const;
+    void ReadWindowSize();
     void ResizeWindow(PixelSize size) override;
     void MakeWindowFullScreen(bool isFullScreen) override;
 

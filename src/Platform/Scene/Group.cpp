@@ -12,4 +12,17 @@ bool Group::AllowsInteraction(const Node& node) {
     return true;
 }
 
+float Group::AlphaOf(const Node& node) {
+    float alpha = 1;
+    for (const Node* current = &node; current; current = current->parent()) {
+        if (const Group* group = current->drawn().group) {
+            alpha *= group->alpha;
+            if (group->ignoresParentGroups) {
+                break;
+            }
+        }
+    }
+    return alpha;
+}
+
 } // namespace Platform

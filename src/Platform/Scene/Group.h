@@ -10,6 +10,9 @@ public:
     /// Whether the groups on and above the node leave its controls unmuted.
     static bool AllowsInteraction(const Node& node);
 
+    /// What the groups on and above the node multiply its graphics' alpha by.
+    static float AlphaOf(const Node& node);
+
     /// Multiplies down the tree. At 0 the subtree still takes hits.
     float alpha = 1;
 

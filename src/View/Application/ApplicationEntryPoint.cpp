@@ -5,6 +5,7 @@
 #include "KorvelUtilities/Logging/CrashReportingLogger.h"
 #include "KorvelUtilities/Threading/MainThread.h"
 #include "Platform/Core/Services/ICrashReports.h"
+#include "Platform/Core/Services/IDisplay.h"
 #include "Texts/Texts.h"
 #include "View/UIUtils/Objects.h"
 
@@ -61,6 +62,21 @@ void ApplicationEntryPoint::InitializeThirdPartyDependencies() {
 void ApplicationEntryPoint::LoadGamesAndSettings() {
     dependencies_->LoadStoredData();
     Texts::LoadTexts(dependencies_->settingsStore.language());
+    RestoreScreen();
+}
+
+void ApplicationEntryPoint::RestoreScreen() const {
+    if (!VarnelSettings::isDesktopPlatform()) {
+        return;
+    }
+    const VarnelSettingsStore& settings = dependencies_->settingsStore;
+    IDisplay& display = Engine::Current().services().display;
+    if (const auto resolution = settings.screenResolution()) {
+        display.SetResolution(*resolution);
+    }
+    if (settings.fullScreen()) {
+        display.SetFullScreen(true);
+    }
 }
 
 void ApplicationEntryPoint::InitializeSound() {

@@ -19,6 +19,8 @@ private:
 
     void InitializeThirdPartyDependencies();
     void LoadGamesAndSettings();
+    /// On a desktop, the window takes the resolution and full screen chosen before.
+    void RestoreScreen() const;
     void InitializeSound();
 
     std::shared_ptr<AppDependencies> dependencies_;

@@ -16,6 +16,9 @@ public:
 private:
     static Observable<Unit> DidLoadScene(const SceneType& scene);
 
+    void PushTransition(const SceneType& from, const SceneType& to,
+                        std::unique_ptr<KorvelUtilities::SceneKit::ISceneTransitionAnimator> animator,
+                        std::function<void()> onSceneLoaded);
     void KeepSignInsElsewhereForTheMenu();
     void InitializeIntroScene();
     void EnterMainMenuSceneFromIntro();
@@ -25,5 +28,8 @@ private:
     void EnterMainMenuSceneFromGame(MainMenuLocation location);
 
     KorvelUtilities::SceneKit::SceneTransitionController sceneTransitionController_;
+    /// Holds the input lock while transitions are under way.
+    DisposeBag transitionLock_;
+    int transitionCount_ = 0;
     DisposeBag disposables_;
 };

@@ -11,5 +11,4 @@ struct ResolutionData {
 
     /// For example "1920x1080".
     static std::string NameForResolution(Platform::PixelSize size);
-    static ResolutionData ScreenResolution();
 };

@@ -4,6 +4,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Services/IDisplay.h"
 #include "Platform/Core/Services/ISystem.h"
+#include "Platform/Streams/Observable.h"
 
 #include <algorithm>
 
@@ -69,6 +70,12 @@ float VarnelSettings::preferredTabletScaleFactor() {
 
 void VarnelSettings::ApplyToVarnel(const KorvelUtilities::UIKit::UIVarnel& uiVarnel, float scaleFactor) {
     uiVarnel.varnelScaler->SetScaleFactor(scaleFactor);
+}
+
+void VarnelSettings::KeepScaledToScreen(KorvelUtilities::UIKit::UIVarnel& uiVarnel) {
+    ApplyToVarnel(uiVarnel, preferredScaleFactor());
+    Platform::Engine::Current().screenSizeChanged().Subscribe(
+        uiVarnel, [&uiVarnel](Platform::PixelSize) { ApplyToVarnel(uiVarnel, preferredScaleFactor()); });
 }
 
 std::vector<ResolutionData> VarnelSettings::CalculateSupportedResolutions() {

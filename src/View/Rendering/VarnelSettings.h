@@ -41,6 +41,9 @@ public:
     static float preferredTabletScaleFactor();
     /// The root has its new size at once.
     static void ApplyToVarnel(const KorvelUtilities::UIKit::UIVarnel& uiVarnel, float scaleFactor);
+    /// Applies the preferred factor now, and again whenever the screen takes a new size, so that a scene built for
+    /// the old size is drawn at the new one's scale.
+    static void KeepScaledToScreen(KorvelUtilities::UIKit::UIVarnel& uiVarnel);
 
     /// In the display's order, each size once.
     static std::vector<ResolutionData> CalculateSupportedResolutions();

@@ -1,9 +1,11 @@
 #include "Controllers/AppDependencies.h"
 #include "Platform/Core/FileLink.h"
 #include "Support/App/MenuPlayer.h"
+#include "Support/Engine/Vec2Matcher.h"
 #include "View/Scenes/MainMenuScene/Controls/MainMenuCheckboxView.h"
 #include "View/Scenes/MainMenuScene/MainMenuScreens.h"
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
+#include "View/UIUtils/Objects.h"
 
 #include <gmock/gmock.h>
 
@@ -133,13 +135,14 @@ TEST_F(Options, ADesktopChangesItsResolutionAndGoesFullScreen) {
     Tap("Full screen/Button");
     EXPECT_TRUE(app.display.isWindowFullScreen);
     EXPECT_TRUE(IsChecked("Full screen"));
-    EXPECT_EQ(app.TextOf("Resolution/Selected value"), "1920x1080");
+    EXPECT_EQ(app.TextOf("Resolution/Selected value"), "1366x768") << "The size that the window takes when it leaves";
 
     // A full-screen window keeps the display's size, and takes the one chosen when it leaves.
     Tap("Language/Selected value/Button");
     Choose("Resolution", "1024x768");
     EXPECT_EQ(app.display.size, (PixelSize{1920, 1080}));
     EXPECT_TRUE(IsChecked("Full screen"));
+    EXPECT_EQ(app.TextOf("Resolution/Selected value"), "1024x768");
 
     Tap("Language/Selected value/Button");
     Tap("Resolution/Selected value/Button");
@@ -171,6 +174,53 @@ TEST_F(Options, TheMenuTakesTheSizeThatTheWindowGotAndNotTheOneAskedFor) {
     EXPECT_TRUE(isLaidOutFor({1600, 860}));
     Tap("Full screen/Button");
     EXPECT_FALSE(IsChecked("Full screen"));
+}
+
+/// A choice in the options, and what the menu shows once the window has answered it.
+struct ScreenStep {
+    std::optional<std::string> resolution;
+    PixelSize screen;
+    std::string shownResolution;
+    bool isFullScreen;
+};
+
+class LateWindow : public Options, public testing::WithParamInterface<int> {
+protected:
+    void Expect(const ScreenStep& step) {
+        EXPECT_EQ(app.display.size, step.screen);
+        EXPECT_EQ(app.TextOf("Resolution/Selected value"), step.shownResolution);
+        EXPECT_EQ(IsChecked("Full screen"), step.isFullScreen);
+        const UIVarnel& root = *Objects::mainMenuScene.uiVarnel;
+        EXPECT_FLOAT_EQ(root.varnelScaler->scaleFactor(), VarnelSettings::preferredScaleFactor()) << "Drawn scaled";
+        const Rect menu = MainMenuScreens::rootScreen()->view->node().worldBounds();
+        EXPECT_THAT(menu.origin, IsAt(0, 0));
+        EXPECT_THAT(menu.max(), IsAt(step.screen.width, step.screen.height));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, LateWindow, testing::Values(0, 18), [](const auto& info) {
+    return info.param == 0 ? std::string("AtOnce") : "After" + std::to_string(info.param) + "Frames";
+});
+
+TEST_P(LateWindow, TheMenuFollowsTheWindowWheneverItAnswersAndTheChoiceSurvivesARestart) {
+    app.system.desktop = true;
+    app.display.answerFrames = GetParam();
+    Launch();
+    for (const ScreenStep& step : std::vector<ScreenStep>{{"1024x768", {1024, 768}, "1024x768", false},
+                                                          {{}, {1920, 1080}, "1024x768", true},
+                                                          {"1600x900", {1920, 1080}, "1600x900", true},
+                                                          {{}, {1600, 900}, "1600x900", false},
+                                                          {{}, {1920, 1080}, "1600x900", true}}) {
+        SCOPED_TRACE(step.shownResolution + (step.isFullScreen ? " in full screen" : ""));
+        step.resolution ? Choose("Resolution", *step.resolution) : Tap("Full screen/Button");
+        Expect(step);
+    }
+
+    app.display.OpenNewWindow({1280, 720});
+    Relaunch();
+    Expect({{}, {1920, 1080}, "1600x900", true});
+    Tap("Full screen/Button");
+    Expect({{}, {1600, 900}, "1600x900", false});
 }
 
 TEST_F(Options, TheRulebookButtonOpensTheShippedPage) {

@@ -1,4 +1,6 @@
+#include "Platform/Scene/SceneManager.h"
 #include "Support/App/MenuTest.h"
+#include "View/Scenes/MainMenuScene/Controls/PaintingCreatorStandView.h"
 #include "View/Scenes/MainMenuScene/MoreGames/KorvelGameView.h"
 #include "View/Scenes/MainMenuScene/Root/MainMenuTabFactory.h"
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
@@ -16,6 +18,33 @@ protected:
     bool showsEasel() { return app.Find("Painting Creator Stand") != nullptr; }
     std::size_t popupCount() { return director().popupWindow->navigationController->navigationStack().size() - 1; }
 };
+
+TEST_F(RootMenu, NothingTakesATapOnTheFirstStartUntilTheMenuHasAppeared) {
+    app.Launch();
+    const auto hasAppeared = [this] {
+        return app.sceneName() == "mainMenu" && app.engine().scenes().loaded().size() == 1;
+    };
+    const auto easel = [] { return &MainMenuScreens::rootScreen()->paintingCreatorStandView->button->node(); };
+    ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(MainMenuSceneDirector::active); }));
+
+    // Each control in turn, as soon as it is there, until the easel pops out; that is held until the menu is still.
+    for (std::size_t tap = 0; !easel()->isActiveInHierarchy(); ++tap) {
+        const auto buttons = app.All<FilteredButton>();
+        buttons.empty() ? app.RunFrame() : app.TapAt(app.CenterOf(buttons[tap % buttons.size()]));
+    }
+    app.PressAt(app.CenterOf(easel()));
+    ASSERT_TRUE(app.RunUntil(hasAppeared));
+    app.Release();
+    app.Settle();
+
+    EXPECT_FALSE(MainMenuScreens::rootScreen()->openedTab());
+    EXPECT_EQ(director().flowWindow->navigationController->navigationStack().size(), 1U) << "The sandbox opened";
+    EXPECT_EQ(popupCount(), 0U);
+    EXPECT_TRUE(app.system.openedLinks.empty());
+    app.Tap(*easel());
+    app.Settle();
+    EXPECT_EQ(director().flowWindow->navigationController->navigationStack().size(), 2U);
+}
 
 TEST_F(RootMenu, ATabTakesThePlaceOfTheOptionsUntilItsBackButtonIsTapped) {
     app.display.lowInsets.x = 60;

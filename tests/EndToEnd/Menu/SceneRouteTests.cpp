@@ -1,7 +1,9 @@
 #include "Bundle/Sounds.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Support/App/MenuTest.h"
+#include "Support/Engine/Vec2Matcher.h"
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
+#include "View/UIUtils/Objects.h"
 
 #include <numeric>
 
@@ -59,6 +61,22 @@ TEST_F(SceneRoute, AGameKeepsTheDisplayAwakeAndLeavingItBringsBackTheMenuAndItsM
     player.Resume();
     player.LeaveGame();
     EXPECT_EQ(Node::liveCount(), nodesBefore);
+}
+
+TEST_F(SceneRoute, EverySceneTakesTheScaleOfASizeThatTheWindowTakesUnasked) {
+    const auto expectScaledTo = [this](const Ref<UIVarnel>& root, PixelSize size) {
+        app.display.ReportWindowSize(size);
+        app.RunFrames(2);
+        EXPECT_FLOAT_EQ(root->varnelScaler->scaleFactor(), VarnelSettings::preferredScaleFactor());
+        EXPECT_THAT(root->node().worldBounds().max(), IsAt(size.width, size.height));
+    };
+    app.Launch();
+    expectScaledTo(Objects::introScene.uiVarnel, {1600, 900});
+    player.WaitForMenu();
+    expectScaledTo(Objects::mainMenuScene.uiVarnel, {1024, 576});
+    StartGame();
+    player.WaitForGame();
+    expectScaledTo(Objects::gameScene.uiVarnel, {1920, 1080});
 }
 
 TEST_F(SceneRoute, AGameLeftWhileItIsStillComingInReturnsToTheResumeTab) {

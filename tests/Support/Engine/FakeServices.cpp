@@ -12,23 +12,62 @@ Rect FakeDisplay::safeArea() const {
     return Rect::Between(lowInsets, size.ToVec2() - highInsets);
 }
 
-void FakeDisplay::CarryOutRequests() {
-    size = requests.CarryOut(*this).value_or(size);
+void FakeDisplay::BeginFrame() {
+    ++frame_;
+    for (auto& answer : std::exchange(answers_, {})) {
+        if (answer.frame <= frame_) {
+            answer.carryOut();
+        } else {
+            answers_.push_back(std::move(answer));
+        }
+    }
+    requests().CarryOut(*this);
+}
+
+void FakeDisplay::ReportWindowSize(PixelSize windowSize) {
+    size = windowSize;
+    requests().FollowWindow(windowSize);
+}
+
+void FakeDisplay::OpenNewWindow(PixelSize windowSize) {
+    size = windowSize;
+    isWindowFullScreen = false;
+    answers_.clear();
+    requests_.reset();
 }
 
 void FakeDisplay::ResizeWindow(PixelSize newSize) {
-    (isWindowFullScreen ? windowedSize : size) = resizing(newSize);
+    AnswerLater([this, newSize] {
+        if (isWindowFullScreen) {
+            windowedSize = resizing(newSize);
+        } else {
+            ReportWindowSize(resizing(newSize));
+        }
+    });
 }
 
 void FakeDisplay::MakeWindowFullScreen(bool isFullScreen) {
-    if (refusesFullScreen || isFullScreen == isWindowFullScreen) {
-        return;
-    }
-    isWindowFullScreen = isFullScreen;
-    if (isFullScreen) {
-        windowedSize = std::exchange(size, fullScreenSize);
+    AnswerLater([this, isFullScreen] {
+        if (refusesFullScreen || isFullScreen == isWindowFullScreen) {
+            return;
+        }
+        isWindowFullScreen = isFullScreen;
+        if (isFullScreen) {
+            windowedSize = size;
+        }
+        ReportWindowSize(isFullScreen ? fullScreenSize : windowedSize);
+    });
+}
+
+WindowRequests& FakeDisplay::requests() const {
+    return requests_ ? *requests_ : requests_.emplace(size);
+}
+
+void FakeDisplay::AnswerLater(std::function<void()> carryOut) {
+    if (answerFrames == 0) {
+        carryOut();
     } else {
-        size = windowedSize;
+        answers_.push_back({frame_ + answerFrames, std::move(carryOut)});
     }
 }
 

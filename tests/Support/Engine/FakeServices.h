@@ -18,26 +18,40 @@
 
 // The device's services as plain data that a test sets and reads.
 
-/// A screen that is its window, with a window system that grants whatever the app asks unless a test says otherwise.
+/// A screen and its window, with a window system that grants whatever the app asks unless a test says otherwise. It
+/// answers at once or some frames later, and the screen takes each size that the window reports.
 struct FakeDisplay : Platform::IDisplay, Platform::IWindowSystem {
     Platform::PixelSize screenSize() const override { return size; }
     Platform::Rect safeArea() const override;
     Platform::ScreenOrientation orientation() const override { return currentOrientation; }
     std::vector<Platform::PixelSize> resolutions() const override { return modes; }
-    void SetResolution(Platform::PixelSize newSize) override { requests.RequestSize(newSize); }
-    bool isFullScreen() const override { return requests.isFullScreen(); }
-    void SetFullScreen(bool isFullScreen) override { requests.RequestFullScreen(isFullScreen); }
+    Platform::PixelSize resolution() const override { return requests().resolution(); }
+    void SetResolution(Platform::PixelSize newSize) override { requests().RequestSize(newSize); }
+    bool isFullScreen() const override { return requests().isFullScreen(); }
+    void SetFullScreen(bool isFullScreen) override { requests().RequestFullScreen(isFullScreen); }
     void SetSleepAllowed(bool isAllowed) override { isSleepAllowed = isAllowed; }
 
-    /// At the start of a frame, as the real window does.
-    void CarryOutRequests();
+    /// At the start of a frame, as the real window does: the answers that are due arrive, then the requests are
+    /// carried out.
+    void BeginFrame();
 
-    Platform::PixelSize windowSize() const override { return size; }
+    /// Whether a request waits to be carried out, or for its answer.
+    bool isBusy() const { return requests().isPending() || !answers_.empty(); }
+
+    /// As the player or the window manager does it, unasked.
+    void ReportWindowSize(Platform::PixelSize windowSize);
+
+    /// As at a new start of the app: a window of that size, out of full screen, that has been asked nothing.
+    void OpenNewWindow(Platform::PixelSize windowSize);
+
     void ResizeWindow(Platform::PixelSize newSize) override;
     void MakeWindowFullScreen(bool isFullScreen) override;
 
+    /// The screen's, and the window's as it last reported it.
     Platform::PixelSize size{1280, 720};
-    Platform::WindowRequests requests;
+
+    /// How many frames the window system takes to answer each request.
+    int answerFrames = 0;
 
     /// What the window system makes of a new size.
     std::function<Platform::PixelSize(Platform::PixelSize)> resizing = [](Platform::PixelSize asked) { return asked; };
@@ -54,6 +68,20 @@ struct FakeDisplay : Platform::IDisplay, Platform::IWindowSystem {
     Platform::ScreenOrientation currentOrientation = Platform::ScreenOrientation::LandscapeLeft;
     std::vector<Platform::PixelSize> modes{{1024, 768}, {1280, 720}, {1280, 720}, {1600, 900}, {1920, 1080}};
     bool isSleepAllowed = true;
+
+private:
+    struct PendingAnswer {
+        int frame;
+        std::function<void()> carryOut;
+    };
+
+    /// Made at first use, so that they start from the size that a test has given the window.
+    Platform::WindowRequests& requests() const;
+    void AnswerLater(std::function<void()> carryOut);
+
+    mutable std::optional<Platform::WindowRequests> requests_;
+    std::vector<PendingAnswer> answers_;
+    int frame_ = 0;
 };
 
 struct FakeSystem : Platform::ISystem {

@@ -52,7 +52,7 @@ std::string TestEngine::resourceFolder() {
 
 void TestEngine::RunFrame(double seconds) {
     engine_->workers().WaitUntilIdle();
-    display.CarryOutRequests();
+    display.BeginFrame();
     system.time += std::chrono::round<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
     const auto frame = [&] { engine_->RunFrame(engine_->now() + seconds); };
     frameWrapper ? frameWrapper(frame) : frame();
@@ -87,7 +87,7 @@ void TestEngine::Settle() {
             FAIL() << "The app never comes to rest";
         }
         RunFrame();
-        quietFrames = engine_->isSettled() ? quietFrames + 1 : 0;
+        quietFrames = engine_->isSettled() && !display.isBusy() ? quietFrames + 1 : 0;
     }
 }
 
@@ -128,7 +128,9 @@ void TestEngine::Start() {
 
 void TestEngine::RunNextNeededFrame(double deadline) {
     engine_->workers().WaitUntilIdle();
-    RunFrame(std::min(engine_->nextFrameTime().value_or(deadline), deadline) - engine_->now());
+    const double nextFrameTime =
+        display.isBusy() ? engine_->now() + frameSeconds : engine_->nextFrameTime().value_or(deadline);
+    RunFrame(std::min(nextFrameTime, deadline) - engine_->now());
 }
 
 std::vector<std::string> TestEngine::AllErrors() const {

@@ -42,6 +42,44 @@ TEST_F(Buttons, ATapUnderTheInputLockIsDroppedSilently) {
     EXPECT_EQ(clickCount(), 1);
 }
 
+TEST_F(Buttons, ATapCountsOnlyOnAButtonThatIsShownWhenItIsPressedAndWhenItIsLetGo) {
+    struct Case {
+        std::string name;
+        std::function<void()> beforePress;
+        std::function<void()> beforeRelease;
+        int taps;
+    };
+    const auto fade = [this](float alpha) { return [this, alpha] { button->varnelGroup->alpha = alpha; }; };
+    const auto scale = [this](float scale) { return [this, scale] { window->node().SetScale(scale); }; };
+    const auto lock = [this] { InteractionState::RegisterUninterruptableProcedure(window); };
+    const auto unlock = [this] { InteractionState::UnregisterUninterruptableProcedure(window); };
+    const auto nothing = [] {};
+    for (const Case& tap : std::vector<Case>{
+             {"shown", nothing, nothing, 1},
+             {"faded out", fade(0), nothing, 0},
+             {"fading in", fade(0.3f), nothing, 1},
+             {"faded out while held", nothing, fade(0), 0},
+             {"shown while held", fade(0), fade(1), 0},
+             {"shrunk to nothing", scale(0.01f), nothing, 0},
+             {"popping out", scale(0.6f), nothing, 1},
+             {"pressed under the lock", lock, unlock, 0},
+             {"locked while held", nothing, lock, 0},
+         }) {
+        SCOPED_TRACE(tap.name);
+        tapCount = 0;
+        tap.beforePress();
+        PressAt(CenterOf(button));
+        tap.beforeRelease();
+        Release();
+        EXPECT_EQ(tapCount, tap.taps);
+
+        fade(1)();
+        scale(1)();
+        unlock();
+        RunFor(0.2);
+    }
+}
+
 TEST_F(Buttons, ADisabledButtonStaysDimAndDeafWhenItIsShownAgain) {
     button->SetEnabled(false);
     button->SetVisible(false);

@@ -16,6 +16,11 @@ public:
     static void RegisterWhenStarted(const Tween& tween);
 
     static bool isInteractionForbidden();
+
+    /// Whether a tap on the node's control counts: only once the player can see it, and while nothing holds the lock.
+    /// The platform still hits a control that is faded out or shrunk to nothing, so that it keeps the tap from what
+    /// lies below; this drops the tap.
+    static bool TakesTapsOn(const Platform::Node& node);
 };
 
 } // namespace KorvelUtilities::UIKit

@@ -42,11 +42,7 @@ void GameToMainMenuSceneTransitionAnimator::ContinueTransition(Context& context)
         .Insert(0.3f, buttons)
         .OnComplete([&context] { context.transitionCompleted.OnNext(); });
 
-    // Taps wait until the menu has stopped moving by itself.
     if (mainMenuLocation_ == MainMenuLocation::ResumeTab) {
         sequence.Append(MainMenuSceneDirector::active->TransitionToTab(MainMenuRootOption::Resume));
-        InteractionState::RegisterUninterruptableProcedure(sequence);
-    } else {
-        InteractionState::RegisterUninterruptableProcedure(buttons);
     }
 }

@@ -46,7 +46,4 @@ void IntroToMainMenuSceneTransitionAnimator::ContinueTransition(Context& context
         .Append(intro.AnimateDisappear())
         .Append(AnimateMenuAppear(*MainMenuScreens::rootScreen(), intro))
         .OnComplete([&context] { context.transitionCompleted.OnNext(); });
-
-    // A tab that opened now would have the easel pop out on top of it.
-    InteractionState::RegisterUninterruptableProcedure(sequence);
 }

@@ -14,7 +14,7 @@ void IntroSceneInitializer::Awake() {
 
 void IntroSceneInitializer::Initialize() {
     UIVarnel& root = *Objects::introScene.uiVarnel;
-    VarnelSettings::ApplyToVarnel(root, VarnelSettings::preferredScaleFactor());
+    VarnelSettings::KeepScaledToScreen(root);
     IntroSceneDirector::active = CreateOwnedBy<IntroSceneDirector>(this);
     IntroSceneDirector::active->DisplayInitialScreen(root);
     AudioController::PlayMainMenuMusicUponEnteringGame(/*fadeDuration=*/3);

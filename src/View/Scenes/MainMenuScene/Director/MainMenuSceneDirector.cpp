@@ -24,6 +24,14 @@ void RestorePicker(DropdownPickerView& picker, bool isOpen, Vec2 contentOffset) 
     picker.SetContentOffset(contentOffset);
 }
 
+/// Gives the new tab's picker the open state and the scroll of the old one.
+std::function<void(OptionsMainMenuTabView&)> KeepPicker(DropdownPickerView* OptionsMainMenuTabView::*picker) {
+    const DropdownPickerView& old = *(optionsTab().*picker);
+    return [picker, isOpen = old.isDropdownPickerOpen(), offset = old.contentOffset()](OptionsMainMenuTabView& tab) {
+        RestorePicker(*(tab.*picker), isOpen, offset);
+    };
+}
+
 } // namespace
 
 MainMenuSceneDirector::MainMenuSceneDirector(UIVarnel& uiVarnel, AppDependencies& app)
@@ -36,6 +44,7 @@ void MainMenuSceneDirector::DisplayInitialScreen() {
     auto* root = Build<RootMainMenuScreen, RootMainMenuPresenter>(app_);
     flowWindow->navigationController->SetScreens({root});
     root->RestoreOriginalPosition().Complete();
+    Engine::Current().screenSizeChanged().Subscribe(root, [this](PixelSize) { FollowScreenSize(); });
 
     Timer(0.5).Subscribe(root, [this] { app_.server.userInfoUpdater.FetchAllUsernamesInActiveAndCachedGames(); });
     CreateOwnedBy<MainMenuAlerts>(flowWindow, *this, app_);
@@ -120,8 +129,22 @@ void MainMenuSceneDirector::ChangeScreenResolution(PixelSize newResolution, bool
     IDisplay& display = Engine::Current().services().display;
     display.SetResolution(newResolution);
     display.SetFullScreen(isFullScreen);
+    app_.settingsStore.SaveScreen(newResolution, isFullScreen);
     Rebuild([=](OptionsMainMenuTabView& options) {
         RestorePicker(*options.resolutionPickerView, shouldOpenResolutionPicker, contentOffset);
+    });
+}
+
+void MainMenuSceneDirector::FollowScreenSize() {
+    // The window may take its new size long after the Options tab asked for it, and the tab shows that size.
+    if (rootScreen()->openedTab() != MainMenuRootOption::Options) {
+        VarnelSettings::ApplyToVarnel(uiVarnel_, VarnelSettings::preferredScaleFactor());
+        return;
+    }
+    Rebuild([resolution = KeepPicker(&OptionsMainMenuTabView::resolutionPickerView),
+             language = KeepPicker(&OptionsMainMenuTabView::languagePickerView)](OptionsMainMenuTabView& options) {
+        resolution(options);
+        language(options);
     });
 }
 

@@ -35,7 +35,8 @@ public:
     Sequence TransitionToTab(MainMenuRootOption tab);
     Sequence MoveBackFromTabsInteraction();
 
-    /// Both rebuild the menu in the next frame, and return to the Options tab with the picker as it was.
+    /// Both rebuild the menu in the next frame, and return to the Options tab with the picker as it was. The screen's
+    /// size and full-screen state are stored, for the next start.
     void ChangeLanguage(const LanguageData& newLanguage, bool shouldOpenLanguagePicker, Vec2 contentOffset);
     void ChangeScreenResolution(PixelSize newResolution, bool isFullScreen, bool shouldOpenResolutionPicker,
                                 Vec2 contentOffset);
@@ -116,6 +117,9 @@ private:
 
     void CreateWindows();
     void Rebuild(std::function<void(OptionsMainMenuTabView&)> restoreOptions);
+
+    /// Whenever the window gets round to a new size.
+    void FollowScreenSize();
 
     /// Catches up with the games that came or went while the options were out of sight.
     void UpdateResumeButtonLater();

@@ -83,8 +83,9 @@ void OptionsMainMenuTabPresenter::BindLanguage() {
 
 void OptionsMainMenuTabPresenter::BindScreen() {
     DropdownPickerView* picker = view_->resolutionPickerView;
+    // In full screen it shows the size that the window takes when it leaves.
     picker->SetOptions(NamesOf(VarnelSettings::CalculateSupportedResolutions()),
-                       ResolutionData::ScreenResolution().name);
+                       ResolutionData::NameForResolution(display().resolution()));
     ToggleOnTap(picker, /*other=*/view_->languagePickerView);
 
     picker->itemTapped().Subscribe(view_->disposables, [this, picker](const std::string& name) {
@@ -94,7 +95,7 @@ void OptionsMainMenuTabPresenter::BindScreen() {
 
     view_->fullScreenCheckboxView->SetCheckboxImage(display().isFullScreen());
     view_->fullScreenCheckboxView->checkmarkButtonTapped().Subscribe(view_->disposables, [this, picker] {
-        director_.ChangeScreenResolution(display().screenSize(), !display().isFullScreen(),
+        director_.ChangeScreenResolution(display().resolution(), !display().isFullScreen(),
                                          picker->isDropdownPickerOpen(), picker->contentOffset());
     });
 }

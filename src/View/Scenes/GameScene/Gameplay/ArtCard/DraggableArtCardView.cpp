@@ -81,7 +81,7 @@ void DraggableArtCardView::Release() {
 }
 
 bool DraggableArtCardView::acceptsInput() const {
-    return IsInteractable() && draggingEnabled && draggingDelegate && !InteractionState::isInteractionForbidden();
+    return IsInteractable() && draggingEnabled && draggingDelegate && InteractionState::TakesTapsOn(node());
 }
 
 void DraggableArtCardView::OnTap() {
