@@ -146,7 +146,11 @@ TEST_F(Stores, AnUnreadableTokenFileIsDeletedAndSignsTheUserOut) {
     for (const auto& bytes : std::vector<std::string>{tampered, sealed.substr(0, 10), "", "not JSON",
                                                       R"({"version":0})", R"({"version":0,"data":null})"}) {
         File::WriteAllBytes(path, bytes);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(LoadToken(), std::nullopt) << bytes;
+        // Nothing of what the file held, which may be the token itself.
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex(".*: Cannot understand " + path.string() + ", so what it held is lost\n"));
         EXPECT_FALSE(exists(path)) << bytes;
     }
 }
