@@ -273,15 +273,8 @@ TEST_F(DataFolder, WhatStandsInAStoredFilesPlaceIsLoggedSaidAtOnceAndLeftThereAn
     app.AllowError("UnreadableStoredFile");
     app.AllowError("UnreadableFinishedGame");
     app.AllowError("FinishedGameNotCached");
-    // One of each refusal: a link to a pipe, say, is refused below the stores as a pipe is.
-    std::vector<FileStandIn> standIns;
-    for (const auto& standIn : FileStandIns()) {
-        if (std::ranges::none_of(standIns, [&](const auto& kept) { return kept.error == standIn.error; })) {
-            standIns.push_back(standIn);
-        }
-    }
     for (const auto& [file, bytes] : stored) {
-        for (const auto& standIn : standIns) {
+        for (const auto& standIn : FileStandIns()) {
             SCOPED_TRACE(file.filename().string() + " as " + standIn.name);
             Restore(app.dataFolder(), stored);
             standIn.Replace(file);

@@ -115,10 +115,16 @@ inline const std::vector<FileLinkStandIn>& FileLinkStandIns() {
     return links;
 }
 
-/// The bytes at the end of a link, through every link. Nothing is read that is no regular file, which might wait.
+/// The bytes at the end of a link, through every link. Nothing is read that is no regular file, which might wait,
+/// nor a stand-in as large as the sparse gigabyte, which would take minutes under the sanitizers.
 inline std::string BytesBehind(const std::filesystem::path& path) {
-    if (std::error_code unreachable; !std::filesystem::is_regular_file(path, unreachable)) {
+    constexpr std::uintmax_t largestStoredFile = 16 * 1024 * 1024;
+    std::error_code unreachable;
+    if (!std::filesystem::is_regular_file(path, unreachable)) {
         return "(no file)";
+    }
+    if (std::filesystem::file_size(path, unreachable) > largestStoredFile) {
+        return "(too large)";
     }
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
