@@ -71,8 +71,11 @@ class RunningApp:
     def log(self):
         return self._log_file.read_bytes()[self._log_start:].decode(errors="replace") if self._log_file.exists() else ""
 
+    def output(self):
+        return self._output_file.read_text()
+
     def expect_no_complaints(self):
-        expect(not self._output_file.read_text(), "The app printed something")
+        expect(not self.output(), "The app printed something")
         expect("FATAL]" not in self.log(), "The app recorded a fault")
 
     def screen(self):
@@ -118,6 +121,9 @@ class RunningApp:
     def click_and_go_on(self, x, y):
         """Returns while what the click has set off is still under way."""
         output_of("xdotool", "mousemove", "--window", self._window(), x, y, "click", 1)
+
+    def type(self, text):
+        output_of("xdotool", "type", "--window", self._window(), text)
 
     def seconds_to_end_on_signal(self):
         """Sends what a desktop sends at log-out, and times the end, whatever the app was doing."""

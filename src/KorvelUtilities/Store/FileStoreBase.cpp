@@ -3,6 +3,7 @@
 #include "KorvelUtilities/Base/IO/File.h"
 #include "KorvelUtilities/Logging/KVLog.h"
 #include "KorvelUtilities/Threading/MainThread.h"
+#include "Platform/Core/StandardError.h"
 
 #include <system_error>
 
@@ -12,10 +13,12 @@ using Threading::MainThread;
 
 FileStoreBase::FileStoreBase(std::filesystem::path dataPath, std::size_t maxSize,
                              std::unique_ptr<Security::IEncryptor> encryptor)
-    : dataPath_(std::move(dataPath)), maxSize_(maxSize), encryptor_(std::move(encryptor)) {}
+    : dataPath_(std::move(dataPath)), maxSize_(maxSize), encryptor_(std::move(encryptor)),
+      isFileLeftAlone_(!IsEncryptorLasting()) {}
 
 void FileStoreBase::Load() {
     FinishPendingSave();
+    isFileLeftAlone_ = !IsEncryptorLasting();
     std::string bytes;
     try {
         bytes = Base::File::ReadStoredFile(dataPath_, maxSize_);
@@ -24,6 +27,8 @@ void FileStoreBase::Load() {
         if (error.code() == std::errc::no_such_file_or_directory) {
             Save();
         } else {
+            isFileLeftAlone_ = true;
+            Platform::SayOnStandardError(std::string(error.what()) + "; it is left as it is");
             Logging::KVLog::LogException(error);
         }
         return;
@@ -57,20 +62,30 @@ void FileStoreBase::SaveAsync(std::function<void()> onComplete) {
 
 void FileStoreBase::Delete() {
     FinishPendingSave();
-    Base::File::Remove(dataPath_);
+    if (!isFileLeftAlone_) {
+        Base::File::Remove(dataPath_);
+    }
 }
 
 void FileStoreBase::LoadFrom(const std::string& bytes) {
     try {
         DeserializeData(encryptor_ ? encryptor_->Decrypt(bytes) : bytes);
     } catch (const std::exception&) {
+        // Never the error's own words, which may quote what the file holds.
+        Platform::SayOnStandardError(isFileLeftAlone_
+                                         ? "Cannot read " + dataPath_.string() + " without its key; it is left as it is"
+                                         : "Cannot understand " + dataPath_.string() + ", so what it held is lost");
         HandleDataDeserializationFailedDuringLoad();
     }
 }
 
 std::optional<std::string> FileStoreBase::BytesToSave() const {
-    auto text = enableSave_ ? SerializeData() : std::nullopt;
+    auto text = enableSave_ && !isFileLeftAlone_ ? SerializeData() : std::nullopt;
     return text && encryptor_ ? encryptor_->Encrypt(*text) : text;
+}
+
+bool FileStoreBase::IsEncryptorLasting() const {
+    return !encryptor_ || encryptor_->isLasting();
 }
 
 void FileStoreBase::FinishPendingSave() {

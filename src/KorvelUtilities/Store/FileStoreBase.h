@@ -20,17 +20,19 @@ public:
     virtual ~FileStoreBase() = default;
 
     /// Reads the file, or creates it from fresh data when it is missing. A file that the system cannot read, that is
-    /// no regular file, or that is larger than the store's data can be, is logged and left in place, and the store
-    /// goes on with fresh data.
+    /// no regular file, or that is larger than the store's data can be, is logged and left exactly as it is, for it
+    /// may only be out of reach for now: the store goes on with fresh data, which lasts for this run. So does all that
+    /// an encryptor protects which is not lasting. Each such fault is also said on the standard error.
     void Load();
 
-    /// Replaces the file in one step, and throws when the disk refuses. A store that holds nothing writes nothing.
+    /// Replaces the file in one step, and throws when the disk refuses. A store that holds nothing, or whose file is
+    /// left alone, writes nothing.
     void Save();
 
     /// Writes the data as it is now on a worker. `onComplete`, or the error, comes back on the main thread.
     void SaveAsync(std::function<void()> onComplete = {});
 
-    /// Leaves the data in memory. A missing file is no error.
+    /// Leaves the data in memory. A missing file is no error, and a file left alone stays.
     void Delete();
 
     const std::filesystem::path& dataPath() const { return dataPath_; }
@@ -55,12 +57,15 @@ private:
 
     void LoadFrom(const std::string& bytes);
     std::optional<std::string> BytesToSave() const;
+    bool IsEncryptorLasting() const;
     void FinishPendingSave();
 
     std::filesystem::path dataPath_;
     std::size_t maxSize_;
     std::unique_ptr<Security::IEncryptor> encryptor_;
     bool enableSave_ = true;
+    /// Its file exists but cannot be read now, or only under a lasting key: nothing may take its place in this run.
+    bool isFileLeftAlone_;
     std::jthread pendingSave_;
 };
 

@@ -123,7 +123,7 @@ std::string ReadingStoredFile(Read read) {
     }
 }
 
-/// A folder, a link and the kinds of file that could make a reader wait for ever, or have an effect of their own.
+/// A folder and the kinds of file that could make a reader wait for ever, or have an effect of their own.
 void RefuseUnlessRegular(const fs::path& path, mode_t mode) {
     if (S_ISREG(mode)) {
         return;
@@ -131,26 +131,51 @@ void RefuseUnlessRegular(const fs::path& path, mode_t mode) {
     if (S_ISDIR(mode)) {
         Refuse(path, std::errc::is_a_directory, "a folder where a file belongs");
     }
-    if (S_ISLNK(mode)) {
-        Refuse(path, std::errc::too_many_symbolic_link_levels, "a link where a file belongs");
-    }
     Refuse(path, std::errc::not_supported,
            S_ISFIFO(mode) ? "a pipe where a file belongs" : "a device or socket where a file belongs");
 }
 
-/// The entry is looked at before it is opened, so that no device is ever opened, and once it is open, in case it
-/// was swapped in between.
-Descriptor OpenStoredFile(const fs::path& path) {
-    struct stat entry {};
-    while (::lstat(path.c_str(), &entry) != 0) {
-        if (errno != EINTR) {
-            throw std::system_error(errno, std::generic_category(), "Cannot read " + path.string());
+/// What the path finally names, through any links. A link that names nothing is no missing file: it stands for one
+/// that may only be out of reach for now.
+struct stat StatusThroughLinks(const fs::path& path) {
+    struct stat status {};
+    while (::stat(path.c_str(), &status) != 0) {
+        const int error = errno;
+        if (error == EINTR) {
+            continue;
         }
+        if (struct stat entry{}; error == ENOENT && ::lstat(path.c_str(), &entry) == 0) {
+            Refuse(path, std::errc::no_link, "a link to nothing");
+        }
+        if (error == ELOOP) {
+            Refuse(path, std::errc::too_many_symbolic_link_levels, "a loop of links");
+        }
+        throw std::system_error(error, std::generic_category(), "Cannot read " + path.string());
     }
-    RefuseUnlessRegular(path, entry.st_mode);
-    Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    return status;
+}
+
+/// What the entry names is looked at before it is opened, so that no device is ever opened, and once it is open, in
+/// case it was swapped in between.
+Descriptor OpenStoredFile(const fs::path& path) {
+    RefuseUnlessRegular(path, StatusThroughLinks(path).st_mode);
+    Descriptor file(path, O_RDONLY | O_NONBLOCK);
     RefuseUnlessRegular(path, file.Status().st_mode);
     return file;
+}
+
+/// Where a write through the links at the path ends: the file that they finally name, which need not exist yet.
+fs::path FinalTarget(fs::path path) {
+    // As many as the system follows.
+    constexpr int maxLinks = 40;
+    for (int links = 0; links <= maxLinks; ++links) {
+        struct stat entry {};
+        if (::lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) {
+            return path;
+        }
+        path = path.parent_path() / fs::read_symlink(path);
+    }
+    throw std::system_error(ELOOP, std::generic_category(), "Cannot write " + path.string());
 }
 
 [[noreturn]] void RefuseSize(const fs::path& path, std::size_t maxSize) {
@@ -190,7 +215,8 @@ std::string ReadStoredFileTail(const fs::path& path, std::size_t maxSize) {
 }
 
 void WriteAllBytes(const fs::path& path, std::string_view bytes) {
-    const auto temporaryPath = TemporaryPathFor(path);
+    const fs::path target = FinalTarget(path);
+    const auto temporaryPath = TemporaryPathFor(target);
     try {
         // What an interrupted write left, or whatever else took the name: the new file is made afresh, so that no
         // link is followed and no pipe waited on.
@@ -198,12 +224,12 @@ void WriteAllBytes(const fs::path& path, std::string_view bytes) {
         const Descriptor file(temporaryPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         file.WriteAll(bytes);
         file.Sync();
-        fs::rename(temporaryPath, path);
+        fs::rename(temporaryPath, target);
     } catch (const std::system_error&) {
         ::unlink(temporaryPath.c_str());
         throw;
     }
-    Descriptor(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    Descriptor(fs::absolute(target).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
     ++syncedWriteCount;
 }
 

@@ -24,21 +24,24 @@ private:
 /// For the app's own resources. What the data folder holds is read with `ReadStoredFile`.
 std::string ReadAllBytes(const std::filesystem::path& path);
 
-/// Reads a file of the data folder, where anything may stand in a file's place: a pipe, a device, a folder, a link,
-/// or a file far larger than the app ever writes. Only a regular file of at most `maxSize` bytes is read, and nothing
-/// waits for a writer; for anything else an `UnreadableStoredFile` says what stood there.
+/// Reads a file of the data folder, where anything may stand in a file's place: a pipe, a device, a folder, or a file
+/// far larger than the app ever writes. A link is followed, and only a regular file of at most `maxSize` bytes at its
+/// end is read, and nothing waits for a writer; for anything else an `UnreadableStoredFile` says what stood there.
+/// Only a missing entry gives `no_such_file_or_directory`: a link to nothing is unreadable, not missing.
 std::string ReadStoredFile(const std::filesystem::path& path, std::size_t maxSize);
 
 /// The last `maxSize` bytes, or fewer, of a regular file of the data folder, checked as `ReadStoredFile` checks it.
 std::string ReadStoredFileTail(const std::filesystem::path& path, std::size_t maxSize);
 
 /// Replaces the file in one step: a kill, a power cut or a full disk leaves the old content whole.
-/// Only the owner may read the new file. Whatever stood at the path, a link or a pipe too, is replaced, never written
-/// into; a folder there, or at the name of its temporary copy, makes it throw.
+/// Only the owner may read the new file. A link stays, and what it finally names is replaced in the same way, beside
+/// it. Whatever else stood there, a pipe too, is replaced, never written into; a folder there, or at the name of its
+/// temporary copy, makes it throw.
 void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
 
-/// Removes a file, or a link or pipe in its place, but never a folder, which was not the app's to remove. A missing
-/// file is no error; others throw `std::system_error`.
+/// Removes a file, or a link or pipe in its place, but never a folder, which was not the app's to remove. Of a link
+/// only the link goes, and what it names stays. A missing file is no error; others throw
+/// `std::system_error`.
 void Remove(const std::filesystem::path& path);
 
 /// How many files `WriteAllBytes` has synced to the disk in this process, so that a measurement can tell the frames

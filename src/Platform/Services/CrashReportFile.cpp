@@ -2,6 +2,7 @@
 
 #include "Platform/Core/File.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/StandardError.h"
 
 #include <fcntl.h>
 #include <fmt/chrono.h>
@@ -22,7 +23,7 @@ std::terminate_handler previousHandler = nullptr;
 
 /// Whether it is now empty.
 bool EmptyIfRegular(const fs::path& path) {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     return file.isOpen() && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && ftruncate(file.get(), 0) == 0;
 }
@@ -32,6 +33,9 @@ bool EmptyIfRegular(const fs::path& path) {
 CrashReportFile::CrashReportFile(const fs::path& dataFolder, std::size_t maxSize)
     : path_(dataFolder / fileName), maxSize_(maxSize) {
     Open();
+    if (!file_.isOpen()) {
+        SayOnStandardError("Cannot write " + path_.string() + "; no crash report is kept");
+    }
 }
 
 CrashReportFile::~CrashReportFile() {
@@ -80,9 +84,9 @@ void CrashReportFile::RecordTermination() {
 }
 
 void CrashReportFile::Open() {
-    // Without waiting for a pipe's reader, and without following a link to somebody else's file.
-    file_ = FileDescriptor(
-        open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    // Without waiting for a pipe's reader. Through a link, only to a regular file.
+    file_ =
+        FileDescriptor(open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
     struct stat status {};
     if (file_.isOpen() && (fstat(file_.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
         file_ = FileDescriptor(-1);

@@ -11,7 +11,8 @@
 namespace Platform {
 
 /// Keeps log lines and records in one file of the data folder. At its size limit the older half goes. Only a regular
-/// file is written to: with anything else in its place the reports cannot be kept, and say so.
+/// file, or what a link there names, is written to: with anything else in its place the reports cannot be kept, and
+/// say so.
 class CrashReportFile final : public ICrashReports {
 public:
     static constexpr std::string_view fileName = "crash-reports.log";

@@ -1,6 +1,7 @@
 #include "Platform/Services/KeyStorage.h"
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/StandardError.h"
 #include "Platform/Services/RandomSecret.h"
 
 #include <system_error>
@@ -24,13 +25,15 @@ KeyStorage::KeyStorage(std::filesystem::path dataFolder, std::unique_ptr<IKeyrin
 std::optional<std::vector<std::uint8_t>> KeyStorage::LoadOrCreateKey(const std::string& name, std::size_t size) {
     try {
         const std::filesystem::path file = dataFolder_ / (name + ".key");
-        if (!exists(file)) {
+        // A link to nothing is a key file too, perhaps out of reach for now.
+        if (!exists(symlink_status(file))) {
             if (auto key = KeyInKeyring(*keyring_, dataFolder_ / name, size)) {
                 return key;
             }
         }
         return LoadOrCreateSecret(file, size);
     } catch (const std::system_error& error) {
+        SayOnStandardError(std::string(error.what()) + "; a key serves this run only");
         Log(LogKind::Warning, std::string("No key can be kept. ") + error.what());
         return std::nullopt;
     }

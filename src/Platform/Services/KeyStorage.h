@@ -8,7 +8,8 @@
 namespace Platform {
 
 /// Keeps a data folder's keys in the desktop keyring. Where none answers, a key goes into an owner-only file of that
-/// folder, and stays there: a keyring that turns up later would not know it.
+/// folder, and stays there: a keyring that turns up later would not know it. A key file that exists but cannot be read
+/// is left as it is, and no key is given: what the key protects must then outlast this run untouched.
 class KeyStorage final : public IKeyStorage {
 public:
     explicit KeyStorage(std::filesystem::path dataFolder, std::unique_ptr<IKeyring> keyring = CreateDesktopKeyring());

@@ -1,7 +1,7 @@
 #include "Platform/Services/RandomSecret.h"
 
 #include "Platform/Core/File.h"
-#include "Platform/Core/Log.h"
+#include "Platform/Core/StandardError.h"
 
 #include <sodium.h>
 
@@ -15,14 +15,15 @@ namespace {
 /// A secret is a few dozen hexadecimal digits; an editor may have added line ends.
 constexpr std::size_t maxSecretFileSize = 1 << 10;
 
-std::optional<Secret> StoredSecret(const std::filesystem::path& file, std::size_t size) {
+/// None when the file is missing.
+std::optional<std::string> StoredText(const std::filesystem::path& file) {
     try {
-        return DecodeSecret(File::ReadStoredFile(file, maxSecretFileSize), size);
+        return File::ReadStoredFile(file, maxSecretFileSize);
     } catch (const std::system_error& error) {
-        if (error.code() != std::errc::no_such_file_or_directory) {
-            Log(LogKind::Error, std::string("UnreadableStoredFile: ") + error.what());
+        if (error.code() == std::errc::no_such_file_or_directory) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        throw;
     }
 }
 
@@ -52,11 +53,15 @@ std::optional<Secret> DecodeSecret(std::string_view text, std::size_t size) {
 }
 
 Secret LoadOrCreateSecret(const std::filesystem::path& file, std::size_t size) {
-    if (auto stored = StoredSecret(file, size)) {
+    const auto text = StoredText(file);
+    if (auto stored = text ? DecodeSecret(*text, size) : std::nullopt) {
         return std::move(*stored);
     }
     Secret secret = NewSecret(size);
     File::WriteAllBytes(file, EncodeSecret(secret));
+    if (text) {
+        SayOnStandardError("Made " + file.string() + " anew, as it held no secret that could be read");
+    }
     return secret;
 }
 

@@ -19,8 +19,9 @@ std::string EncodeSecret(const Secret& secret);
 /// None unless the text holds a secret of exactly that size.
 std::optional<Secret> DecodeSecret(std::string_view text, std::size_t size);
 
-/// The secret in an owner-only file. A missing or damaged file gets a new one, and so does anything else that stands
-/// in its place, which is logged. Throws `std::system_error` when the new one cannot be stored.
+/// The secret in an owner-only file, through a link too. A missing file gets a new one, and so does one whose content
+/// is no such secret, which is said on the standard error. One that exists but cannot be read is left exactly as it
+/// is, and throws `File::UnreadableStoredFile`; `std::system_error` when a new one cannot be stored.
 Secret LoadOrCreateSecret(const std::filesystem::path& file, std::size_t size);
 
 } // namespace Platform

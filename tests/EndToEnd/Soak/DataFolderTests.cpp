@@ -1,3 +1,4 @@
+#include "KorvelUtilities/BGEngine/Controllers/Server/Store/ServerStore.h"
 #include "KorvelUtilities/Base/IO/File.h"
 #include "KorvelUtilities/Logging/CrashReportingLogger.h"
 #include "Support/App/GamePlayer.h"
@@ -85,6 +86,12 @@ protected:
     }
 
     int AnyColumn() { return hands.Next(GameConstants::numberOfCardsInMarket); }
+
+    std::optional<std::string> StoredToken() {
+        KorvelUtilities::Server::ServerStore store(AppDependencies::active().fileSystem.authDataPath(), app.keyStorage);
+        store.Load();
+        return store.loginToken();
+    }
 
     /// The settings, the token, a game under way, and in the cache a finished game of each kind.
     FolderContents FillWithEveryKindOfFile() {
@@ -259,7 +266,7 @@ TEST_F(DataFolder, NoStoredFileCutShortOrChangedStopsTheStart) {
     }
 }
 
-TEST_F(DataFolder, WhatStandsInAStoredFilesPlaceIsLoggedAndLeftThereAndTheStartGoesOn) {
+TEST_F(DataFolder, WhatStandsInAStoredFilesPlaceIsLoggedSaidAtOnceAndLeftThereAndTheStartGoesOn) {
     const FolderContents stored = FillWithEveryKindOfFile();
     ASSERT_EQ(stored.size(), 5U);
 
@@ -272,7 +279,9 @@ TEST_F(DataFolder, WhatStandsInAStoredFilesPlaceIsLoggedAndLeftThereAndTheStartG
             Restore(app.dataFolder(), stored);
             standIn.Replace(file);
             const auto before = EntryAt(file);
+            const auto targetBefore = EntryAt(LinkTargetOf(file));
 
+            testing::internal::CaptureStderr();
             app.Restart();
             // Crash reporting starts a frame after the files are read; here it hears of them too.
             KorvelUtilities::Logging::CrashReportingLogger::Initialize();
@@ -281,11 +290,12 @@ TEST_F(DataFolder, WhatStandsInAStoredFilesPlaceIsLoggedAndLeftThereAndTheStartG
             menu.WaitForMenu();
             menu.OpenTab(MainMenuRootOption::Play);
             menu.CloseTab();
+            const std::string said = testing::internal::GetCapturedStderr();
 
-            // A finished game is fetched again and stored anew, in place of what stood there.
-            const bool isStoredAnew =
-                EntryAt(file).first == fs::file_type::regular && File::ReadAllBytes(file) == bytes;
-            EXPECT_TRUE(EntryAt(file) == before || isStoredAnew);
+            // A finished game is fetched again and stored anew, in place of what stood there or through its link.
+            const bool isStoredAnew = BytesBehind(file) == bytes;
+            EXPECT_TRUE(EntryAt(file) == before || (isStoredAnew && !fs::is_directory(fs::symlink_status(file))));
+            EXPECT_TRUE(EntryAt(LinkTargetOf(file)) == targetBefore || isStoredAnew);
             const auto records = app.crashReports.records();
             EXPECT_TRUE(std::any_of(records.begin() + static_cast<std::ptrdiff_t>(earlierRecords), records.end(),
                                     [&](const std::string& record) {
@@ -293,11 +303,51 @@ TEST_F(DataFolder, WhatStandsInAStoredFilesPlaceIsLoggedAndLeftThereAndTheStartG
                                                record.find(file.string()) != std::string::npos;
                                     }))
                 << "No record names the fault and the file";
-            if (const fs::path target = file.string() + std::string(linkTargetSuffix); exists(target)) {
-                EXPECT_EQ(File::ReadAllBytes(target), "somebody else's");
-            }
+            EXPECT_THAT(said,
+                        testing::ContainsRegex("Cannot read " + file.string() + "[,:] .*; it is left as it is\n"));
             ASSERT_FALSE(HasFailure());
         }
+    }
+}
+
+TEST_F(DataFolder, StoredFilesLinkedFromElsewhereAreReadAndWrittenThroughLinksThatStay) {
+    FillWithEveryKindOfFile();
+    menu.OpenTab(MainMenuRootOption::Profile);
+    ProfilePlayer(app).CreateAccount("ada@example.org", "a password of some length");
+    const auto token = StoredToken();
+    ASSERT_TRUE(token);
+    Kill();
+    menu.WaitForMenu();
+    const FolderContents stored = ContentsOf(app.dataFolder());
+    const fs::path settings = AppDependencies::active().fileSystem.playerSettingsPath();
+
+    for (const auto& link : FileLinkStandIns()) {
+        SCOPED_TRACE(link.name);
+        Restore(app.dataFolder(), stored);
+        for (const auto& [file, bytes] : stored) {
+            link.Replace(file, bytes);
+        }
+        testing::internal::CaptureStderr();
+        Kill();
+        ProfilePlayer(app).WaitForServer();
+        EXPECT_TRUE(AppDependencies::active().server.userStateController.isUserLoggedIn());
+        ResumeGame();
+        player.PlayTurn();
+        menu.LeaveGame();
+        menu.OpenTab(MainMenuRootOption::Options);
+        app.Tap("Auto-end turn/Button");
+        app.Settle();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+        Kill();
+        ExpectResumedAtLastEndedTurn();
+        EXPECT_TRUE(AppDependencies::active().settingsStore.autoEndTurn());
+        EXPECT_EQ(StoredToken(), token);
+        for (const auto& [file, bytes] : stored) {
+            EXPECT_TRUE(fs::is_symlink(file)) << file;
+        }
+        EXPECT_NE(BytesBehind(settings), stored.at(settings));
+        ASSERT_FALSE(HasFailure());
     }
 }
 

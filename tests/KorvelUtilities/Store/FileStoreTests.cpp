@@ -2,6 +2,7 @@
 #include "KorvelUtilities/Base/IO/File.h"
 #include "KorvelUtilities/Logging/CrashReportingLogger.h"
 #include "Support/Engine/DiskLimits.h"
+#include "Support/Engine/FileStandIns.h"
 #include "Support/Engine/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +78,43 @@ TEST_F(Stores, AFileThatTheSystemCannotReadIsLoggedAndLeftInPlace) {
     EXPECT_TRUE(is_directory(path));
 }
 
+TEST_F(Stores, NothingTakesThePlaceOfAFileThatCannotBeReadNowAndItIsSaidAtOnce) {
+    test.AllowError("store.dat");
+    for (const auto& standIn : FileStandIns()) {
+        SCOPED_TRACE(standIn.name);
+        standIn.Replace(path);
+        const auto before = EntryAt(path);
+        const auto targetBefore = EntryAt(LinkTargetOf(path));
+        testing::internal::CaptureStderr();
+        NameStore store(path);
+        store.Load();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::ContainsRegex("Cannot read " + path.string() + ".*; it is left as it is\n$"));
+
+        store.data() = {"Ada"};
+        store.Save();
+        store.SaveAsync();
+        store.Delete();
+        EXPECT_EQ(EntryAt(path), before);
+        EXPECT_EQ(EntryAt(LinkTargetOf(path)), targetBefore);
+        ClearStandIn(path);
+    }
+}
+
+TEST_F(Stores, ALinkedFileIsReadAndWrittenThroughItsLink) {
+    SaveToken("secret");
+    const std::string sealed = File::ReadAllBytes(path);
+    for (const auto& link : FileLinkStandIns()) {
+        SCOPED_TRACE(link.name);
+        link.Replace(path, sealed);
+        EXPECT_EQ(LoadToken(), "secret");
+        SaveToken("renewed");
+        EXPECT_TRUE(is_symlink(path));
+        EXPECT_EQ(LoadToken(), "renewed");
+        SaveToken("secret");
+    }
+}
+
 TEST_F(Stores, SavingOnAWorkerWritesTheDataAsItWasAndReportsOnTheMainThread) {
     NameStore store(path);
     store.data() = {"Ada"};
@@ -108,7 +146,11 @@ TEST_F(Stores, AnUnreadableTokenFileIsDeletedAndSignsTheUserOut) {
     for (const auto& bytes : std::vector<std::string>{tampered, sealed.substr(0, 10), "", "not JSON",
                                                       R"({"version":0})", R"({"version":0,"data":null})"}) {
         File::WriteAllBytes(path, bytes);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(LoadToken(), std::nullopt) << bytes;
+        // Nothing of what the file held, which may be the token itself.
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex(".*: Cannot understand " + path.string() + ", so what it held is lost\n"));
         EXPECT_FALSE(exists(path)) << bytes;
     }
 }
@@ -116,8 +158,24 @@ TEST_F(Stores, AnUnreadableTokenFileIsDeletedAndSignsTheUserOut) {
 TEST_F(Stores, WithoutKeyStorageTheTokenIsLostRatherThanExposed) {
     test.keyStorage.isAvailable = false;
     SaveToken("secret");
-    EXPECT_THAT(File::ReadAllBytes(path), Not(HasSubstr("secret")));
+    EXPECT_FALSE(exists(path));
     EXPECT_EQ(LoadToken(), std::nullopt);
+}
+
+TEST_F(Stores, WithoutItsKeyATokenFileIsLeftForTheRunThatHasItsKeyAgain) {
+    SaveToken("secret");
+    const std::string sealed = File::ReadAllBytes(path);
+    test.keyStorage.isAvailable = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadToken(), std::nullopt);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("Cannot read " + path.string() + " without its key; it is left as it is\n"));
+    // Signing in again lasts for this run.
+    SaveToken("other");
+    EXPECT_EQ(File::ReadAllBytes(path), sealed);
+
+    test.keyStorage.isAvailable = true;
+    EXPECT_EQ(LoadToken(), "secret");
 }
 
 } // namespace

@@ -38,6 +38,7 @@ TEST_F(StoredFiles, WhatStandsInAFilesPlaceIsRefusedAtOnceAndLeftAsItIs) {
         SCOPED_TRACE(standIn.name);
         standIn.Replace(path);
         const auto before = EntryAt(path);
+        const auto targetBefore = EntryAt(LinkTargetOf(path));
         EXPECT_EQ(RefusalOf([&] { File::ReadStoredFile(path, 1 << 20); }), standIn.error);
         if (standIn.error != std::errc::file_too_large) {
             EXPECT_EQ(RefusalOf([&] { File::ReadStoredFileTail(path, 1 << 20); }), standIn.error);
@@ -48,45 +49,79 @@ TEST_F(StoredFiles, WhatStandsInAFilesPlaceIsRefusedAtOnceAndLeftAsItIs) {
             EXPECT_THAT(refusal.what(), testing::HasSubstr(path.string()));
         }
         EXPECT_EQ(EntryAt(path), before);
+        EXPECT_EQ(EntryAt(LinkTargetOf(path)), targetBefore);
+    }
+}
+
+TEST_F(StoredFiles, ALinkIsReadAndWrittenThroughAndStays) {
+    for (const auto& link : FileLinkStandIns()) {
+        SCOPED_TRACE(link.name);
+        link.Replace(path, "old");
+        EXPECT_EQ(File::ReadStoredFile(path, 3), "old");
+        EXPECT_EQ(File::ReadStoredFileTail(path, 2), "ld");
+        EXPECT_EQ(RefusalOf([&] { File::ReadStoredFile(path, 2); }), std::errc::file_too_large);
+
+        File::WriteAllBytes(path, "new");
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(BytesBehind(LinkTargetOf(path)), "new");
+        EXPECT_EQ(File::ReadStoredFile(path, 3), "new");
+        // The copy that makes the write one step lies beside what is written, and is gone.
+        EXPECT_THAT(File::ListEntries(folder.path()), testing::ElementsAre(path, LinkTargetFolderOf(path)));
+        EXPECT_EQ(std::distance(fs::directory_iterator(LinkTargetFolderOf(path)), {}),
+                  fs::is_symlink(LinkTargetOf(path)) ? 2 : 1);
+
+        File::Remove(path);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        EXPECT_EQ(BytesBehind(LinkTargetOf(path)), "new");
+        ClearStandIn(path);
     }
 }
 
 TEST_F(StoredFiles, WritingReplacesWhatStandsThereAndWritesIntoNothing) {
+    using enum FileStandIn::Writing;
     const fs::path leftover = folder.path() / ".stored.dat.tmp";
     for (const auto& standIn : FileStandIns()) {
         for (const fs::path& place : {path, leftover}) {
             SCOPED_TRACE(standIn.name + " at " + place.filename().string());
             standIn.Replace(place);
-            const fs::path target = place.string() + std::string(linkTargetSuffix);
+            const auto before = EntryAt(place);
+            const auto targetBefore = EntryAt(LinkTargetOf(place));
+            // At the name of the temporary copy anything but a folder is cleared away first.
+            const bool isFolder = before.first == fs::file_type::directory;
+            const auto writing = place == path ? standIn.writing : isFolder ? isRefused : replacesIt;
 
-            if (standIn.error == std::errc::is_a_directory) {
+            if (writing == isRefused) {
                 EXPECT_THROW(File::WriteAllBytes(path, "new"), std::system_error);
-                EXPECT_TRUE(fs::is_directory(place));
+                EXPECT_EQ(EntryAt(place), before);
             } else {
                 File::WriteAllBytes(path, "new");
                 EXPECT_EQ(File::ReadStoredFile(path, 3), "new");
+                EXPECT_EQ(fs::is_symlink(path), writing == goesThroughTheLink);
             }
-            if (fs::exists(target)) {
-                EXPECT_EQ(File::ReadStoredFile(target, 100), "somebody else's");
+            if (writing == goesThroughTheLink) {
+                EXPECT_EQ(BytesBehind(LinkTargetOf(path)), "new");
+            } else {
+                EXPECT_EQ(EntryAt(LinkTargetOf(place)), targetBefore);
             }
-            fs::remove_all(path);
-            fs::remove_all(leftover);
-            fs::remove_all(target);
+            ClearStandIn(path);
+            ClearStandIn(leftover);
         }
     }
 }
 
-TEST_F(StoredFiles, RemovingTakesAnythingButAFolder) {
+TEST_F(StoredFiles, RemovingTakesAnythingButAFolderAndOfALinkOnlyTheLink) {
     for (const auto& standIn : FileStandIns()) {
         SCOPED_TRACE(standIn.name);
         standIn.Replace(path);
-        const bool isFolder = standIn.error == std::errc::is_a_directory;
+        const auto target = EntryAt(LinkTargetOf(path));
+        const bool isFolder = fs::is_directory(fs::symlink_status(path));
         if (isFolder) {
             EXPECT_THROW(File::Remove(path), std::system_error);
         } else {
             File::Remove(path);
         }
         EXPECT_EQ(fs::exists(fs::symlink_status(path)), isFolder);
+        EXPECT_EQ(EntryAt(LinkTargetOf(path)), target);
     }
     EXPECT_NO_THROW(File::Remove(folder.path() / "missing"));
 }

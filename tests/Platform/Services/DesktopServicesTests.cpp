@@ -59,6 +59,11 @@ protected:
         return (fs::status(path).permissions() & ~fs::perms::owner_all) == fs::perms::none;
     }
 
+    /// What opening for writing, and making it where it is missing, finds a regular file.
+    static bool OpensAsAFileForWriting(const FileStandIn& standIn) {
+        return standIn.error == std::errc::file_too_large || standIn.error == std::errc::no_link;
+    }
+
     TemporaryFolder temporary;
     fs::path folder = temporary.path();
     Vault vault;
@@ -106,15 +111,8 @@ TEST_F(DesktopServices, TheDevicesOwnFilesCutShortOrChangedNeverStopTheStart) {
     }
 }
 
-TEST_F(DesktopServices, WhatStandsInPlaceOfTheDevicesOwnFilesIsNeverReadAndNeverStopsTheStart) {
+TEST_F(DesktopServices, WhatStandsInPlaceOfTheDevicesOwnFilesIsLeftAsItIsAndNeverStopsTheStart) {
     vault.answers = false;
-    std::vector<std::string> errors;
-    DisposeBag listening;
-    ListenToLog(listening, [&](const LogMessage& message) {
-        if (message.kind == LogKind::Error) {
-            errors.push_back(message.text);
-        }
-    });
     const std::string crashReports(CrashReportFile::fileName);
     for (const std::string name : {"device-id", "token.key", crashReports.c_str()}) {
         for (const auto& standIn : FileStandIns()) {
@@ -122,8 +120,9 @@ TEST_F(DesktopServices, WhatStandsInPlaceOfTheDevicesOwnFilesIsNeverReadAndNever
             const fs::path path = folder / name;
             standIn.Replace(path);
             const auto before = EntryAt(path);
-            errors.clear();
+            const auto targetBefore = EntryAt(LinkTargetOf(path));
 
+            testing::internal::CaptureStderr();
             std::optional<DataFolder> data;
             ASSERT_NO_THROW(data.emplace(folder));
             EXPECT_EQ(data->deviceId().size(), 40U);
@@ -134,30 +133,86 @@ TEST_F(DesktopServices, WhatStandsInPlaceOfTheDevicesOwnFilesIsNeverReadAndNever
                 reports.Log("today");
                 reports.CheckDependencies([&](const auto& answer) { areReportsKept = answer.isAvailable; });
             }
+            const std::string said = testing::internal::GetCapturedStderr();
 
-            const bool isFolder = standIn.error == std::errc::is_a_directory;
             if (name == crashReports) {
                 // Only a regular file is written to, and one far too large is cut to the limit.
-                EXPECT_EQ(areReportsKept, standIn.error == std::errc::file_too_large);
+                EXPECT_EQ(areReportsKept, OpensAsAFileForWriting(standIn));
                 if (areReportsKept) {
                     EXPECT_LE(fs::file_size(path), std::uintmax_t{1} << 20);
                 } else {
                     EXPECT_EQ(EntryAt(path), before);
+                    EXPECT_THAT(said, HasSubstr("Cannot write " + path.string()));
                 }
             } else {
-                // A secret that cannot be read is made anew, as for a damaged file, in place of what stood there.
-                EXPECT_THAT(errors, testing::Contains(AllOf(HasSubstr("UnreadableStoredFile"), HasSubstr(name))));
-                EXPECT_EQ(fs::is_directory(path), isFolder);
-                EXPECT_EQ(fs::is_regular_file(fs::symlink_status(path)), !isFolder);
-                EXPECT_EQ(key.has_value(), !isFolder || name != "token.key");
-            }
-            if (const fs::path target = path.string() + std::string(linkTargetSuffix); exists(target)) {
-                EXPECT_EQ(File::ReadStoredFile(target, 100), "somebody else's");
-                fs::remove(target);
+                // A secret that exists but cannot be read may be readable again: one serves this run instead.
+                EXPECT_EQ(EntryAt(path), before);
+                EXPECT_EQ(EntryAt(LinkTargetOf(path)), targetBefore);
+                EXPECT_EQ(key.has_value(), name != "token.key");
+                EXPECT_THAT(said, testing::ContainsRegex("Cannot read " + path.string() + ".*this run only\n"));
             }
             data.reset();
-            fs::remove_all(path);
+            ClearStandIn(path);
         }
+    }
+}
+
+TEST_F(DesktopServices, TheDevicesOwnFilesAreReadAndWrittenThroughLinksThatStay) {
+    vault.answers = false;
+    const std::string deviceId = DataFolder(folder).deviceId();
+    const auto key = KeyIn(folder);
+    const std::string crashReports(CrashReportFile::fileName);
+    CrashReportFile(folder).Log("an earlier day");
+    for (const std::string name : {"device-id", "token.key", crashReports.c_str()}) {
+        const fs::path path = folder / name;
+        const std::string stored = File::ReadAllBytes(path);
+        for (const auto& link : FileLinkStandIns()) {
+            SCOPED_TRACE(name + " as " + link.name);
+            link.Replace(path, stored);
+            EXPECT_EQ(DataFolder(folder).deviceId(), deviceId);
+            EXPECT_EQ(KeyIn(folder), key);
+            CrashReportFile(folder).Log("today");
+            EXPECT_TRUE(fs::is_symlink(path));
+            if (name == crashReports) {
+                EXPECT_THAT(BytesBehind(path), AllOf(HasSubstr("an earlier day"), EndsWith("today\n")));
+                continue;
+            }
+            EXPECT_EQ(BytesBehind(path), stored);
+
+            // What does not decode is made anew, as without a link, and in the same place.
+            File::WriteAllBytes(path, "not a secret");
+            testing::internal::CaptureStderr();
+            const std::string newId = DataFolder(folder).deviceId();
+            const auto newKey = KeyIn(folder);
+            EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                        HasSubstr("Made " + path.string() + " anew, as it held no secret that could be read\n"));
+            EXPECT_TRUE(fs::is_symlink(path));
+            EXPECT_EQ(name == "device-id" ? DataFolder(folder).deviceId() == newId : KeyIn(folder) == newKey, true);
+            EXPECT_NE(BytesBehind(path), "not a secret");
+            File::WriteAllBytes(path, stored);
+        }
+        ClearStandIn(path);
+        File::WriteAllBytes(path, stored);
+    }
+}
+
+TEST_F(DesktopServices, ALockThatCannotBeTakenLetsTheStartGoOnAndSaysSo) {
+    const fs::path lock = folder / ".lock";
+    for (const auto& standIn : FileStandIns()) {
+        SCOPED_TRACE(standIn.name);
+        standIn.Replace(lock);
+        testing::internal::CaptureStderr();
+        std::optional<DataFolder> first(folder);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (OpensAsAFileForWriting(standIn)) {
+            EXPECT_EQ(said, "");
+            EXPECT_THAT([&] { DataFolder{folder}; }, ThrowsMessage<std::runtime_error>(HasSubstr("another window")));
+        } else {
+            EXPECT_THAT(said, HasSubstr("Cannot lock " + lock.string()));
+            EXPECT_NO_THROW(DataFolder{folder});
+        }
+        first.reset();
+        ClearStandIn(lock);
     }
 }
 

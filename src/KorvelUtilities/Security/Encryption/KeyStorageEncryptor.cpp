@@ -34,6 +34,7 @@ KeyStorageEncryptor::KeyStorageEncryptor(Platform::IKeyStorage& keyStorage, cons
     }
     if (auto key = keyStorage.LoadOrCreateKey(keyName, key_.size()); key && key->size() == key_.size()) {
         key_ = std::move(*key);
+        isKeyKept_ = true;
     } else {
         Logging::KVLog::LogWarning("The key \"" + keyName + "\" cannot be kept; what it protects lasts for this run.");
         crypto_secretbox_keygen(key_.data());

@@ -3,6 +3,7 @@
 #include "KorvelUtilities/BGEngine/Controllers/Store/SingleLocalGameStore.h"
 #include "KorvelUtilities/Base/IO/File.h"
 #include "KorvelUtilities/Logging/KVLog.h"
+#include "Platform/Core/StandardError.h"
 
 namespace KorvelUtilities::BGEngine {
 
@@ -22,10 +23,12 @@ void LocalGamesStore::SaveGame(const LocalGameData& data) const {
 
 std::optional<LocalGameData> LocalGamesStore::LoadGameWithId(const std::string& gameId) const {
     try {
-        auto data =
-            SingleLocalGameStore(fileSystem_.LocalGamePathForGameWithId(gameId), localGameDataSerializer_).LoadGame();
+        const auto path = fileSystem_.LocalGamePathForGameWithId(gameId);
+        auto data = SingleLocalGameStore(path, localGameDataSerializer_).LoadGame();
         if (data && data->gameId != gameId) {
             // Playing it would write to, and in the end delete, another game's file.
+            Platform::SayOnStandardError("The saved game in " + path.string() +
+                                         " belongs in another file; it is left as it is");
             KVLog::LogError("LocalGameIdMismatch", "The saved game belongs in another file. gameId: " + gameId);
             return std::nullopt;
         }

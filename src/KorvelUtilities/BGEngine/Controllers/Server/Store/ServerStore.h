@@ -9,7 +9,8 @@ class IKeyStorage;
 
 namespace KorvelUtilities::Server {
 
-/// Keeps the login token on the device, encrypted. An unreadable file just means that nobody is signed in.
+/// Keeps the login token on the device, encrypted. A file that does not decode just means that nobody is signed in;
+/// one that cannot be read now, or not without its key, is left for a later run.
 class ServerStore : public Store::FileStore<ServerData> {
 public:
     ServerStore(std::filesystem::path dataPath, Platform::IKeyStorage& keyStorage);
