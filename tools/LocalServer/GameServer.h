@@ -2,6 +2,7 @@
 
 #include "LocalServer/IMessageHandler.h"
 #include "LocalServer/Log.h"
+#include "LocalServer/MessageBudget.h"
 #include "LocalServer/Request.h"
 #include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/VersionPolicy.h"
@@ -29,7 +30,10 @@ double SystemTime();
 /// A connection's requests are answered one after another, in the order they came, for each may
 /// depend on the ones before. One that has to hash a password waits for a worker, and only its own
 /// connection waits with it: the others go on meanwhile. So it does while a worker unpacks a long
-/// message. Connections with many requests take turns.
+/// message. Connections with many requests take turns, one turn for each call of Resume.
+///
+/// What the connections sent and the server has not answered yet shares one budget of memory. A message
+/// that does not fit waits to be begun, and the connections that hold the most are not read meanwhile.
 class GameServer final : public IMessageHandler {
 public:
     struct Options {
@@ -43,6 +47,8 @@ public:
         /// Where passwords are hashed and long messages unpacked. By default at once, on the serving
         /// thread, which suits only tests.
         Offload offload = [](const std::function<void()>& job) { job(); };
+        /// What waiting and unpacked messages may take together, in bytes.
+        std::size_t messageBudget = 128 << 20;
     };
 
     explicit GameServer(Options options);
@@ -54,10 +60,13 @@ public:
     void Disconnect(ConnectionId connection) override;
     std::vector<Delivery> Resume() override;
     void SetWakeUp(std::function<void()> wakeUp) override;
+    bool MayRead(ConnectionId connection) override;
 
 private:
     /// A long message that a worker unpacks.
     struct Unpacking;
+    /// What a closed connection held.
+    struct Leftovers;
 
     struct Connection {
         /// The user of its last accepted message; none before, and none once that token is revoked.
@@ -72,7 +81,11 @@ private:
         std::optional<PasswordWork> postponedWork;
         /// The next message, when it is unpacked by a worker.
         std::shared_ptr<Unpacking> unpacking;
+        /// What the message under way is reckoned to take, unpacked, from when it was begun.
+        std::size_t unpackedBytes = 0;
         bool isWaitingForWork = false;
+        /// Whether its next message waits for room in the budget.
+        bool isWaitingForRoom = false;
         /// Whether it waits for its next turn in the line.
         bool isInLine = false;
         bool isOpen = true;
@@ -84,7 +97,15 @@ private:
 
     void GoOn(ConnectionId id);
     void GoOnWithReported();
+    bool HasRoomToBegin(const Connection& connection) const;
+    void WaitForRoom(ConnectionId id, Connection& connection);
+    void LetInWaitingForRoom();
     void Begin(ConnectionId id, Connection& connection);
+    void HoldUnpacked(ConnectionId id, Connection& connection);
+    void FinishMessage(ConnectionId id, Connection& connection);
+    std::size_t ReleaseUnpacked(ConnectionId id, Connection& connection);
+    std::shared_ptr<Leftovers> TakeLeftovers(Connection& connection);
+    void LetGo(std::shared_ptr<Leftovers> leftovers, std::size_t bytes);
     void UnpackOnWorker(ConnectionId id, Connection& connection);
     Caller Identify(const Fields& header);
     void AnswerFirst(ConnectionId id, Connection& connection);
@@ -103,6 +124,11 @@ private:
     std::map<ConnectionId, Connection> connections_;
     /// Connections that have had a turn and have more to answer, in the order of their next turns.
     std::deque<ConnectionId> line_;
+    MessageBudget budget_;
+    /// What the messages under way are reckoned to take, unpacked, all together.
+    std::size_t unpackedBytes_ = 0;
+    /// Connections whose next message waits for room, in the order they began to wait.
+    std::deque<ConnectionId> waitingForRoom_;
     /// The requests that wait for their password work, by sender and id: a copy that comes meanwhile,
     /// on another connection, is not run again.
     std::set<std::pair<std::string, std::string>> postponed_;
