@@ -57,6 +57,7 @@ TEST_F(ServerBudget, AConnectionThatClosesLetsTheOthersInAndIsFreedOnAWorker) {
     Deliver(ann, LongMessage(ann));
     FinishJob();
     AskForInit(bob);
+    EXPECT_THAT(bob.inbox, IsEmpty());
     ASSERT_EQ(heldJobs.size(), 1u);
 
     server->Disconnect(ann.connection);
