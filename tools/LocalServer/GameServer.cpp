@@ -19,8 +19,9 @@ namespace {
 /// that are still unanswered, so the oldest is dropped.
 constexpr std::size_t maxWaitingMessages = 4;
 /// A message may hold a hundred thousand requests, a few seconds' work. Between turns of this many
-/// the server takes up what other connections sent.
-constexpr std::size_t requestsPerTurn = 64;
+/// the server takes up what other connections sent, and a new client's handshake waits for a turn at
+/// each of its steps.
+constexpr std::size_t requestsPerTurn = 16;
 /// The client's usual message is a few kilobytes. Unpacking the longest takes a good part of a second,
 /// and a short payload may unpack to a long text.
 constexpr std::size_t maxUnpackedAtOnce = 64 << 10;
@@ -307,13 +308,19 @@ void GameServer::LetGo(std::shared_ptr<Leftovers> leftovers, std::size_t bytes) 
 
 void GameServer::UnpackOnWorker(ConnectionId id, Connection& connection) {
     connection.unpacking = std::make_shared<Unpacking>();
-    HandToWorker(id, connection, [unpacking = connection.unpacking, payload = std::move(connection.messages.front())] {
-        try {
-            unpacking->message = Unpack(payload);
-        } catch (...) {
-            unpacking->failure = std::current_exception();
-        }
-    });
+    HandToWorker(id, connection,
+                 [unpacking = connection.unpacking, payload = std::move(connection.messages.front())]() mutable {
+                     try {
+                         unpacking->message = Unpack(payload);
+                     } catch (...) {
+                         unpacking->failure = std::current_exception();
+                     }
+                     // When its connection has closed meanwhile, nobody else wants the tree.
+                     if (unpacking.use_count() == 1) {
+                         unpacking.reset();
+                         malloc_trim(0);
+                     }
+                 });
     connection.messages.pop_front();
 }
 
