@@ -165,8 +165,8 @@ TEST_F(ServerMessages, BusyConnectionsShareOneWakeUpAndTakeTurnsRoundTheLine) {
     const std::array peers{&ann, &bob, &eve};
     std::vector<std::string> turns;
     const auto takeTurn = [&] {
-        ASSERT_EQ(pendingWakeUps, 1);
-        --pendingWakeUps;
+        EXPECT_EQ(pendingWakeUps, 1);
+        pendingWakeUps = 0;
         std::vector<std::size_t> answered;
         for (const Peer* peer : peers) {
             answered.push_back(peer->inbox.size());
@@ -189,7 +189,7 @@ TEST_F(ServerMessages, BusyConnectionsShareOneWakeUpAndTakeTurnsRoundTheLine) {
     Deliver(eve, LocalServer::Pack(eve.Message(PushTokens(eve, 100))));
     EXPECT_GT(eve.inbox.size(), 0u);
     EXPECT_LT(eve.inbox.size(), 100u);
-    while (pendingWakeUps > 0 && turns.size() < 100) {
+    for (int resumes = 0; resumes < 100 && pendingWakeUps > 0; ++resumes) {
         takeTurn();
     }
 
