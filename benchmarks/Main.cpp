@@ -1,4 +1,6 @@
 #include "AppFigures.h"
+#include "ServerFigures.h"
+#include "Support/ServerProcess.h"
 #include "WindowFigures.h"
 
 #include <benchmark/benchmark.h>
@@ -10,11 +12,13 @@
 
 namespace {
 
-constexpr std::string_view usage = R"(Usage: varnel-bench [--figures | --flood | BENCHMARK OPTIONS]
+constexpr std::string_view usage =
+    R"(Usage: varnel-bench [--figures | --flood | --server-figures [SERVER] | BENCHMARK OPTIONS]
 With no options, runs the benchmarks of the parts and then measures the whole app's figures. --figures measures only
 those, and --flood only those of the app against a server that floods it; the benchmarks' own options, such as
 --benchmark_filter, run only the benchmarks. The figures that need a window are taken on the current display, which
-xvfb-run can give.
+xvfb-run can give. --server-figures measures only the local server's figures under load, of the varnel-server beside
+this program or of SERVER.
 )";
 
 void RunBenchmarks(int argumentCount, char** arguments) {
@@ -24,23 +28,27 @@ void RunBenchmarks(int argumentCount, char** arguments) {
 }
 
 /// The test device reports what goes wrong in the app as failures, which would make its figures worthless.
-bool MeasureFigures() {
-    FigureTable table;
-    AppFigures::MeasureBoardAndSandbox(table);
-    AppFigures::MeasureWholeGame(table);
-    AppFigures::MeasureGrowth(table);
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
-        WindowFigures::Measure(table, std::filesystem::read_symlink("/proc/self/exe"));
-    } else {
-        table.AddMissing("The figures in a window", "", "there is no display; run this under xvfb-run");
-    }
+bool Report(const FigureTable& table) {
     table.Print();
-
     if (testing::UnitTest::GetInstance()->Failed()) {
         fmt::print(stderr, "\nThe app went wrong while it was measured, so these figures do not count.\n");
         return false;
     }
     return table.allHold();
+}
+
+bool MeasureFigures() {
+    FigureTable table;
+    AppFigures::MeasureBoardAndSandbox(table);
+    AppFigures::MeasureWholeGame(table);
+    AppFigures::MeasureGrowth(table);
+    ServerFigures::Measure(table, ServerProcess::BesideThisProgram());
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+        WindowFigures::Measure(table, std::filesystem::read_symlink("/proc/self/exe"));
+    } else {
+        table.AddMissing("The figures in a window", "", "there is no display; run this under xvfb-run");
+    }
+    return Report(table);
 }
 
 } // namespace
@@ -61,6 +69,11 @@ int main(int argumentCount, char** arguments) {
             WindowFigures::MeasureFlood(table, std::filesystem::read_symlink("/proc/self/exe"));
             table.Print();
             return table.allHold() ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+        if (!options.empty() && options[0] == "--server-figures" && options.size() <= 2) {
+            FigureTable table;
+            ServerFigures::Measure(table, options.size() == 2 ? options[1] : ServerProcess::BesideThisProgram());
+            return Report(table) ? EXIT_SUCCESS : EXIT_FAILURE;
         }
         if (options.empty() || options[0] != "--figures") {
             RunBenchmarks(argumentCount, arguments);

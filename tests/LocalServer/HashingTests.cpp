@@ -6,8 +6,10 @@
 #include <condition_variable>
 #include <mutex>
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -146,6 +148,31 @@ TEST_F(ServerHashing, ATokenRevokedDuringItsMessageLeavesTheRestForTheClientToSe
     ann.token = Ask(ann, "1092", Credentials("easel"))["login_token"];
     Deliver(ann, LocalServer::Pack(ann.Message(queue)));
     EXPECT_THAT(Statuses(ann.inbox), ElementsAre("0", "0"));
+}
+
+TEST_F(ServerHashing, AConnectionThatFallsBehindKeepsItsNewestMessages) {
+    // The client sends its whole queue again, with something new at its end, while the first request waits.
+    std::vector<Json> queue = {ann.Request("1094", {{"old_password", "easel"}, {"new_password", "palette"}})};
+    Deliver(ann, LocalServer::Pack(ann.Message(queue)));
+    for (int i = 0; i < 6; ++i) {
+        queue.push_back(ann.Request("1032", {{"username", "Ann " + std::to_string(i)}}));
+        Deliver(ann, LocalServer::Pack(ann.Message(queue)));
+    }
+    EXPECT_THAT(log, Contains(HasSubstr("Dropped a message")));
+
+    FinishAllJobs();
+
+    std::vector<Json> done;
+    for (const Json& answer : ann.inbox) {
+        if (answer["status"] == "0") {
+            done.push_back(answer["request_id"]);
+        }
+    }
+    std::vector<Json> sent;
+    for (const Json& request : queue) {
+        sent.push_back(request["request_id"]);
+    }
+    EXPECT_EQ(done, sent);
 }
 
 TEST_F(ServerHashing, EveryKindOfPasswordWorkWaitsForAWorker) {

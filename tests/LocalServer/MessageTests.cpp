@@ -150,6 +150,60 @@ TEST_F(ServerMessages, ConnectionsWithManyRequestsTakeTurns) {
     EXPECT_EQ(eve.inbox.back()["data"]["user_id"], eve.userId);
 }
 
+namespace {
+
+std::vector<Json> PushTokens(Peer& peer, int count) {
+    std::vector<Json> requests;
+    for (int i = 0; i < count; ++i) {
+        requests.push_back(peer.Request("1001", {{"token", "push"}}));
+    }
+    return requests;
+}
+
+} // namespace
+
+TEST_F(ServerMessages, BusyConnectionsShareOneWakeUpAndTakeTurnsRoundTheLine) {
+    int pendingWakeUps = 0;
+    server->SetWakeUp([&] { ++pendingWakeUps; });
+    const std::array peers{&ann, &bob, &eve};
+    std::vector<std::string> turns;
+    const auto takeTurn = [&] {
+        EXPECT_EQ(pendingWakeUps, 1);
+        pendingWakeUps = 0;
+        std::vector<std::size_t> answered;
+        for (const Peer* peer : peers) {
+            answered.push_back(peer->inbox.size());
+        }
+        Resume();
+        EXPECT_LE(pendingWakeUps, 1);
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            if (peers[i]->inbox.size() > answered[i]) {
+                turns.push_back(peers[i]->deviceId);
+            }
+        }
+    };
+
+    Deliver(ann, LocalServer::Pack(ann.Message(PushTokens(ann, 200))));
+    Deliver(bob, LocalServer::Pack(bob.Message(PushTokens(bob, 200))));
+    EXPECT_EQ(pendingWakeUps, 1);
+    takeTurn();
+    takeTurn();
+    // A newcomer has its first turn at once, and its next within one round.
+    Deliver(eve, LocalServer::Pack(eve.Message(PushTokens(eve, 100))));
+    EXPECT_GT(eve.inbox.size(), 0u);
+    EXPECT_LT(eve.inbox.size(), 100u);
+    for (int resumes = 0; resumes < 100 && pendingWakeUps > 0; ++resumes) {
+        takeTurn();
+    }
+
+    ASSERT_GE(turns.size(), 5u);
+    EXPECT_THAT(std::vector(turns.begin(), turns.begin() + 5),
+                ElementsAre(ann.deviceId, bob.deviceId, ann.deviceId, bob.deviceId, eve.deviceId));
+    for (const auto& [peer, count] : {std::pair{&ann, 200u}, {&bob, 200u}, {&eve, 100u}}) {
+        EXPECT_EQ(peer->inbox.size(), count) << peer->deviceId;
+    }
+}
+
 TEST_F(ServerMessages, ARequestRunsOnceEvenIfItWasRefusedOrTheServerRestarted) {
     const Json rename = bob.Message({bob.Request("1032", {{"username", "Robert"}})});
     const Json earlyJoin = bob.Message({bob.Request("1012", {{"game_id", "g"}})});

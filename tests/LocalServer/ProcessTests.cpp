@@ -1,58 +1,8 @@
 #include "ServerFixture.h"
+#include "Support/ServerProcess.h"
 #include "Support/WebSocketProbe.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
-
-namespace {
-
-/// The real executable, which is built into the same folder as this one.
-class ServerProcess {
-public:
-    ServerProcess(const std::filesystem::path& dataFolder, const std::string& port) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("varnel-server");
-        const char* arguments[] = {program.c_str(), "--port", port.c_str(), "--data-dir", dataFolder.c_str(), nullptr};
-
-        int ends[2] = {};
-        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        EXPECT_EQ(posix_spawn(&id_, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-
-        for (char c = 0; read(ends[0], &c, 1) == 1 && c != '\n';) {
-            firstLine += c;
-        }
-        close(ends[0]);
-    }
-
-    ~ServerProcess() { End(SIGKILL); }
-
-    /// Sends the signal, if it is not 0, and gives the exit code; -1 when the process was killed.
-    int End(int signal) {
-        int status = 0;
-        if (id_ == 0 || kill(id_, signal) != 0 || waitpid(std::exchange(id_, 0), &status, 0) < 0) {
-            return -1;
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string port() const { return firstLine.substr(firstLine.rfind(' ') + 1); }
-
-    std::string firstLine;
-
-private:
-    pid_t id_ = 0;
-};
-
-} // namespace
 
 TEST(ServerProcess, LosesNothingThatItAnsweredWhenKilled) {
     const TemporaryFolder folder;

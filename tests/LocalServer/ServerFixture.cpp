@@ -27,7 +27,8 @@ void ServerFixture::Restart() {
                                                     .clock = [this] { return now; },
                                                     .log = [this](const std::string& line) { log.push_back(line); },
                                                     .passwordCost = LocalServer::PasswordCost::Minimal,
-                                                    .offload = [this](auto job) { TakeJob(std::move(job)); }});
+                                                    .offload = [this](auto job) { TakeJob(std::move(job)); },
+                                                    .messageBudget = messageBudget});
 }
 
 void ServerFixture::TakeJob(std::function<void()> job) {

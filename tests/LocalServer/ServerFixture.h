@@ -61,6 +61,8 @@ protected:
     bool holdsWork = false;
     std::deque<std::function<void()>> heldJobs;
     int jobCount = 0;
+    /// For the server of the next Restart.
+    std::size_t messageBudget = LocalServer::GameServer::Options().messageBudget;
     std::vector<std::string> log;
     std::optional<LocalServer::GameServer> server;
     Peer ann{"device-of-ann", 1};

@@ -4,6 +4,8 @@
 #include "LocalServer/Wire/Protocol.h"
 #include "LocalServer/Work/Handback.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -13,13 +15,22 @@ namespace LocalServer {
 namespace {
 
 /// A client sends its whole queue again every few seconds while it waits; beyond this many waiting
-/// messages a connection is that far behind, and what it sends is dropped until it catches up.
+/// messages a connection is that far behind. Each later message holds the requests of the earlier ones
+/// that are still unanswered, so the oldest is dropped.
 constexpr std::size_t maxWaitingMessages = 4;
 /// A message may hold a hundred thousand requests, a few seconds' work. Between turns of this many
-/// the server takes up what other connections sent.
-constexpr std::size_t requestsPerTurn = 64;
-/// The client's usual message is a few kilobytes. Unpacking the longest takes a good part of a second.
-constexpr std::size_t maxPayloadUnpackedAtOnce = 64 << 10;
+/// the server takes up what other connections sent, and a new client's handshake waits for a turn at
+/// each of its steps.
+constexpr std::size_t requestsPerTurn = 16;
+/// The client's usual message is a few kilobytes. Unpacking the longest takes a good part of a second,
+/// and a short payload may unpack to a long text.
+constexpr std::size_t maxUnpackedAtOnce = 64 << 10;
+/// The tree of a message takes about five times the memory of its text.
+constexpr std::size_t treeBytesPerTextByte = 6;
+/// The part of the budget that long messages leave to the short ones, which all clients send.
+constexpr std::size_t budgetShareOfShortMessages = 4;
+/// Freeing a tree this large takes a while, and the allocator keeps what is freed until asked for it.
+constexpr std::size_t largeRelease = 4 << 20;
 
 Json Response(std::string_view status, std::string_view type, const std::string& requestId, Json data) {
     return {{"status", status}, {"response_type", type}, {"request_id", requestId}, {"data", std::move(data)}};
@@ -31,6 +42,15 @@ Json Answer(const Fields& request, std::string_view status, Json data = nullptr)
 
 Json Rejection(std::string_view status) {
     return Response(status, ResponseType::rejection, "", nullptr);
+}
+
+/// What the payload's tree is reckoned to take, from its trailer, before it is unpacked.
+std::size_t TreeSizeOf(const Bytes& payload) {
+    return UnpackedSizeOf(payload) * treeBytesPerTextByte;
+}
+
+bool IsLong(const Bytes& payload) {
+    return std::max(payload.size(), UnpackedSizeOf(payload)) > maxUnpackedAtOnce;
 }
 
 /// A request without an id cannot be answered, so it spoils its whole message.
@@ -49,13 +69,19 @@ struct GameServer::Unpacking {
     std::exception_ptr failure;
 };
 
+struct GameServer::Leftovers {
+    std::deque<Bytes> messages;
+    std::deque<Json> requests;
+    std::shared_ptr<Unpacking> unpacking;
+};
+
 double SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 GameServer::GameServer(Options options)
     : options_(std::move(options)), services_(std::make_unique<Services>(options_.dataFolder, options_.log)),
-      handback_(std::make_shared<Handback>()), faults_(options_.log, options_.clock) {}
+      handback_(std::make_shared<Handback>()), budget_(options_.messageBudget), faults_(options_.log, options_.clock) {}
 
 GameServer::~GameServer() = default;
 
@@ -65,15 +91,18 @@ void GameServer::SetVersionPolicy(VersionPolicy versions) {
 
 std::vector<Delivery> GameServer::Receive(ConnectionId id, std::span<const std::uint8_t> payload) {
     Connection& connection = connections_[id];
-    if (connection.messages.size() < maxWaitingMessages) {
-        connection.messages.emplace_back(payload.begin(), payload.end());
-        if (!connection.isInLine) {
-            GoOn(id);
-        }
-    } else {
+    if (connection.messages.size() >= maxWaitingMessages) {
         faults_.Write("Dropped a message: its connection has too many waiting");
+        budget_.Release(id, connection.messages.front().size());
+        connection.messages.pop_front();
+    }
+    budget_.Hold(id, payload.size());
+    connection.messages.emplace_back(payload.begin(), payload.end());
+    if (!connection.isInLine) {
+        GoOn(id);
     }
     GoOnWithReported();
+    LetInWaitingForRoom();
     return TakeOutgoing();
 }
 
@@ -84,15 +113,30 @@ void GameServer::Disconnect(ConnectionId id) {
     }
     Connection& connection = found->second;
     connection.isOpen = false;
-    Abandon(connection);
+    Abandon(id, connection);
+    budget_.Forget(id);
     if (connection.isIdle()) {
         connections_.erase(found);
     }
+    if (!waitingForRoom_.empty()) {
+        handback_->WakeUp();
+    }
 }
 
+std::shared_ptr<GameServer::Leftovers> GameServer::TakeLeftovers(Connection& connection) {
+    auto leftovers = std::make_shared<Leftovers>();
+    leftovers->messages = std::exchange(connection.messages, {});
+    leftovers->unpacking = std::exchange(connection.unpacking, nullptr);
+    leftovers->requests = std::exchange(connection.requests, {});
+    return leftovers;
+}
+
+/// One turn at a time, so that the transport takes up what came meanwhile before the next.
 std::vector<Delivery> GameServer::Resume() {
+    handback_->Woken();
     GoOnWithReported();
-    for (std::size_t turns = line_.size(); turns > 0; --turns) {
+    LetInWaitingForRoom();
+    if (!line_.empty()) {
         const ConnectionId id = line_.front();
         line_.pop_front();
         if (const auto found = connections_.find(id); found != connections_.end()) {
@@ -101,6 +145,10 @@ std::vector<Delivery> GameServer::Resume() {
         }
     }
     GoOnWithReported();
+    LetInWaitingForRoom();
+    if (!line_.empty()) {
+        handback_->WakeUp();
+    }
     return TakeOutgoing();
 }
 
@@ -108,11 +156,15 @@ void GameServer::SetWakeUp(std::function<void()> wakeUp) {
     handback_->SetWakeUp(std::move(wakeUp));
 }
 
+bool GameServer::MayRead(ConnectionId id) {
+    return budget_.MayRead(id);
+}
+
 /// Answers the connection's requests until it has none left or waits for a worker, or for one turn's
 /// worth when other connections can have their turns meanwhile.
 void GameServer::GoOn(ConnectionId id) {
     Connection& connection = connections_.at(id);
-    for (std::size_t answered = 0; !connection.isWaitingForWork;) {
+    for (std::size_t answered = 0; !connection.isWaitingForWork && !connection.isWaitingForRoom;) {
         if (!connection.requests.empty()) {
             if (answered == requestsPerTurn && handback_->WakeUp()) {
                 connection.isInLine = true;
@@ -121,10 +173,14 @@ void GameServer::GoOn(ConnectionId id) {
             }
             AnswerFirst(id, connection);
             ++answered;
-        } else if (connection.unpacking || !connection.messages.empty()) {
+        } else if (connection.unpacking) {
+            Begin(id, connection);
+        } else if (FinishMessage(id, connection); connection.messages.empty()) {
+            break;
+        } else if (HasRoomToBegin(connection)) {
             Begin(id, connection);
         } else {
-            break;
+            WaitForRoom(id, connection);
         }
     }
     if (!connection.isOpen && connection.isIdle()) {
@@ -142,10 +198,42 @@ void GameServer::GoOnWithReported() {
     }
 }
 
+/// However long, one message can always be under way.
+bool GameServer::HasRoomToBegin(const Connection& connection) const {
+    const Bytes& payload = connection.messages.front();
+    const std::size_t reserve = IsLong(payload) ? options_.messageBudget / budgetShareOfShortMessages : 0;
+    return unpackedBytes_ == 0 || budget_.HasRoomFor(TreeSizeOf(payload) + reserve);
+}
+
+void GameServer::WaitForRoom(ConnectionId id, Connection& connection) {
+    connection.isWaitingForRoom = true;
+    waitingForRoom_.push_back(id);
+}
+
+/// In the order in which they began to wait, for as long as the first has room.
+void GameServer::LetInWaitingForRoom() {
+    while (!waitingForRoom_.empty()) {
+        const ConnectionId id = waitingForRoom_.front();
+        const auto found = connections_.find(id);
+        const bool waits = found != connections_.end() && found->second.isWaitingForRoom;
+        if (waits && !HasRoomToBegin(found->second)) {
+            return;
+        }
+        waitingForRoom_.pop_front();
+        if (waits) {
+            found->second.isWaitingForRoom = false;
+            GoOn(id);
+        }
+    }
+}
+
 void GameServer::Begin(ConnectionId id, Connection& connection) {
-    if (!connection.unpacking && connection.messages.front().size() > maxPayloadUnpackedAtOnce) {
-        UnpackOnWorker(id, connection);
-        return;
+    if (!connection.unpacking) {
+        HoldUnpacked(id, connection);
+        if (IsLong(connection.messages.front())) {
+            UnpackOnWorker(id, connection);
+            return;
+        }
     }
     try {
         Json message;
@@ -172,18 +260,55 @@ void GameServer::Begin(ConnectionId id, Connection& connection) {
         Send(id, Rejection(failure.status()));
     } catch (const std::exception& error) {
         faults_.Write(std::string("Dropped a message: ") + error.what());
+        ReleaseUnpacked(id, connection); // It was never unpacked.
+    }
+}
+
+/// From the length of its text, before it is unpacked, so that what does not fit is never unpacked.
+void GameServer::HoldUnpacked(ConnectionId id, Connection& connection) {
+    const Bytes& payload = connection.messages.front();
+    connection.unpackedBytes = TreeSizeOf(payload);
+    unpackedBytes_ += connection.unpackedBytes;
+    budget_.Release(id, payload.size());
+    budget_.Hold(id, connection.unpackedBytes);
+}
+
+void GameServer::FinishMessage(ConnectionId id, Connection& connection) {
+    LetGo(nullptr, ReleaseUnpacked(id, connection));
+}
+
+std::size_t GameServer::ReleaseUnpacked(ConnectionId id, Connection& connection) {
+    budget_.Release(id, connection.unpackedBytes);
+    unpackedBytes_ -= connection.unpackedBytes;
+    return std::exchange(connection.unpackedBytes, 0);
+}
+
+/// A large tree of small blocks takes long to free, which a worker does meanwhile; and the allocator keeps what
+/// is freed until it is asked to give it back.
+void GameServer::LetGo(std::shared_ptr<Leftovers> leftovers, std::size_t bytes) {
+    if (bytes >= largeRelease) {
+        options_.offload([leftovers = std::move(leftovers)]() mutable {
+            leftovers.reset();
+            malloc_trim(0);
+        });
     }
 }
 
 void GameServer::UnpackOnWorker(ConnectionId id, Connection& connection) {
     connection.unpacking = std::make_shared<Unpacking>();
-    HandToWorker(id, connection, [unpacking = connection.unpacking, payload = std::move(connection.messages.front())] {
-        try {
-            unpacking->message = Unpack(payload);
-        } catch (...) {
-            unpacking->failure = std::current_exception();
-        }
-    });
+    HandToWorker(id, connection,
+                 [unpacking = connection.unpacking, payload = std::move(connection.messages.front())]() mutable {
+                     try {
+                         unpacking->message = Unpack(payload);
+                     } catch (...) {
+                         unpacking->failure = std::current_exception();
+                     }
+                     // When its connection has closed meanwhile, nobody else wants the tree.
+                     if (unpacking.use_count() == 1) {
+                         unpacking.reset();
+                         malloc_trim(0);
+                     }
+                 });
     connection.messages.pop_front();
 }
 
@@ -260,24 +385,31 @@ void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
 void GameServer::TakeOver(ConnectionId id, const Connection& connection, const std::string& requestId) {
     const auto holder = postponed_.find({connection.sender, requestId});
     if (holder != postponed_.end() && holder->second != id) {
-        Abandon(connections_.at(holder->second));
+        Abandon(holder->second, connections_.at(holder->second));
     }
 }
 
 /// What the connection sent and the server has not run: its client sends it again. A request that
 /// waits for its hash has been rolled back, and so is not run either.
-void GameServer::Abandon(Connection& connection) {
-    connection.messages.clear();
-    connection.unpacking.reset();
-    DropMessageUnderWay(connection);
+void GameServer::Abandon(ConnectionId id, Connection& connection) {
+    ForgetPostponed(connection);
+    for (const Bytes& message : connection.messages) {
+        budget_.Release(id, message.size());
+    }
+    connection.isWaitingForRoom = false;
+    LetGo(TakeLeftovers(connection), ReleaseUnpacked(id, connection));
 }
 
 void GameServer::DropMessageUnderWay(Connection& connection) {
+    ForgetPostponed(connection);
+    connection.requests.clear();
+}
+
+void GameServer::ForgetPostponed(Connection& connection) {
     if (connection.postponedWork) {
         postponed_.erase({connection.sender, Fields(connection.requests.front()).Text("request_id")});
         connection.postponedWork.reset();
     }
-    connection.requests.clear();
 }
 
 Json GameServer::AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work,

@@ -3,6 +3,7 @@
 #include "LocalServer/IMessageHandler.h"
 #include "LocalServer/Log.h"
 #include "LocalServer/LogSummary.h"
+#include "LocalServer/MessageBudget.h"
 #include "LocalServer/Request.h"
 #include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/VersionPolicy.h"
@@ -30,11 +31,14 @@ double SystemTime();
 /// A connection's requests are answered one after another, in the order they came, for each may
 /// depend on the ones before. One that has to hash a password waits for a worker, and only its own
 /// connection waits with it: the others go on meanwhile. So it does while a worker unpacks a long
-/// message. Connections with many requests take turns.
+/// message. Connections with many requests take turns, one turn for each call of Resume.
 ///
 /// A request that waits for its hash has done nothing yet. A copy of it that comes meanwhile, on
 /// another connection, takes over: it runs in its place and gets the answer, and what the first
 /// connection had not run yet is dropped, for the client sends it all again with the copy.
+///
+/// What the connections sent and the server has not answered yet shares one budget of memory. A message
+/// that does not fit waits to be begun, and the connections that hold the most are not read meanwhile.
 class GameServer final : public IMessageHandler {
 public:
     struct Options {
@@ -48,6 +52,8 @@ public:
         /// Where passwords are hashed and long messages unpacked. By default at once, on the serving
         /// thread, which suits only tests.
         Offload offload = [](const std::function<void()>& job) { job(); };
+        /// What waiting and unpacked messages may take together, in bytes.
+        std::size_t messageBudget = 128 << 20;
     };
 
     explicit GameServer(Options options);
@@ -59,10 +65,13 @@ public:
     void Disconnect(ConnectionId connection) override;
     std::vector<Delivery> Resume() override;
     void SetWakeUp(std::function<void()> wakeUp) override;
+    bool MayRead(ConnectionId connection) override;
 
 private:
     /// A long message that a worker unpacks.
     struct Unpacking;
+    /// What a closed connection held.
+    struct Leftovers;
 
     struct Connection {
         /// The user of its last accepted message; none before, and none once that token is revoked.
@@ -79,7 +88,11 @@ private:
         std::shared_ptr<Unpacking> unpacking;
         /// Of new device accounts.
         Pace newAccounts{3, 10};
+        /// What the message under way is reckoned to take, unpacked, from when it was begun.
+        std::size_t unpackedBytes = 0;
         bool isWaitingForWork = false;
+        /// Whether its next message waits for room in the budget.
+        bool isWaitingForRoom = false;
         /// Whether it waits for its next turn in the line.
         bool isInLine = false;
         bool isOpen = true;
@@ -91,14 +104,23 @@ private:
 
     void GoOn(ConnectionId id);
     void GoOnWithReported();
+    bool HasRoomToBegin(const Connection& connection) const;
+    void WaitForRoom(ConnectionId id, Connection& connection);
+    void LetInWaitingForRoom();
     void Begin(ConnectionId id, Connection& connection);
+    void HoldUnpacked(ConnectionId id, Connection& connection);
+    void FinishMessage(ConnectionId id, Connection& connection);
+    std::size_t ReleaseUnpacked(ConnectionId id, Connection& connection);
+    std::shared_ptr<Leftovers> TakeLeftovers(Connection& connection);
+    void LetGo(std::shared_ptr<Leftovers> leftovers, std::size_t bytes);
     void UnpackOnWorker(ConnectionId id, Connection& connection);
     Caller Identify(Connection& connection, const Fields& header);
     Caller OwnerOfDevice(Connection& connection, const std::string& deviceId);
     void AnswerFirst(ConnectionId id, Connection& connection);
     void TakeOver(ConnectionId id, const Connection& connection, const std::string& requestId);
-    void Abandon(Connection& connection);
+    void Abandon(ConnectionId id, Connection& connection);
     void DropMessageUnderWay(Connection& connection);
+    void ForgetPostponed(Connection& connection);
     Json AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
     Json Run(const Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
     void Postpone(ConnectionId id, Connection& connection, PasswordWork work, PasswordWork::Postponed postponed);
@@ -114,6 +136,11 @@ private:
     std::map<ConnectionId, Connection> connections_;
     /// Connections that have had a turn and have more to answer, in the order of their next turns.
     std::deque<ConnectionId> line_;
+    MessageBudget budget_;
+    /// What the messages under way are reckoned to take, unpacked, all together.
+    std::size_t unpackedBytes_ = 0;
+    /// Connections whose next message waits for room, in the order they began to wait.
+    std::deque<ConnectionId> waitingForRoom_;
     /// The connections whose first requests wait for their password work, by sender and request id.
     std::map<std::pair<std::string, std::string>, ConnectionId> postponed_;
     /// Of what goes wrong with messages and requests.

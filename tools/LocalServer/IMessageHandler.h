@@ -30,11 +30,16 @@ public:
 
     // A handler that hands no work to other threads needs neither of these.
 
-    /// Goes on with what the slow work that has ended since lets go on, and returns what to send.
+    /// Goes on with what the slow work that has ended since lets go on, or with the next turn of a connection
+    /// that has much to answer, and returns what to send.
     virtual std::vector<Delivery> Resume() { return {}; }
     /// From any thread. `wakeUp` may be called from any thread, and asks for Resume on the serving
     /// thread. None stops the calls, once a call under way has ended.
     virtual void SetWakeUp(std::function<void()> /*wakeUp*/) {}
+
+    /// Whether the transport may read the connection's next message now. When not, it reads nothing more of it
+    /// and asks again after each later call of the others.
+    virtual bool MayRead(ConnectionId /*connection*/) { return true; }
 };
 
 } // namespace LocalServer

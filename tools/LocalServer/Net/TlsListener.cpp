@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace LocalServer {
@@ -27,12 +28,16 @@ using WebSocket = boost::beast::websocket::stream<asio::ssl::stream<Tcp::socket>
 
 /// A client that lets this many messages pile up has stopped reading.
 constexpr std::size_t maxUnsentMessages = 10'000;
+/// What a connection's buffer keeps between messages; the buffer of a longer one is given back.
+constexpr std::size_t keptBufferSize = 64 << 10;
 
 /// One client's connection. Its pending operations keep it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     struct Events {
         std::function<void(std::span<const std::uint8_t>)> received;
+        /// Whether to read the next message now; when not, the connection waits for ReadOn.
+        std::function<bool()> mayReadOn;
         std::function<void()> closed;
     };
 
@@ -45,6 +50,8 @@ public:
     void Start() {
         socket_.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadUpgradeRequest));
     }
+
+    void ReadOn() { Read(); }
 
     void Send(Bytes payload) {
         unsent_.push_back(std::move(payload));
@@ -86,8 +93,15 @@ private:
     }
 
     void Deliver() {
-        if (!isClosed_) {
-            events_.received({static_cast<const std::uint8_t*>(buffer_.data().data()), buffer_.size()});
+        if (isClosed_) {
+            return;
+        }
+        events_.received({static_cast<const std::uint8_t*>(buffer_.data().data()), buffer_.size()});
+        buffer_.clear();
+        if (buffer_.capacity() > keptBufferSize) {
+            buffer_.shrink_to_fit();
+        }
+        if (!isClosed_ && events_.mayReadOn()) {
             Read();
         }
     }
@@ -175,6 +189,7 @@ private:
 
         const ConnectionId id = ++lastId_;
         Connection::Events events{.received = [this, id](auto payload) { Send(handler_.Receive(id, payload)); },
+                                  .mayReadOn = [this, id] { return MayReadOn(id); },
                                   .closed = [this, id] { Forget(id); }};
         connections_[id] = std::make_shared<Connection>(std::move(socket), tls_, std::move(events));
         connections_[id]->Start();
@@ -186,11 +201,35 @@ private:
                 found->second->Send(std::move(delivery.payload));
             }
         }
+        ReadPaused();
     }
 
     void Forget(ConnectionId id) {
         connections_.erase(id);
+        paused_.erase(id);
         handler_.Disconnect(id);
+        ReadPaused();
+    }
+
+    /// What the handler holds may be freed by any of its calls.
+    bool MayReadOn(ConnectionId id) {
+        if (handler_.MayRead(id)) {
+            return true;
+        }
+        paused_.insert(id);
+        return false;
+    }
+
+    void ReadPaused() {
+        for (auto id = paused_.begin(); id != paused_.end();) {
+            if (handler_.MayRead(*id)) {
+                const std::shared_ptr<Connection> connection = connections_.at(*id);
+                id = paused_.erase(id);
+                connection->ReadOn();
+            } else {
+                ++id;
+            }
+        }
     }
 
     IMessageHandler& handler_;
@@ -199,6 +238,8 @@ private:
     Tcp::acceptor acceptor_{io_};
     std::uint16_t port_ = 0;
     std::map<ConnectionId, std::shared_ptr<Connection>> connections_;
+    /// Connections that the handler does not read from, for now.
+    std::set<ConnectionId> paused_;
     ConnectionId lastId_ = 0;
     std::thread thread_;
 };

@@ -5,6 +5,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <new>
@@ -100,6 +101,18 @@ Json Unpack(std::span<const std::uint8_t> payload) {
         throw BadPayload("it is not a JSON object");
     }
     return object;
+}
+
+std::size_t UnpackedSizeOf(std::span<const std::uint8_t> payload) {
+    constexpr std::size_t trailerSize = 4;
+    if (payload.size() < trailerSize) {
+        return 0;
+    }
+    std::size_t size = 0;
+    for (std::size_t i = 1; i <= trailerSize; ++i) {
+        size = size << 8 | payload[payload.size() - i]; // Little-endian.
+    }
+    return std::min(size, maxUnpackedSize);
 }
 
 } // namespace LocalServer

@@ -30,5 +30,7 @@ Bytes Gzip(std::string_view text);
 Bytes Pack(const Json& object);
 /// Throws BadPayload for anything else, and for an object that is too large or too deep.
 Json Unpack(std::span<const std::uint8_t> payload);
+/// The length of the text, as the payload's gzip trailer gives it and at most what Unpack takes, without unpacking.
+std::size_t UnpackedSizeOf(std::span<const std::uint8_t> payload);
 
 } // namespace LocalServer

@@ -7,22 +7,30 @@ namespace LocalServer {
 void Handback::SetWakeUp(std::function<void()> wakeUp) {
     const std::scoped_lock lock(mutex_);
     wakeUp_ = std::move(wakeUp);
+    isWakeUpPending_ = false;
 }
 
 void Handback::Report(ConnectionId connection) {
     const std::scoped_lock lock(mutex_);
     reported_.push_back(connection);
-    if (wakeUp_) {
-        wakeUp_();
-    }
+    AskForResume();
 }
 
 bool Handback::WakeUp() {
     const std::scoped_lock lock(mutex_);
-    if (wakeUp_) {
+    AskForResume();
+    return static_cast<bool>(wakeUp_);
+}
+
+void Handback::Woken() {
+    const std::scoped_lock lock(mutex_);
+    isWakeUpPending_ = false;
+}
+
+void Handback::AskForResume() {
+    if (wakeUp_ && !std::exchange(isWakeUpPending_, true)) {
         wakeUp_();
     }
-    return static_cast<bool>(wakeUp_);
 }
 
 std::vector<ConnectionId> Handback::Take() {

@@ -16,15 +16,22 @@ public:
     void SetWakeUp(std::function<void()> wakeUp);
     /// From any thread: the request that the connection waits with may go on.
     void Report(ConnectionId connection);
-    /// Asks for a call of Resume soon; false when there is nobody to ask.
+    /// Asks for a call of Resume soon, unless one has been asked for and has not begun; false when there is
+    /// nobody to ask. However many ask, the serving thread has a single call queued, and polls its sockets between.
     bool WakeUp();
+    /// At the start of Resume: a later wake-up asks again.
+    void Woken();
     /// The connections that may go on, in the order of their reports.
     std::vector<ConnectionId> Take();
 
 private:
+    /// Under the lock.
+    void AskForResume();
+
     std::mutex mutex_;
     std::vector<ConnectionId> reported_;
     std::function<void()> wakeUp_;
+    bool isWakeUpPending_ = false;
 };
 
 } // namespace LocalServer

@@ -1,0 +1,213 @@
+#include "ServerFigures.h"
+
+#include "LocalServer/Wire/Payload.h"
+#include "Measures.h"
+#include "Support/Engine/TemporaryFolder.h"
+#include "Support/Mailbox.h"
+#include "Support/ServerProcess.h"
+#include "Support/WebSocketProbe.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <thread>
+
+namespace ServerFigures {
+namespace {
+
+using LocalServer::Json;
+using Client = std::unique_ptr<WebSocketProbe>;
+
+constexpr double latencyLimit = 0.2;
+constexpr double memoryLimitMiB = 512;
+/// How long the server is watched while it works through the sign-ins: long enough for every message to
+/// arrive and be taken up, however the server takes them up.
+constexpr auto signInWatch = std::chrono::seconds(15);
+/// How long the server has to give back what the closed connections held.
+constexpr auto afterClosing = std::chrono::seconds(3);
+constexpr const char* email = "a@b.org";
+
+/// Also what the probe waits for an event at most.
+constexpr Platform::WebSocketTiming patientTiming{.connectWait = std::chrono::seconds(30)};
+
+class Server {
+public:
+    explicit Server(const std::filesystem::path& program) : process_(program, folder_.path(), "0") {
+        if (!process_.firstLine.starts_with("varnel-server: Listening")) {
+            throw std::runtime_error("the server did not start: " + process_.firstLine);
+        }
+    }
+
+    /// Connected, or none after a long wait.
+    Client TryToConnect() const {
+        auto client = std::make_unique<WebSocketProbe>(std::stoi(process_.port()), folder_.path() / "certificate.pem",
+                                                       patientTiming);
+        return client->Connect() == "opened" ? std::move(client) : nullptr;
+    }
+
+    Client Connect() const {
+        Client client = TryToConnect();
+        if (!client) {
+            throw std::runtime_error("the server took no connection");
+        }
+        return client;
+    }
+
+    /// The first answer to a message of one request, on a connection of its own.
+    Json Ask(const std::string& deviceId, const std::string& type, Json data) const {
+        const Client client = Connect();
+        (*client)->Send(Pack(deviceId, {Request(type, "only", std::move(data))}));
+        return LocalServer::Unpack(client->NextMessage());
+    }
+
+    /// Seconds from a new client's connecting to its first answer; none when it took too long.
+    std::optional<double> TimeAFirstAnswer(const std::string& deviceId) const {
+        const auto start = Measures::Clock::now();
+        const Client client = TryToConnect();
+        if (!client) {
+            return std::nullopt;
+        }
+        (*client)->Send(Pack(deviceId, {Request("1000", "first", Json::object())}));
+        if (client->NextEvent() != "message") {
+            return std::nullopt;
+        }
+        return Measures::SecondsSince(start);
+    }
+
+    double ResidentMiB(std::string_view field) const {
+        std::ifstream status("/proc/" + std::to_string(process_.id()) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field)) {
+                return std::stod(line.substr(field.size())) / 1024.0;
+            }
+        }
+        throw std::runtime_error("the kernel does not say how much memory the server holds");
+    }
+
+    const std::filesystem::path& folder() const { return folder_.path(); }
+
+    /// Before the clients go, so that none waits for its goodbye.
+    void Kill() { process_.End(SIGKILL); }
+
+    static Json Request(const std::string& type, const std::string& id, Json data) {
+        return {{"data", std::move(data)}, {"request_type", type}, {"request_id", id}, {"timestamp", 1.5}};
+    }
+
+    static LocalServer::Bytes Pack(const std::string& deviceId, Json requests) {
+        const Json header = {{"version", "1.0.0"},     {"udid", deviceId}, {"session_id", "bench"},
+                             {"login_token", nullptr}, {"platform", "1"},  {"debug", "0"}};
+        LocalServer::Bytes payload = LocalServer::Pack({{"header", header}, {"requests", std::move(requests)}});
+        if (LocalServer::UnpackedSizeOf(payload) == LocalServer::maxUnpackedSize) {
+            throw std::runtime_error("a message of the bench is too long for the server");
+        }
+        return payload;
+    }
+
+private:
+    TemporaryFolder folder_;
+    ServerProcess process_;
+};
+
+/// One new client after another.
+std::optional<double> SlowestOfThreeFirstAnswers(const Server& server) {
+    std::optional<double> slowest = 0;
+    for (int newcomer = 0; newcomer < 3 && slowest; ++newcomer) {
+        const std::optional<double> seconds = server.TimeAFirstAnswer("newcomer-" + std::to_string(newcomer));
+        slowest = seconds ? std::max(*slowest, *seconds) : seconds;
+    }
+    return slowest;
+}
+
+std::string Latency(std::optional<double> seconds) {
+    return seconds ? Measures::Format(*seconds, 3) + " s" : "over 30 s";
+}
+
+/// Each busy connection sends its whole queue of cheap requests at once, as a client does, and has its first
+/// answer before the others are timed.
+void MeasureFirstAnswerWhileBusy(FigureTable& table, const std::filesystem::path& program, int connections,
+                                 int requestsEach) {
+    Server server(program);
+    Json requests = Json::array();
+    for (int i = 0; i < requestsEach; ++i) {
+        requests.push_back(Server::Request("1001", "push-" + std::to_string(i), {{"token", "push"}}));
+    }
+    std::vector<Client> busy;
+    for (int i = 0; i < connections; ++i) {
+        busy.push_back(server.Connect());
+        (*busy.back())->Send(Server::Pack("busy-" + std::to_string(i), requests));
+    }
+    for (const Client& client : busy) {
+        client->NextMessage();
+    }
+
+    const std::optional<double> slowest = SlowestOfThreeFirstAnswers(server);
+    server.Kill();
+    table.Add({fmt::format("Server: another client's handshake and first answer, slowest of three, while {} "
+                           "connections each send {} cheap requests",
+                           connections, requestsEach),
+               Latency(slowest), Measures::Format(latencyLimit, 1) + " s", slowest && *slowest <= latencyLimit});
+}
+
+/// For scale: most of it is the client's own work.
+void MeasureFirstAnswerWhileIdle(FigureTable& table, const std::filesystem::path& program) {
+    Server server(program);
+    const std::optional<double> slowest = SlowestOfThreeFirstAnswers(server);
+    table.Add({"Server: a client's handshake and first answer, slowest of three, with no other connection",
+               Latency(slowest), "", true});
+}
+
+Json WrongSignIns(int count) {
+    Json requests = Json::array();
+    for (int i = 0; i < count; ++i) {
+        requests.push_back(Server::Request("1092", fmt::format("{:x}", i), {{"email", email}, {"password", "wrong"}}));
+    }
+    return requests;
+}
+
+/// The sign-ins are refused, or throttled, however the server answers them: what counts is what it holds
+/// meanwhile, and what it gives back once the connections close all at once.
+void MeasureMemory(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int connections = 25;
+    constexpr int signInsEach = 150'000;
+    Server server(program);
+    server.Ask("owner", "1090", {{"email", email}});
+    server.Ask("owner", "1091",
+               {{"email", email}, {"password", "easel"}, {"verification_code", SecretInLastMailOf(server.folder())}});
+
+    const Json requests = WrongSignIns(signInsEach);
+    std::vector<Client> clients;
+    for (int i = 0; i < connections; ++i) {
+        clients.push_back(server.Connect());
+        (*clients.back())->Send(Server::Pack("guesser-" + std::to_string(i), requests));
+    }
+    std::this_thread::sleep_for(signInWatch);
+    for (const Client& client : clients) {
+        (*client)->Close();
+    }
+    const std::optional<double> whileClosing = server.TimeAFirstAnswer("newcomer");
+    std::this_thread::sleep_for(afterClosing);
+    const double peak = server.ResidentMiB("VmHWM:");
+    const double afterwards = server.ResidentMiB("VmRSS:");
+    server.Kill();
+
+    table.Add({fmt::format("Server: peak memory while {} connections each send {} sign-ins to one account; {} s "
+                           "after they closed",
+                           connections, signInsEach, afterClosing.count()),
+               fmt::format("{} MiB; {} MiB", Measures::Format(peak, 0), Measures::Format(afterwards, 0)),
+               Measures::Format(memoryLimitMiB, 0) + " MiB", peak <= memoryLimitMiB});
+    table.Add({"Server: another client's handshake and first answer as those connections close at once",
+               Latency(whileClosing), Measures::Format(latencyLimit, 1) + " s",
+               whileClosing && *whileClosing <= latencyLimit});
+}
+
+} // namespace
+
+void Measure(FigureTable& table, const std::filesystem::path& program) {
+    MeasureFirstAnswerWhileIdle(table, program);
+    MeasureFirstAnswerWhileBusy(table, program, 10, 10'000);
+    MeasureFirstAnswerWhileBusy(table, program, 100, 5'000);
+    MeasureMemory(table, program);
+}
+
+} // namespace ServerFigures
