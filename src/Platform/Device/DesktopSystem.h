@@ -15,6 +15,7 @@ public:
     std::string deviceId() const override { return dataFolder_.deviceId(); }
     std::string appVersion() const override;
     bool isDesktop() const override { return options_.isDesktop; }
+    bool isScreenSizeGiven() const override { return options_.screenSize.has_value(); }
     int serverPort() const override { return options_.serverPort; }
     bool isNetworkReachable() const override;
     std::chrono::system_clock::time_point utcNow() const override { return std::chrono::system_clock::now(); }

@@ -6,6 +6,7 @@
 #include "KorvelUtilities/Threading/MainThread.h"
 #include "Platform/Core/Services/ICrashReports.h"
 #include "Platform/Core/Services/IDisplay.h"
+#include "Platform/Core/Services/ISystem.h"
 #include "Texts/Texts.h"
 #include "View/UIUtils/Objects.h"
 
@@ -71,7 +72,8 @@ void ApplicationEntryPoint::RestoreScreen() const {
     }
     const VarnelSettingsStore& settings = dependencies_->settingsStore;
     IDisplay& display = Engine::Current().services().display;
-    if (const auto resolution = settings.screenResolution()) {
+    if (const auto resolution = settings.screenResolution();
+        resolution && !Engine::Current().services().system.isScreenSizeGiven()) {
         display.SetResolution(*resolution);
     }
     if (settings.fullScreen()) {

@@ -223,6 +223,19 @@ TEST_P(LateWindow, TheMenuFollowsTheWindowWheneverItAnswersAndTheChoiceSurvivesA
     Expect({{}, {1600, 900}, "1600x900", false});
 }
 
+TEST_F(Options, AScreenSizeGivenAtTheStartWinsOverTheStoredResolution) {
+    app.system.desktop = true;
+    Launch();
+    Choose("Resolution", "1024x768");
+    EXPECT_EQ(app.display.size, (PixelSize{1024, 768}));
+
+    app.display.OpenNewWindow({1280, 720});
+    app.system.screenSizeGiven = true;
+    Relaunch();
+    EXPECT_EQ(app.display.size, (PixelSize{1280, 720}));
+    EXPECT_EQ(app.TextOf("Resolution/Selected value"), "1280x720");
+}
+
 TEST_F(Options, TheRulebookButtonOpensTheShippedPage) {
     Launch();
     player.Tap(Texts::UI::MainMenu::readRulebook);

@@ -89,6 +89,7 @@ struct FakeSystem : Platform::ISystem {
     std::string deviceId() const override { return id; }
     std::string appVersion() const override { return version; }
     bool isDesktop() const override { return desktop; }
+    bool isScreenSizeGiven() const override { return screenSizeGiven; }
     int serverPort() const override { return port; }
     bool isNetworkReachable() const override { return reachable; }
     std::chrono::system_clock::time_point utcNow() const override { return time; }
@@ -102,6 +103,7 @@ struct FakeSystem : Platform::ISystem {
     std::string id = "test-device";
     std::string version = "1.0.0";
     bool desktop = false;
+    bool screenSizeGiven = false;
     int port = 8000;
     bool reachable = true;
     std::chrono::system_clock::time_point time = std::chrono::sys_days(std::chrono::year(2026) / 6 / 1);

@@ -19,6 +19,8 @@ public:
 
     /// Whether the desktop layouts were asked for.
     virtual bool isDesktop() const = 0;
+    /// Whether the screen's size was given when the app was started, which then wins over a stored choice.
+    virtual bool isScreenSizeGiven() const = 0;
     virtual int serverPort() const = 0;
     virtual bool isNetworkReachable() const = 0;
 
