@@ -123,8 +123,9 @@ std::string Latency(std::optional<double> seconds) {
     return seconds ? Measures::Format(*seconds, 3) + " s" : "over 30 s";
 }
 
-/// Each busy connection sends its whole queue of cheap requests at once, as a client does, and has its first
-/// answer before the others are timed.
+/// Each busy connection sends its whole queue of cheap requests at once, as a client does, and the newcomers are
+/// timed once the server has begun to answer. Not every busy connection has its first answer by then: those whose
+/// messages do not fit the server's budget wait until others are done.
 void MeasureFirstAnswerWhileBusy(FigureTable& table, const std::filesystem::path& program, int connections,
                                  int requestsEach) {
     Server server(program);
@@ -137,9 +138,7 @@ void MeasureFirstAnswerWhileBusy(FigureTable& table, const std::filesystem::path
         busy.push_back(server.Connect());
         (*busy.back())->Send(Server::Pack("busy-" + std::to_string(i), requests));
     }
-    for (const Client& client : busy) {
-        client->NextMessage();
-    }
+    busy.front()->NextMessage();
 
     const std::optional<double> slowest = SlowestOfThreeFirstAnswers(server);
     server.Kill();
