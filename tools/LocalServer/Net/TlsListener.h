@@ -3,6 +3,7 @@
 #include "LocalServer/IMessageHandler.h"
 #include "LocalServer/Net/Certificate.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -18,8 +19,14 @@ public:
 /// lives. Nothing else may use the handler meanwhile; its wake-ups bring Resume onto that thread.
 class TlsListener {
 public:
-    /// Port 0 picks a free one. Throws PortTaken when something else listens there.
-    TlsListener(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port);
+    /// A client opens one connection; a thousand are far more than this machine's players need, and hold a
+    /// bounded memory: what waits to be read beyond the short messages goes a few at a time.
+    static constexpr std::size_t defaultMaxConnections = 1'000;
+
+    /// Port 0 picks a free one. Throws PortTaken when something else listens there. Beyond `maxConnections`, a new
+    /// connection waits until another one closes.
+    TlsListener(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port,
+                std::size_t maxConnections = defaultMaxConnections);
     /// Cuts every connection.
     ~TlsListener();
 
