@@ -60,17 +60,26 @@ private:
     bool mayRead_ = false;
 };
 
+std::unique_ptr<WebSocketProbe> Probe(const LocalServer::TlsListener& listener, const TemporaryFolder& folder,
+                                      std::function<bool()> hasRoom = {}) {
+    return std::make_unique<WebSocketProbe>(listener.port(), folder.path() / "certificate.pem",
+                                            Platform::WebSocketTiming{}, "/varnel/1.0/server", std::move(hasRoom));
+}
+
+std::unique_ptr<WebSocketProbe> Connect(const LocalServer::TlsListener& listener, const TemporaryFolder& folder,
+                                        std::function<bool()> hasRoom = {}) {
+    auto client = Probe(listener, folder, std::move(hasRoom));
+    EXPECT_EQ(client->Connect(), "opened");
+    return client;
+}
+
 } // namespace
 
 TEST(TlsListener, ReadsNothingMoreOfAConnectionUntilItsHandlerHasRoom) {
     const TemporaryFolder folder;
     PausingHandler handler;
     const LocalServer::TlsListener listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0);
-    const auto connect = [&] {
-        auto client = std::make_unique<WebSocketProbe>(listener.port(), folder.path() / "certificate.pem");
-        EXPECT_EQ(client->Connect(), "opened");
-        return client;
-    };
+    const auto connect = [&] { return Connect(listener, folder); };
 
     const auto first = connect();
     (*first)->Send({'o', 'n', 'e'});
@@ -89,11 +98,7 @@ TEST(TlsListener, ReadsOnInALongMessageOnlyOnceItsHandlerHasRoomAndMeanwhileTheS
     const TemporaryFolder folder;
     PausingHandler handler;
     const LocalServer::TlsListener listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0);
-    const auto connect = [&] {
-        auto client = std::make_unique<WebSocketProbe>(listener.port(), folder.path() / "certificate.pem");
-        EXPECT_EQ(client->Connect(), "opened");
-        return client;
-    };
+    const auto connect = [&] { return Connect(listener, folder); };
 
     const std::string longMessage(256 << 10, 'l');
     const auto first = connect();
@@ -144,15 +149,8 @@ protected:
     explicit EchoingListener(std::size_t maxConnections = LocalServer::TlsListener::defaultMaxConnections)
         : listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0, maxConnections) {}
 
-    std::unique_ptr<WebSocketProbe> Probe(std::function<bool()> hasRoom = {}) const {
-        return std::make_unique<WebSocketProbe>(listener.port(), folder.path() / "certificate.pem",
-                                                Platform::WebSocketTiming{}, "/varnel/1.0/server", std::move(hasRoom));
-    }
-
     std::unique_ptr<WebSocketProbe> Connect(std::function<bool()> hasRoom = {}) const {
-        auto client = Probe(std::move(hasRoom));
-        EXPECT_EQ(client->Connect(), "opened");
-        return client;
+        return ::Connect(listener, folder, std::move(hasRoom));
     }
 
     static bool IsAnswered(WebSocketProbe& client, const LocalServer::Bytes& message) {
@@ -175,7 +173,7 @@ protected:
 TEST_F(BoundedListener, KeepsANewConnectionBeyondItsBoundWaitingUntilAnotherCloses) {
     auto first = Connect();
     const auto second = Connect();
-    const auto third = Probe();
+    const auto third = Probe(listener, folder);
     (*third)->Connect();
     // Many answers to the others, which the third's handshake would have overtaken had it been taken.
     for (int i = 0; i < 100 && !third->hasEvents(); ++i) {
