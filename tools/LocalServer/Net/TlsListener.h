@@ -19,8 +19,9 @@ public:
 /// lives. Nothing else may use the handler meanwhile; its wake-ups bring Resume onto that thread.
 class TlsListener {
 public:
-    /// A client opens one connection; a thousand are far more than this machine's players need, and hold a
-    /// bounded memory: what waits to be read beyond the short messages goes a few at a time.
+    /// A client opens one connection. A thousand are far more than this machine's players need, stay below the
+    /// usual limit of 1,024 open files, where taking one more would fail, and hold a bounded memory: beyond their
+    /// short messages, long ones are read a few at a time.
     static constexpr std::size_t defaultMaxConnections = 1'000;
 
     /// Port 0 picks a free one. Throws PortTaken when something else listens there. Beyond `maxConnections`, a new
