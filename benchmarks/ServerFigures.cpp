@@ -10,7 +10,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <thread>
 
 namespace ServerFigures {
@@ -200,6 +202,45 @@ void MeasureMemory(FigureTable& table, const std::filesystem::path& program) {
                whileClosing && *whileClosing <= latencyLimit});
 }
 
+/// Random hexadecimal packs to about half its length, so that the message is nearly as long as a message may be.
+Json LongTokens() {
+    constexpr int tokens = 7'000;
+    constexpr int tokenLength = 1'000;
+    std::mt19937 random(7);
+    Json requests = Json::array();
+    for (int i = 0; i < tokens; ++i) {
+        std::string token(tokenLength, '0');
+        std::ranges::generate(token, [&] { return "0123456789abcdef"[random() % 16]; });
+        requests.push_back(Server::Request("1001", "token-" + std::to_string(i), {{"token", std::move(token)}}));
+    }
+    return requests;
+}
+
+/// What the server holds while it reads many of the longest messages at once, before any of them is taken up.
+void MeasureManyLongMessages(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int connections = 200;
+    Server server(program);
+    const LocalServer::Bytes payload = Server::Pack("long", LongTokens());
+    std::vector<Client> clients;
+    for (int i = 0; i < connections; ++i) {
+        clients.push_back(server.Connect());
+    }
+    for (const Client& client : clients) {
+        (*client)->Send(payload);
+    }
+    const std::optional<double> meanwhile = SlowestOfThreeFirstAnswers(server);
+    std::this_thread::sleep_for(afterClosing);
+    const double peak = server.ResidentMiB("VmHWM:");
+    server.Kill();
+
+    table.Add({fmt::format("Server: peak memory while {} connections each send one message of {:.1f} MiB", connections,
+                           static_cast<double>(payload.size()) / (1 << 20)),
+               Measures::Format(peak, 0) + " MiB", Measures::Format(memoryLimitMiB, 0) + " MiB",
+               peak <= memoryLimitMiB});
+    table.Add({"Server: another client's handshake and first answer meanwhile", Latency(meanwhile),
+               Measures::Format(latencyLimit, 1) + " s", meanwhile && *meanwhile <= latencyLimit});
+}
+
 } // namespace
 
 void Measure(FigureTable& table, const std::filesystem::path& program) {
@@ -207,6 +248,7 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
     MeasureFirstAnswerWhileBusy(table, program, 10, 10'000);
     MeasureFirstAnswerWhileBusy(table, program, 100, 5'000);
     MeasureMemory(table, program);
+    MeasureManyLongMessages(table, program);
 }
 
 } // namespace ServerFigures

@@ -36,6 +36,7 @@ TEST_F(ServerBudget, ALongMessageThatSpendsTheBudgetKeepsTheOthersWaitingAndItsC
     ASSERT_EQ(heldJobs.size(), 1u);
     EXPECT_FALSE(server->MayRead(ann.connection));
     EXPECT_TRUE(server->MayRead(eve.connection));
+    EXPECT_FALSE(server->MayReadLong(eve.connection));
 
     AskForInit(bob);
     EXPECT_THAT(bob.inbox, IsEmpty());
@@ -49,6 +50,7 @@ TEST_F(ServerBudget, ALongMessageThatSpendsTheBudgetKeepsTheOthersWaitingAndItsC
     ASSERT_EQ(bob.inbox.size(), 1u);
     EXPECT_EQ(bob.inbox[0]["status"], "0");
     EXPECT_TRUE(server->MayRead(ann.connection));
+    EXPECT_TRUE(server->MayReadLong(eve.connection));
     // What the long message took is given back on a worker.
     EXPECT_EQ(heldJobs.size(), 1u);
 }

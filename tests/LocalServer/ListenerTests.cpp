@@ -60,17 +60,26 @@ private:
     bool mayRead_ = false;
 };
 
+std::unique_ptr<WebSocketProbe> Probe(const LocalServer::TlsListener& listener, const TemporaryFolder& folder,
+                                      std::function<bool()> hasRoom = {}) {
+    return std::make_unique<WebSocketProbe>(listener.port(), folder.path() / "certificate.pem",
+                                            Platform::WebSocketTiming{}, "/varnel/1.0/server", std::move(hasRoom));
+}
+
+std::unique_ptr<WebSocketProbe> Connect(const LocalServer::TlsListener& listener, const TemporaryFolder& folder,
+                                        std::function<bool()> hasRoom = {}) {
+    auto client = Probe(listener, folder, std::move(hasRoom));
+    EXPECT_EQ(client->Connect(), "opened");
+    return client;
+}
+
 } // namespace
 
 TEST(TlsListener, ReadsNothingMoreOfAConnectionUntilItsHandlerHasRoom) {
     const TemporaryFolder folder;
     PausingHandler handler;
     const LocalServer::TlsListener listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0);
-    const auto connect = [&] {
-        auto client = std::make_unique<WebSocketProbe>(listener.port(), folder.path() / "certificate.pem");
-        EXPECT_EQ(client->Connect(), "opened");
-        return client;
-    };
+    const auto connect = [&] { return Connect(listener, folder); };
 
     const auto first = connect();
     (*first)->Send({'o', 'n', 'e'});
@@ -83,4 +92,106 @@ TEST(TlsListener, ReadsNothingMoreOfAConnectionUntilItsHandlerHasRoom) {
 
     handler.LetRead();
     EXPECT_THAT(handler.WaitFor(3), ElementsAre("one", "three", "two"));
+}
+
+TEST(TlsListener, ReadsOnInALongMessageOnlyOnceItsHandlerHasRoomAndMeanwhileTheShortOnes) {
+    const TemporaryFolder folder;
+    PausingHandler handler;
+    const LocalServer::TlsListener listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0);
+    const auto connect = [&] { return Connect(listener, folder); };
+
+    const std::string longMessage(256 << 10, 'l');
+    const auto first = connect();
+    (*first)->Send({longMessage.begin(), longMessage.end()});
+    const auto second = connect();
+    (*second)->Send({'s', 'h', 'o', 'r', 't'});
+    EXPECT_THAT(handler.WaitFor(1), ElementsAre("short"));
+
+    handler.LetRead();
+    EXPECT_THAT(handler.WaitFor(2), ElementsAre("short", longMessage));
+}
+
+namespace {
+
+/// Echoes each message, but answers "flood" with far more than a client holds unread.
+class EchoingHandler final : public LocalServer::IMessageHandler {
+public:
+    static constexpr std::size_t floodAnswers = 100;
+
+    std::vector<LocalServer::Delivery> Receive(LocalServer::ConnectionId connection,
+                                               std::span<const std::uint8_t> payload) override {
+        if (std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()) != "flood") {
+            return {{connection, {payload.begin(), payload.end()}}};
+        }
+        return std::vector<LocalServer::Delivery>(floodAnswers, {connection, LocalServer::Bytes(1 << 20, 'f')});
+    }
+
+    void Disconnect(LocalServer::ConnectionId /*connection*/) override {
+        const std::scoped_lock lock(mutex_);
+        ++disconnected_;
+        changed_.notify_all();
+    }
+
+    /// Whether one connection has closed, after a long wait at most.
+    bool WaitForADisconnection() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return disconnected_ > 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int disconnected_ = 0;
+};
+
+class EchoingListener : public testing::Test {
+protected:
+    explicit EchoingListener(std::size_t maxConnections = LocalServer::TlsListener::defaultMaxConnections)
+        : listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0, maxConnections) {}
+
+    std::unique_ptr<WebSocketProbe> Connect(std::function<bool()> hasRoom = {}) const {
+        return ::Connect(listener, folder, std::move(hasRoom));
+    }
+
+    static bool IsAnswered(WebSocketProbe& client, const LocalServer::Bytes& message) {
+        client->Send(message);
+        return client.NextEvent() == "message";
+    }
+
+    const TemporaryFolder folder;
+    EchoingHandler handler;
+    const LocalServer::TlsListener listener;
+};
+
+class BoundedListener : public EchoingListener {
+protected:
+    BoundedListener() : EchoingListener(2) {}
+};
+
+} // namespace
+
+TEST_F(BoundedListener, KeepsANewConnectionBeyondItsBoundWaitingUntilAnotherCloses) {
+    auto first = Connect();
+    const auto second = Connect();
+    const auto third = Probe(listener, folder);
+    (*third)->Connect();
+    // Many answers to the others, which the third's handshake would have overtaken had it been taken.
+    for (int i = 0; i < 100 && !third->hasEvents(); ++i) {
+        EXPECT_TRUE(IsAnswered(*first, {'a'}));
+        EXPECT_TRUE(IsAnswered(*second, {'b'}));
+    }
+    EXPECT_FALSE(third->hasEvents());
+
+    first.reset();
+    EXPECT_EQ(third->NextEvent(), "opened");
+    EXPECT_TRUE(IsAnswered(*third, {'c'}));
+    EXPECT_TRUE(IsAnswered(*second, {'b'}));
+}
+
+TEST_F(EchoingListener, CutsAConnectionThatLetsTooMuchWaitUnsentAndAnswersTheOthers) {
+    const auto unread = Connect([] { return false; });
+    const auto other = Connect();
+    (*unread)->Send({'f', 'l', 'o', 'o', 'd'});
+    EXPECT_TRUE(handler.WaitForADisconnection());
+    EXPECT_TRUE(IsAnswered(*other, {'a'}));
 }

@@ -160,6 +160,10 @@ bool GameServer::MayRead(ConnectionId id) {
     return budget_.MayRead(id);
 }
 
+bool GameServer::MayReadLong(ConnectionId /*connection*/) {
+    return budget_.MayReadLong();
+}
+
 /// Answers the connection's requests until it has none left or waits for a worker, or for one turn's
 /// worth when other connections can have their turns meanwhile.
 void GameServer::GoOn(ConnectionId id) {

@@ -66,6 +66,7 @@ public:
     std::vector<Delivery> Resume() override;
     void SetWakeUp(std::function<void()> wakeUp) override;
     bool MayRead(ConnectionId connection) override;
+    bool MayReadLong(ConnectionId connection) override;
 
 private:
     /// A long message that a worker unpacks.

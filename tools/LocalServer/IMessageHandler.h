@@ -40,6 +40,9 @@ public:
     /// Whether the transport may read the connection's next message now. When not, it reads nothing more of it
     /// and asks again after each later call of the others.
     virtual bool MayRead(ConnectionId /*connection*/) { return true; }
+    /// Whether the transport may read on in a long message of the connection now, however long it is. When not,
+    /// the rest of it waits, and the transport asks again as for MayRead.
+    virtual bool MayReadLong(ConnectionId connection) { return MayRead(connection); }
 };
 
 } // namespace LocalServer

@@ -28,8 +28,15 @@ using WebSocket = boost::beast::websocket::stream<asio::ssl::stream<Tcp::socket>
 
 /// A client that lets this many messages pile up has stopped reading.
 constexpr std::size_t maxUnsentMessages = 10'000;
+/// Beyond this, what waits to be sent to the clients is held by those that do not read it: the connection that
+/// holds the most of it is cut.
+constexpr std::size_t maxUnsentBytes = 64 << 20;
 /// What a connection's buffer keeps between messages; the buffer of a longer one is given back.
 constexpr std::size_t keptBufferSize = 64 << 10;
+/// The client's usual message is a few kilobytes, and any connection may read one. A longer one is read on only
+/// while the handler has room, and a few at a time: until then, the rest of it waits in the socket.
+constexpr std::size_t shortMessageSize = 64 << 10;
+constexpr std::size_t maxLongReads = 4;
 
 /// One client's connection. Its pending operations keep it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -38,11 +45,15 @@ public:
         std::function<void(std::span<const std::uint8_t>)> received;
         /// Whether to read the next message now; when not, the connection waits for ReadOn.
         std::function<bool()> mayReadOn;
+        /// Whether to read on in a long message now; when not, the connection waits for ReadOnLong.
+        std::function<bool()> mayReadLong;
+        std::function<void()> longReadEnded;
         std::function<void()> closed;
     };
 
-    Connection(Tcp::socket socket, asio::ssl::context& tls, Events events)
-        : socket_(std::move(socket), tls), events_(std::move(events)) {
+    /// `unsentBytes` is what waits to be sent on all connections together.
+    Connection(Tcp::socket socket, asio::ssl::context& tls, Events events, std::size_t& unsentBytes)
+        : socket_(std::move(socket), tls), events_(std::move(events)), allUnsentBytes_(unsentBytes) {
         socket_.binary(true);
         socket_.read_message_max(maxPayloadSize);
     }
@@ -52,8 +63,14 @@ public:
     }
 
     void ReadOn() { Read(); }
+    void ReadOnLong() { ReadLong(); }
 
     void Send(Bytes payload) {
+        if (isClosed_) {
+            return;
+        }
+        unsentBytes_ += payload.size();
+        allUnsentBytes_ += payload.size();
         unsent_.push_back(std::move(payload));
         if (unsent_.size() == 1) {
             WriteNext();
@@ -89,7 +106,32 @@ private:
 
     void Read() {
         buffer_.clear();
-        socket_.async_read(buffer_, Then(&Connection::Deliver));
+        ReadShort();
+    }
+
+    void ReadShort() {
+        socket_.async_read_some(buffer_, shortMessageSize - buffer_.size(), Then(&Connection::TookShortPart));
+    }
+
+    void TookShortPart() {
+        if (socket_.is_message_done()) {
+            Deliver();
+        } else if (buffer_.size() < shortMessageSize) {
+            ReadShort();
+        } else if (!isClosed_ && events_.mayReadLong()) {
+            ReadLong();
+        }
+    }
+
+    void ReadLong() { socket_.async_read_some(buffer_, 0, Then(&Connection::TookLongPart)); }
+
+    void TookLongPart() {
+        if (!socket_.is_message_done()) {
+            ReadLong();
+        } else if (!isClosed_) {
+            events_.longReadEnded();
+            Deliver();
+        }
     }
 
     void Deliver() {
@@ -109,6 +151,10 @@ private:
     void WriteNext() { socket_.async_write(asio::buffer(unsent_.front()), Then(&Connection::FinishWrite)); }
 
     void FinishWrite() {
+        if (!isClosed_) {
+            unsentBytes_ -= unsent_.front().size();
+            allUnsentBytes_ -= unsent_.front().size();
+        }
         unsent_.pop_front();
         if (!unsent_.empty()) {
             WriteNext();
@@ -121,15 +167,22 @@ private:
         socket_.next_layer().next_layer().close(ignored);
     }
 
+public:
+    std::size_t unsentBytes() const { return unsentBytes_; }
+
     void Close() {
         if (!std::exchange(isClosed_, true)) {
+            allUnsentBytes_ -= std::exchange(unsentBytes_, 0);
             Cut();
             events_.closed();
         }
     }
 
+private:
     WebSocket socket_;
     Events events_;
+    std::size_t& allUnsentBytes_;
+    std::size_t unsentBytes_ = 0;
     boost::beast::flat_buffer buffer_;
     http::request<http::empty_body> upgradeRequest_;
     std::deque<Bytes> unsent_;
@@ -140,7 +193,8 @@ private:
 
 class TlsListener::Acceptor {
 public:
-    Acceptor(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port) : handler_(handler) {
+    Acceptor(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port, std::size_t maxConnections)
+        : handler_(handler), maxConnections_(maxConnections) {
         SSL_CTX_set_min_proto_version(tls_.native_handle(), TLS1_2_VERSION);
         tls_.use_certificate_chain_file(files.certificate);
         tls_.use_private_key_file(files.key, asio::ssl::context::pem);
@@ -174,7 +228,13 @@ private:
         port_ = acceptor_.local_endpoint().port();
     }
 
+    /// Beyond the bound, a new client waits in the socket's backlog, which costs nothing here, and is taken as soon
+    /// as another connection closes.
     void Accept() {
+        isAccepting_ = connections_.size() < maxConnections_;
+        if (!isAccepting_) {
+            return;
+        }
         acceptor_.async_accept([this](const ErrorCode& error, Tcp::socket socket) {
             if (!error) {
                 Admit(std::move(socket));
@@ -190,8 +250,10 @@ private:
         const ConnectionId id = ++lastId_;
         Connection::Events events{.received = [this, id](auto payload) { Send(handler_.Receive(id, payload)); },
                                   .mayReadOn = [this, id] { return MayReadOn(id); },
+                                  .mayReadLong = [this, id] { return MayReadLong(id); },
+                                  .longReadEnded = [this, id] { longReads_.erase(id); },
                                   .closed = [this, id] { Forget(id); }};
-        connections_[id] = std::make_shared<Connection>(std::move(socket), tls_, std::move(events));
+        connections_[id] = std::make_shared<Connection>(std::move(socket), tls_, std::move(events), unsentBytes_);
         connections_[id]->Start();
     }
 
@@ -200,14 +262,29 @@ private:
             if (const auto found = connections_.find(delivery.connection); found != connections_.end()) {
                 found->second->Send(std::move(delivery.payload));
             }
+            if (unsentBytes_ > maxUnsentBytes) {
+                CloseMostBehind();
+            }
         }
         ReadPaused();
+    }
+
+    void CloseMostBehind() {
+        const auto mostBehind =
+            std::ranges::max_element(connections_, {}, [](const auto& entry) { return entry.second->unsentBytes(); });
+        std::shared_ptr<Connection> connection = mostBehind->second;
+        connection->Close();
     }
 
     void Forget(ConnectionId id) {
         connections_.erase(id);
         paused_.erase(id);
+        longReads_.erase(id);
+        waitingToReadLong_.erase(id);
         handler_.Disconnect(id);
+        if (!isAccepting_) {
+            Accept();
+        }
         ReadPaused();
     }
 
@@ -220,7 +297,27 @@ private:
         return false;
     }
 
+    bool MayReadLong(ConnectionId id) {
+        if (longReads_.size() < maxLongReads && handler_.MayReadLong(id)) {
+            longReads_.insert(id);
+            return true;
+        }
+        waitingToReadLong_.insert(id);
+        return false;
+    }
+
     void ReadPaused() {
+        for (auto id = waitingToReadLong_.begin();
+             id != waitingToReadLong_.end() && longReads_.size() < maxLongReads;) {
+            if (handler_.MayReadLong(*id)) {
+                longReads_.insert(*id);
+                const std::shared_ptr<Connection> connection = connections_.at(*id);
+                id = waitingToReadLong_.erase(id);
+                connection->ReadOnLong();
+            } else {
+                ++id;
+            }
+        }
         for (auto id = paused_.begin(); id != paused_.end();) {
             if (handler_.MayRead(*id)) {
                 const std::shared_ptr<Connection> connection = connections_.at(*id);
@@ -237,15 +334,22 @@ private:
     asio::io_context io_;
     Tcp::acceptor acceptor_{io_};
     std::uint16_t port_ = 0;
+    std::size_t maxConnections_;
+    bool isAccepting_ = false;
     std::map<ConnectionId, std::shared_ptr<Connection>> connections_;
     /// Connections that the handler does not read from, for now.
     std::set<ConnectionId> paused_;
+    /// Connections in the middle of a long message, and those that wait to read on in one.
+    std::set<ConnectionId> longReads_;
+    std::set<ConnectionId> waitingToReadLong_;
+    std::size_t unsentBytes_ = 0;
     ConnectionId lastId_ = 0;
     std::thread thread_;
 };
 
-TlsListener::TlsListener(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port)
-    : acceptor_(std::make_unique<Acceptor>(handler, files, port)) {}
+TlsListener::TlsListener(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port,
+                         std::size_t maxConnections)
+    : acceptor_(std::make_unique<Acceptor>(handler, files, port, maxConnections)) {}
 
 TlsListener::~TlsListener() = default;
 

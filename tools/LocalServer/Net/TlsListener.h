@@ -3,6 +3,7 @@
 #include "LocalServer/IMessageHandler.h"
 #include "LocalServer/Net/Certificate.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -18,8 +19,15 @@ public:
 /// lives. Nothing else may use the handler meanwhile; its wake-ups bring Resume onto that thread.
 class TlsListener {
 public:
-    /// Port 0 picks a free one. Throws PortTaken when something else listens there.
-    TlsListener(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port);
+    /// A client opens one connection. A thousand are far more than this machine's players need, stay below the
+    /// usual limit of 1,024 open files, where taking one more would fail, and hold a bounded memory: beyond their
+    /// short messages, long ones are read a few at a time.
+    static constexpr std::size_t defaultMaxConnections = 1'000;
+
+    /// Port 0 picks a free one. Throws PortTaken when something else listens there. Beyond `maxConnections`, a new
+    /// connection waits until another one closes.
+    TlsListener(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port,
+                std::size_t maxConnections = defaultMaxConnections);
     /// Cuts every connection.
     ~TlsListener();
 
