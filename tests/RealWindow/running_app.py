@@ -46,6 +46,7 @@ class RunningApp:
     """Runs as on a machine with no sound device, keyring or server. Leaving the `with` block kills it."""
 
     def __init__(self, program, folder, *options, screen=(WIDTH, HEIGHT)):
+        """With no screen, the app takes the size that its settings or the display give it."""
         self.data_folder = folder / "data"
         self._log_file = self.data_folder / "crash-reports.log"
         self._log_start = len(self._log_file.read_bytes()) if self._log_file.exists() else 0
@@ -54,8 +55,8 @@ class RunningApp:
         environment = dict(os.environ, XDG_RUNTIME_DIR=str(folder), PULSE_SERVER=f"unix:{folder}/none",
                            ALSA_CONFIG_PATH=os.devnull, DBUS_SESSION_BUS_ADDRESS=f"unix:path={folder}/none")
         environment.pop("WAYLAND_DISPLAY", None)
-        command = [program, "--screen", "{}x{}".format(*screen), "--data-dir", self.data_folder, "--server-port", "1",
-                   *options]
+        screen_option = ["--screen", "{}x{}".format(*screen)] if screen else []
+        command = [program, *screen_option, "--data-dir", self.data_folder, "--server-port", "1", *options]
         with self._output_file.open("wb") as output:
             self._process = subprocess.Popen(command, env=environment, stdout=output, stderr=output)
 
