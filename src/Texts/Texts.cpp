@@ -44,6 +44,61 @@ std::optional<std::string> ResourcePath(std::string_view language) {
     return "Languages/" + code;
 }
 
+/// The texts of a language resource by key; none for the JSON null. Throws on anything else that is not an object.
+std::optional<Overrides> ParseOverrides(const std::string& resource) {
+    namespace Json = KorvelUtilities::Json;
+    return Json::FromJson<std::optional<Overrides>>(Json::JsonTree::Parse(resource));
+}
+
+/// The texts that name a seat nobody has named: the first seat's, then the painters.
+std::vector<const TextKey*> DefaultPlayerNameKeys() {
+    std::vector<const TextKey*> keys{&UI::MainMenu::playerText};
+    for (const TextKey& painter : painterKeys) {
+        keys.push_back(&painter);
+    }
+    return keys;
+}
+
+using DefaultNames = std::map<std::string, const TextKey*, std::less<>>;
+
+/// Every offered language's wording of the default player names, with the text each stands for. A stored name may
+/// come from any language that was in force when it was saved. An unreadable language adds none of its names.
+DefaultNames ReadDefaultNamesOfEveryLanguage(const Platform::Resources& resources) {
+    DefaultNames names;
+    for (const TextKey* key : DefaultPlayerNameKeys()) {
+        names.emplace(key->english, key);
+    }
+    for (const std::string_view language : languageCodes) {
+        std::optional<Overrides> texts;
+        try {
+            if (const auto resource = resources.LoadText(*ResourcePath(language))) {
+                texts = ParseOverrides(*resource);
+            }
+        } catch (const std::exception&) {
+            // Loading that language reports it; here its names are merely not recognised.
+        }
+        if (!texts) {
+            continue;
+        }
+        for (const TextKey* key : DefaultPlayerNameKeys()) {
+            if (const auto name = texts->find(Key(*key)); name != texts->end()) {
+                names.emplace(name->second, key);
+            }
+        }
+    }
+    return names;
+}
+
+/// Read once for each folder of resources.
+const DefaultNames& DefaultNamesOfEveryLanguage(const Platform::Resources& resources) {
+    static std::map<std::string, DefaultNames> byFolder;
+    auto names = byFolder.find(resources.folder());
+    if (names == byFolder.end()) {
+        names = byFolder.emplace(resources.folder(), ReadDefaultNamesOfEveryLanguage(resources)).first;
+    }
+    return names->second;
+}
+
 /// The index of the value whose slot `text` begins with.
 std::optional<std::size_t> LeadingSlot(std::string_view text, std::size_t numberOfValues) {
     for (std::size_t index = 0; index < numberOfValues; ++index) {
@@ -82,7 +137,6 @@ void LoadTexts(std::string_view language) {
 }
 
 void LoadTexts(std::string_view language, const Platform::Resources& resources) {
-    namespace Json = KorvelUtilities::Json;
     const std::optional<std::string> path = ResourcePath(language);
     if (!path) {
         Platform::Log(Platform::LogKind::Error, fmt::format("Not an offered language: '{}'", language));
@@ -92,7 +146,7 @@ void LoadTexts(std::string_view language, const Platform::Resources& resources) 
         const std::optional<std::string> resource = resources.LoadText(*path);
         if (!resource) {
             Platform::Log(Platform::LogKind::Error, "Language file not found: " + *path);
-        } else if (auto overrides = Json::FromJson<std::optional<Overrides>>(Json::JsonTree::Parse(*resource))) {
+        } else if (auto overrides = ParseOverrides(*resource)) {
             allTexts() = std::move(*overrides);
         }
     } catch (const std::exception& error) {
@@ -131,6 +185,17 @@ std::vector<std::string> UI::MainMenu::painters() {
     return names;
 }
 
+std::string UI::MainMenu::LocalizedPlayerName(const std::string& name) {
+    for (const TextKey* key : DefaultPlayerNameKeys()) {
+        if (Value(*key) == name) {
+            return name;
+        }
+    }
+    const DefaultNames& defaults = DefaultNamesOfEveryLanguage(Platform::Engine::Current().resources());
+    const auto key = defaults.find(name);
+    return key == defaults.end() ? name : Value(*key->second);
+}
+
 std::string UI::MainMenu::PlayerNumber(int index) {
     return fmt::format("#{}", index + 1);
 }
@@ -149,6 +214,17 @@ std::string UI::Gameplay::WinnerTextForPlacement(int placement) {
         return {};
     }
     return Value(fromSecondPlace[static_cast<std::size_t>(placement - 2)]);
+}
+
+std::string UI::Gameplay::PaintingTitle(const std::string& leftHalf, const std::string& rightHalf) {
+    return InsertValuesIntoText(Value(paintingTitle), std::array{leftHalf, rightHalf});
+}
+
+std::string UI::Profile::DateText(std::chrono::year_month_day date) {
+    return InsertValuesIntoText(Value(UI::Profile::date),
+                                std::array{fmt::format("{:02}", static_cast<unsigned>(date.day())),
+                                           fmt::format("{:02}", static_cast<unsigned>(date.month())),
+                                           fmt::format("{:04}", static_cast<int>(date.year()))});
 }
 
 std::string UI::Profile::NumberOfUnlockedAchievements(int unlocked, int total) {

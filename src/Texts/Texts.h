@@ -3,6 +3,7 @@
 #include "Texts/TextKey.h"
 
 #include <array>
+#include <chrono>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ std::string PlayersTurnText(const std::string& playerName);
 namespace UI::MainMenu {
 /// The default player names, in the language in force.
 std::vector<std::string> painters();
+/// A name that is a default player name in any offered language, in the language in force, so that a name nobody
+/// typed follows the language. Any other name comes back as it is.
+std::string LocalizedPlayerName(const std::string& name);
 std::string PlayerNumber(int index);
 } // namespace UI::MainMenu
 
@@ -59,10 +63,14 @@ std::string WaitingForPlayer(const std::string& playerName);
 std::string PlayerWinsText(const std::string& winnerName);
 /// "2nd place" to "6th place"; empty for any other placement.
 std::string WinnerTextForPlacement(int placement);
+/// A painting's title from its left and right halves, joined as the language joins words.
+std::string PaintingTitle(const std::string& leftHalf, const std::string& rightHalf);
 } // namespace UI::Gameplay
 
 namespace UI::Profile {
 std::string NumberOfUnlockedAchievements(int unlocked, int total);
-}
+/// A day in the order and with the separators of the language: 29/12/2026, 29.12.2026 or 2026/12/29.
+std::string DateText(std::chrono::year_month_day date);
+} // namespace UI::Profile
 
 } // namespace Texts

@@ -4,6 +4,7 @@
 #include "GameModel/GameDependencies.h"
 #include "KorvelUtilities/BGEngine/Model/LocalGame.h"
 #include "KorvelUtilities/BGEngine/Model/OnlineGame.h"
+#include "Texts/Texts.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ PlayerUIInfoCalculator PlayerUIInfoCalculator::Create(const BGEngine::Game& game
 PlayerUIInfoCalculator PlayerUIInfoCalculator::CreateLocal(std::shared_ptr<const GameDependencies> gameDependencies,
                                                            const BGEngine::LocalGameInfo& localGameInfo) {
     const auto nameOf = [profiles = localGameInfo.playerProfileById](const PlayerId& playerId) {
-        return profiles.at(playerId).name;
+        return Texts::UI::MainMenu::LocalizedPlayerName(profiles.at(playerId).name);
     };
     return {std::move(gameDependencies), nameOf};
 }

@@ -156,6 +156,41 @@ TEST_F(PlayTab, AnEmptyOrCancelledNameIsUndoneAndALongOneIsCut) {
     }
 }
 
+TEST_F(PlayTab, NamesThatNobodyTypedFollowTheLanguageInTheSetUpAndTheStoredGame) {
+    const auto relaunchIn = [this](const std::string& language) {
+        services().settingsStore.SaveLanguage(language);
+        player.Relaunch();
+    };
+    // The key of the default name that a seat shows, so that it can be looked up in another language.
+    const auto defaultNameOf = [](const std::string& name) {
+        return *std::ranges::find_if(Texts::AllKeys(), [&](const auto& key) { return Texts::Value(key) == name; });
+    };
+
+    player.Launch();
+    relaunchIn("ja");
+    GameSetUpView* view = &setUp.OpenLocalSetUp();
+    setUp.Tap(view->addRemovePlayerView->addPlayerButton);
+    setUp.TypeName(*view->playerRowViews[1], "Ann");
+    const auto painter = defaultNameOf(view->playerRowViews[2]->playerName());
+    EXPECT_EQ(view->playerRowViews[0]->playerName(), "プレイヤー");
+    Start();
+    player.LeaveGame();
+
+    relaunchIn("de");
+    const std::vector<std::string> names{"Spieler", "Ann", Texts::Value(painter)};
+    view = &setUp.OpenLocalSetUp();
+    for (std::size_t seat = 0; seat < names.size(); ++seat) {
+        EXPECT_EQ(view->playerRowViews[seat]->playerName(), names[seat]) << "seat " << seat;
+    }
+    player.CloseTab();
+    player.Resume();
+    std::vector<std::string> chips;
+    for (Node* chip : app.FindAll("PlayerName")) {
+        chips.push_back(app.TextOf(chip));
+    }
+    EXPECT_THAT(chips, testing::UnorderedElementsAreArray(names));
+}
+
 TEST_F(PlayTab, TheCardPickerIgnoresThePresentChoiceAndTakesOnlyItsFirstClosingEvent) {
     player.Launch();
     const ScoringCardsPickerView& slots = *setUp.OpenLocalSetUp().scoringCardsPickerView;

@@ -78,6 +78,14 @@ TEST_F(Lobby, TheTimerExplanationIsWordedWhollyInTheLanguageInForce) {
     EXPECT_TRUE(app.Shows("пошаговая - 48 ч на ход + 0 ч в запасе"));
 }
 
+TEST_F(Lobby, TheTimerExplanationOfALanguageWithoutSpacesPutsNoneBetweenWords) {
+    services().settingsStore.SaveLanguage("ja");
+    player.Relaunch();
+    lobby.OpenLobby();
+    lobby.Tap(Keys::createNew);
+    EXPECT_EQ(app.TextOf("Explanation"), "リアルタイム - 3分／1手 + 予備時間5分");
+}
+
 TEST_F(Lobby, AGuestJoinsByKeySeesTheHostsCardsAndIsTakenIntoTheGame) {
     const std::string gameId = BeaCreatesGame(2, /*isPrivate=*/true);
     bea.Game(gameId).mechanism().UpdatePlayerConfig(VarnelOnlineGameMechanismDelegate::CreatePlayerConfig({symmetry}));

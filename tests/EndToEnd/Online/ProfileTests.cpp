@@ -3,6 +3,7 @@
 #include "KorvelUtilities/UIKit/UIComponents/CollectionView/UICollectionView.h"
 #include "Support/App/ProfilePlayer.h"
 #include "Support/HeadlessClient.h"
+#include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/Scenes/MainMenuScene/Profile/Achievements/AchievementsPreviewCollectionViewCell.h"
 #include "View/Scenes/MainMenuScene/Profile/History/GameHistory.h"
 
@@ -88,6 +89,34 @@ TEST_F(Profile, CountsPastGamesListsThemAndOpensTheirScores) {
     player.Tap("Back");
     player.Tap("Back");
     menu.CloseTab();
+}
+
+TEST_F(Profile, RecentGamesGiveTheDayAsTheLanguageWritesIt) {
+    LaunchOnline();
+    player.PlayLocalGame({"Ann", "Cid"});
+    const auto ended = GameHistory::List(AppDependencies::active(), GamesPreviewType::RecentGames).at(0).gameEndDate;
+    const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(ended.value()));
+    const auto [dd, mm, yyyy] = std::tuple(fmt::format("{:02}", static_cast<unsigned>(day.day())),
+                                           fmt::format("{:02}", static_cast<unsigned>(day.month())),
+                                           std::to_string(static_cast<int>(day.year())));
+    const std::pair<std::string_view, std::string> dates[] = {
+        {"en-us", dd + "/" + mm + "/" + yyyy}, {"fr", dd + "/" + mm + "/" + yyyy},
+        {"de", dd + "." + mm + "." + yyyy},    {"ja", yyyy + "/" + mm + "/" + dd},
+        {"zh", yyyy + "/" + mm + "/" + dd},    {"ko", yyyy + ". " + mm + ". " + dd + "."},
+    };
+
+    for (const auto& [language, date] : dates) {
+        MainMenuSceneDirector::active->ChangeLanguage({.code = std::string(language)},
+                                                      /*shouldOpenLanguagePicker=*/false, {});
+        app.Settle();
+        menu.CloseTab();
+        menu.OpenTab(MainMenuRootOption::Profile);
+        player.Tap(Keys::recentGames);
+        EXPECT_EQ(app.TextOf("Game End Date"), date) << language;
+        player.Tap("Back");
+        menu.CloseTab();
+    }
+    Texts::LoadTexts("en-us");
 }
 
 TEST_F(Profile, AnOnlineGameWhoseRecordIsGoneIsListedWithoutClockOrDate) {

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <set>
 
 namespace {
 
@@ -56,6 +57,17 @@ TEST_F(PaintingPreview, TheTopmostCardOfEachSideNamesThePaintingOnABandThatOnlyA
         EXPECT_EQ(scene.VisibleTexts(), texts);
         EXPECT_EQ(scene.Find("Title Background") != nullptr, !texts.empty());
     }
+}
+
+TEST_F(PaintingPreview, TheTwoHalvesOfATitleAreJoinedAsTheLanguageJoinsWords) {
+    const std::set<std::string_view> writtenWithoutSpaces{"ja", "zh"};
+    for (const std::string_view language : Texts::languageCodes) {
+        Texts::LoadTexts(language);
+        Show({left, right, nullptr});
+        const std::string space = writtenWithoutSpaces.contains(language) ? "" : " ";
+        EXPECT_EQ(scene.VisibleTexts(), std::vector{Title(left) + space + Title(right)}) << language;
+    }
+    Texts::LoadTexts("en-us");
 }
 
 TEST_F(PaintingPreview, ASwatchShowsTheSymbolsOfTheTopmostCardThatCoversIt) {

@@ -18,7 +18,7 @@ DefaultPlayerNames::ForSeats(const std::vector<PlayerProfile>& lastGame, Random&
     std::array<std::string, GameConstants::maxNumberOfPlayers> names;
     for (std::size_t seat = 0; seat < names.size(); ++seat) {
         if (seat < lastGame.size()) {
-            names[seat] = lastGame[seat].name;
+            names[seat] = Texts::UI::MainMenu::LocalizedPlayerName(lastGame[seat].name);
         } else if (seat == 0) {
             names[seat] = Texts::Value(Texts::UI::MainMenu::playerText);
         } else {

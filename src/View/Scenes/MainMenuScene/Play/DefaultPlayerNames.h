@@ -13,7 +13,8 @@ namespace DefaultPlayerNames {
 /// A painter's name that is not among those taken.
 std::string Draw(const std::vector<std::string>& takenNames, KorvelUtilities::Base::Random& random);
 
-/// The last game's names, seat by seat. Beyond those the first seat is the "Player" and the others are painters.
+/// The last game's names, seat by seat, those that nobody typed in the language in force. Beyond those the first
+/// seat is the "Player" and the others are painters.
 std::array<std::string, GameConstants::maxNumberOfPlayers> ForSeats(const std::vector<PlayerProfile>& lastGame,
                                                                     KorvelUtilities::Base::Random& random);
 

@@ -235,7 +235,7 @@ void PaintingPreviewView::UpdateTitle() {
     const auto right = TitleHalf(cards_, ArtCardTitlePosition::Right);
     leftTitleText->text = left.value_or("");
     rightTitleText->text = right.value_or("");
-    combinedTitleText->text = leftTitleText->text + " " + rightTitleText->text;
+    combinedTitleText->text = Texts::UI::Gameplay::PaintingTitle(leftTitleText->text, rightTitleText->text);
 
     leftTitleText->SetActive(left && !right);
     rightTitleText->SetActive(right && !left);

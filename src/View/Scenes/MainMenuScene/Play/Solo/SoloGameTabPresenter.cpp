@@ -1,6 +1,7 @@
 #include "View/Scenes/MainMenuScene/Play/Solo/SoloGameTabPresenter.h"
 
 #include "Controllers/AppDependencies.h"
+#include "Texts/Texts.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/Scenes/MainMenuScene/Play/DefaultPlayerNames.h"
 #include "View/Scenes/MainMenuScene/Play/ReplaceStoredGame.h"
@@ -8,7 +9,8 @@
 
 void SoloGameTabPresenter::BindToView(SoloGameTabView* view) {
     const auto storedName = app_.settingsStore.soloGamePlayerName();
-    view->playerNameView->SetPlayerName(storedName ? *storedName : DefaultPlayerNames::Draw({}, app_.random));
+    view->playerNameView->SetPlayerName(storedName ? Texts::UI::MainMenu::LocalizedPlayerName(*storedName)
+                                                   : DefaultPlayerNames::Draw({}, app_.random));
 
     view->startLocalGameTapped().Subscribe(view->disposables, [this, view] {
         const PlayerProfile player(PlayerType::Human, view->playerNameView->playerName());

@@ -4,6 +4,7 @@
 #include "Bundle/Images/Icons.h"
 #include "Bundle/Images/MainMenu.h"
 #include "GameModel/GameDependencies.h"
+#include "Texts/Texts.h"
 #include "View/Scenes/GameScene/PlayerPreview/PlayerPaintingsView.h"
 #include "View/Scenes/GameScene/PlayerPreview/PlayerScoringInfoView.h"
 #include "View/Scenes/MainMenuScene/Profile/History/GamePreviewData.h"
@@ -17,9 +18,7 @@ namespace Styles = ThemeTextAttributes::Profile;
 using enum ReferencePoint;
 
 std::string DateText(KorvelUtilities::Base::DateTime time) {
-    const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(time));
-    return fmt::format("{:02}/{:02}/{:04}", static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()),
-                       static_cast<int>(date.year()));
+    return Texts::UI::Profile::DateText(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(time)));
 }
 
 } // namespace

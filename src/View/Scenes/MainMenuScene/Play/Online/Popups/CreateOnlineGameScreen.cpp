@@ -22,9 +22,11 @@ std::string TimerDurationText(const TimerSetting& timer, int units) {
 /// Such as "real-time - 3min per move + 5min total reserve".
 std::string TimerSettingLongFormatText(const TimerSetting& timer) {
     const bool isInHours = timer.unitType == TimerUnitType::Hours;
-    return fmt::format("{} - {} {} + {} {}", Texts::Value(isInHours ? Keys::turnBasedText : Keys::realTimeText),
-                       TimerDurationText(timer, timer.moveDurationInUnits), Texts::Value(Keys::perMove),
-                       TimerDurationText(timer, timer.reserveTimeInUnits), Texts::Value(Keys::totalReserve));
+    return Texts::InsertValuesIntoText(
+        Texts::Value(Keys::timerSetting),
+        std::array{Texts::Value(isInHours ? Keys::turnBasedText : Keys::realTimeText),
+                   TimerDurationText(timer, timer.moveDurationInUnits), Texts::Value(Keys::perMove),
+                   TimerDurationText(timer, timer.reserveTimeInUnits), Texts::Value(Keys::totalReserve)});
 }
 
 MiscButtonPosition PositionOfTimerButton(std::size_t index) {
