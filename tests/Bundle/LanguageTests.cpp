@@ -44,6 +44,10 @@ TEST_P(Language, HasExactlyTheEnglishKeysAndMarkup) {
     EXPECT_THAT(texts, testing::IsEmpty()) << "English has no such keys";
 }
 
+TEST_P(Language, TellsJoiningAListedGameApartFromJoiningByKey) {
+    EXPECT_NE(texts.at("UI.MainMenu.join"), texts.at("UI.MainMenu.joinGame"));
+}
+
 TEST_P(Language, CanBeWrittenInEveryFont) {
     std::set<char32_t> characters;
     for (const auto& [key, text] : texts) {
