@@ -1,14 +1,18 @@
 #include "FloodingServer.h"
 
+#include "KorvelUtilities/Base/IO/DataCompressor.h"
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include <fmt/format.h>
 #include <sys/socket.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -22,6 +26,17 @@ using Tcp = asio::ip::tcp;
 /// A kibibyte that is no gzip member: its first byte is not gzip's.
 constexpr std::size_t messageSize = 1024;
 constexpr std::uint8_t undecodable = 0x5A;
+
+/// Another player's move in the pushed game, which unpacks to about a kibibyte.
+std::vector<std::uint8_t> AnotherPlayerMoved() {
+    const std::string padding(messageSize - 160, 'x');
+    const std::string text =
+        fmt::format(R"({{"status":"0","response_type":"1020","request_id":"","data":{{"game_state":{{"game_id":"{}",)"
+                    R"("configuration":{{}},"padding":"{}"}}}}}})",
+                    FloodingServer::pushedGameId, padding);
+    const std::string packed = KorvelUtilities::Base::DataCompressor().Compress(text);
+    return {packed.begin(), packed.end()};
+}
 
 asio::ssl::context ServingContext(const LocalServer::CertificateFiles& files) {
     asio::ssl::context tls(asio::ssl::context::tls_server);
@@ -56,7 +71,10 @@ struct FloodingServer::State {
             socket.next_layer().handshake(asio::ssl::stream_base::server);
             socket.accept();
             socket.binary(true);
-            if (manner == Manner::Silent) {
+            if (manner == Manner::Behaving) {
+                Push(socket);
+            }
+            if (manner != Manner::Flooding) {
                 for (boost::beast::flat_buffer ignored;; ignored.clear()) {
                     socket.read(ignored);
                 }
@@ -67,6 +85,23 @@ struct FloodingServer::State {
                 ++messageCount;
             }
         } catch (const std::exception&) {
+        }
+    }
+
+    /// Each push of the steady part has its moment; one that the client held back goes as soon as it can.
+    void Push(auto& socket) {
+        const auto message = AnotherPlayerMoved();
+        for (std::size_t push = 0; push < pushesAtOnce; ++push) {
+            socket.write(asio::buffer(message));
+            ++messageCount;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const auto interval = std::chrono::duration<double>(1.0 / pushesASecond);
+        for (std::size_t push = 0; push < pushesASecond * steadySeconds; ++push) {
+            std::this_thread::sleep_until(start +
+                                          std::chrono::duration_cast<std::chrono::nanoseconds>(interval * push));
+            socket.write(asio::buffer(message));
+            ++messageCount;
         }
     }
 

@@ -13,9 +13,10 @@
 namespace {
 
 constexpr std::string_view usage =
-    R"(Usage: varnel-bench [--figures | --flood | --server-figures [SERVER] | BENCHMARK OPTIONS]
+    R"(Usage: varnel-bench [--figures | --flood | --fast-server | --server-figures [SERVER] | BENCHMARK OPTIONS]
 With no options, runs the benchmarks of the parts and then measures the whole app's figures. --figures measures only
-those, and --flood only those of the app against a server that floods it; the benchmarks' own options, such as
+those, --flood only those of the app against a server that floods it, and --fast-server only that of the app against
+a server that behaves and pushes many moves fast; the benchmarks' own options, such as
 --benchmark_filter, run only the benchmarks. The figures that need a window are taken on the current display, which
 xvfb-run can give. --server-figures measures only the local server's figures under load, of the varnel-server beside
 this program or of SERVER.
@@ -60,13 +61,19 @@ int main(int argumentCount, char** arguments) {
             WindowFigures::RunChild(options[1], options[2], std::span(options).subspan(3));
             return EXIT_SUCCESS;
         }
+        if (!options.empty() && options[0] == WindowFigures::peakOption) {
+            WindowFigures::RunMeasuringPeak(std::span(options).subspan(1));
+            return EXIT_SUCCESS;
+        }
         if (!options.empty() && (options[0] == "--help" || options[0] == "-h")) {
             fmt::print("{}", usage);
             return EXIT_SUCCESS;
         }
-        if (!options.empty() && options[0] == "--flood") {
+        if (!options.empty() && (options[0] == "--flood" || options[0] == "--fast-server")) {
             FigureTable table;
-            WindowFigures::MeasureFlood(table, std::filesystem::read_symlink("/proc/self/exe"));
+            const auto program = std::filesystem::read_symlink("/proc/self/exe");
+            options[0] == "--flood" ? WindowFigures::MeasureFlood(table, program)
+                                    : WindowFigures::MeasureFastServer(table, program);
             table.Print();
             return table.allHold() ? EXIT_SUCCESS : EXIT_FAILURE;
         }

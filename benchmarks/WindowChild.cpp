@@ -1,5 +1,6 @@
 #include "Controllers/AppDependencies.h"
 #include "Controllers/AppState.h"
+#include "FloodingServer.h"
 #include "GameModel/GameDependencies.h"
 #include "KorvelUtilities/UIKit/UIUtilities/InteractionState.h"
 #include "Measures.h"
@@ -206,6 +207,15 @@ Node* TappableMenuButton(Engine& engine) {
     return tappable == buttons.end() ? nullptr : *tappable;
 }
 
+bool HasServices() {
+    try {
+        AppDependencies::active();
+        return true;
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+
 /// Ends the process, with its peak memory reported, once it holds more than the machine can spare.
 class MemoryCeiling {
 public:
@@ -227,8 +237,8 @@ private:
     std::jthread watch_;
 };
 
-/// Against a server of the parent's: reaches the menu, opens a tab by a tap, and stays until the time is up. What does
-/// not come in that time goes unreported.
+/// Against a server of the parent's: reaches the menu, opens a tab by a tap, and stays until the time is up, counting
+/// the pushes of the server's game that reach the app's streams. What does not come in that time goes unreported.
 void RunAgainstServer(const std::filesystem::path& dataFolder, std::span<const std::string_view> arguments) {
     const auto start = Measures::Clock::now();
     const MemoryCeiling ceiling;
@@ -238,6 +248,13 @@ void RunAgainstServer(const std::filesystem::path& dataFolder, std::span<const s
     const double seconds = std::stod(std::string(arguments[0]));
     WindowedApp app(dataFolder, std::stoi(std::string(arguments[1])), std::filesystem::path(arguments[2]));
     Engine& engine = app.engine();
+    // The first scene makes the services, and the connection opens a frame after the intro has loaded.
+    app.RunUntil(HasServices);
+    std::size_t pushesHandled = 0;
+    DisposeBag pushes;
+    AppDependencies::active()
+        .server.api.OtherPlayerMadeMove(std::string(FloodingServer::pushedGameId))
+        .Subscribe(pushes, [&pushesHandled](const auto&) { ++pushesHandled; });
     const auto comesInTime = [&](const std::function<bool()>& isDone) {
         // A frame of an app that falls behind may take long, so the limit is generous.
         app.RunUntil([&] { return isDone() || Measures::SecondsSince(start) >= seconds; }, 2 * seconds);
@@ -245,12 +262,14 @@ void RunAgainstServer(const std::filesystem::path& dataFolder, std::span<const s
     };
     if (comesInTime([&] { return TappableMenuButton(engine) != nullptr; })) {
         ReportTime("menuNanoseconds");
+        ReportTime("tapNanoseconds");
         app.Tap(TappableMenuButton(engine));
         if (comesInTime([] { return MainMenuScreens::rootScreen()->openedTab().has_value(); })) {
             ReportTime("tapAnsweredNanoseconds");
         }
     }
     comesInTime([] { return false; });
+    Report("pushesHandled", static_cast<double>(pushesHandled));
     Report("peakMiB", Measures::PeakResidentMiB());
 }
 

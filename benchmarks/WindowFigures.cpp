@@ -14,6 +14,7 @@
 #include <array>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 
 extern char** environ;
@@ -34,6 +35,9 @@ constexpr double silentServerSeconds = 20;
 /// What one message may unpack to.
 constexpr double floodLimitMiB = 32;
 constexpr double floodMenuLimitRatio = 2;
+/// Long enough for every push to have been sent and handled.
+constexpr double fastServerSeconds = 45;
+constexpr double fastTapLimitSeconds = 0.5;
 
 using Results = std::map<std::string, double, std::less<>>;
 
@@ -57,21 +61,23 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
     return pointers;
 }
 
-/// Runs the program with the arguments, and answers what it printed and the kernel's account of it.
+/// A program's run: what it printed and the kernel's account of it.
 struct Run {
     std::string output;
     rusage usage{};
     Measures::Clock::time_point start;
 };
 
-Run RunProgram(std::vector<std::string> arguments, std::vector<std::string> environment) {
+/// Runs the program with the arguments. Its output is read, or with `outputTo`, sent to that file descriptor.
+Run RunProgram(std::vector<std::string> arguments, std::vector<std::string> environment,
+               std::optional<int> outputTo = std::nullopt) {
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0) {
         throw std::runtime_error("Cannot make a pipe");
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outputTo.value_or(pipe[1]), STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
 
     Run run;
@@ -171,17 +177,35 @@ void AddRest(FigureTable& table, const Results& app, std::string_view place, std
                frames == 0 && cpu <= restCpuLimitPercent});
 }
 
-/// The tours walk through every screen of the app, each drawn by the real renderer offscreen at 1280x720.
+/// The tours walk through every screen of the app, each drawn by the real renderer offscreen at 1280x720. They run
+/// under a child of this program's, which is small when it starts them.
 double PeakMiBOfTheTours(const std::filesystem::path& program) {
     const TemporaryFolder pictures;
     auto environment = ChildEnvironment();
     environment.push_back("VARNEL_SCREENSHOTS=" + pictures.path().string());
-    const Run run = RunProgram(
-        {(program.parent_path() / "tour-tests").string(), "--gtest_filter=*1280x720", "--gtest_brief=1"}, environment);
-    return static_cast<double>(run.usage.ru_maxrss) / 1024;
+    const Run run =
+        RunProgram({program.string(), std::string(peakOption), (program.parent_path() / "tour-tests").string(),
+                    "--gtest_filter=*1280x720", "--gtest_brief=1"},
+                   environment);
+    std::istringstream output(run.output);
+    std::string name;
+    double peakMiB = 0;
+    if (!(output >> name >> peakMiB) || name != "peakMiB") {
+        throw std::runtime_error("The tours' peak memory was not reported: " + run.output);
+    }
+    return peakMiB;
 }
 
 } // namespace
+
+void RunMeasuringPeak(std::span<const std::string_view> command) {
+    std::vector<std::string> arguments(command.begin(), command.end());
+    if (arguments.empty()) {
+        throw std::invalid_argument("There is no program to measure");
+    }
+    const Run run = RunProgram(std::move(arguments), ChildEnvironment(), STDERR_FILENO);
+    fmt::print("peakMiB {}\n", static_cast<double>(run.usage.ru_maxrss) / 1024);
+}
 
 void Measure(FigureTable& table, const std::filesystem::path& program) {
     // A player launches the app on the data folder of the launch before; the first one, which sets it up, is not timed.
@@ -216,6 +240,7 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
                localGameMiB - bareMiB <= localGameLimitMiB});
 
     MeasureFlood(table, program);
+    MeasureFastServer(table, program);
 
     const std::string everyScreen = "Peak memory after visiting every screen: the tours, drawn offscreen";
     if (!std::filesystem::exists(program.parent_path() / "tour-tests")) {
@@ -248,6 +273,25 @@ void MeasureFlood(FigureTable& table, const std::filesystem::path& program) {
         {fmt::format("Peak memory through those {} s", floodSeconds),
          fmt::format("{} MiB, the app with a silent server + {}", Format(flood.at("peakMiB"), 1), Format(growthMiB, 1)),
          fmt::format("+ {} MiB, what one message may unpack to", floodLimitMiB), growthMiB <= floodLimitMiB});
+}
+
+/// Against a server that behaves: all that it pushes is handled, on one connection, while the menu answers a tap.
+void MeasureFastServer(FigureTable& table, const std::filesystem::path& program) {
+    const Results run = RunAgainstServer(program, FloodingServer::Manner::Behaving, fastServerSeconds);
+    const auto pushed = static_cast<double>(FloodingServer::pushesAtOnce +
+                                            FloodingServer::pushesASecond * FloodingServer::steadySeconds);
+    const double cutOffs = run.at("connections") - 1;
+    const std::optional<double> tapSeconds = run.contains("tapAnsweredSeconds")
+                                                 ? std::optional(run.at("tapAnsweredSeconds") - run.at("tapSeconds"))
+                                                 : std::nullopt;
+    table.Add(
+        {fmt::format("A server that behaves pushes another player's moves: {} at once, then {} a second for {} s: "
+                     "its connection cut off; the pushes handled; a tap in the menu answered meanwhile",
+                     FloodingServer::pushesAtOnce, FloodingServer::pushesASecond, FloodingServer::steadySeconds),
+         fmt::format("{:.0f} times; {:.0f} of {:.0f} (the server sent {:.0f}); {}", cutOffs, run.at("pushesHandled"),
+                     pushed, run.at("messages"), tapSeconds ? Format(*tapSeconds, 3) + " s" : "never"),
+         fmt::format("never; every one; {} s", Format(fastTapLimitSeconds, 1)),
+         cutOffs == 0 && run.at("pushesHandled") == pushed && tapSeconds && *tapSeconds <= fastTapLimitSeconds});
 }
 
 } // namespace WindowFigures

@@ -112,11 +112,13 @@ std::vector<JsonReader> JsonReader::Elements() const {
     std::vector<JsonReader> elements;
     elements.reserve(node_->size());
     for (const auto& element : *node_) {
-        if (!skipsNulls_ || !element.is_null()) {
-            elements.push_back(Within(element, name_));
-            elements.back().dropsBadEntries_ = dropsBadEntries_;
-            elements.back().dropped_ = dropped_;
+        if (skipsNulls_ && element.is_null()) {
+            TellLeftOut(std::nullopt);
+            continue;
         }
+        elements.push_back(Within(element, name_));
+        elements.back().dropsBadEntries_ = dropsBadEntries_;
+        elements.back().dropped_ = dropped_;
     }
     return elements;
 }
@@ -128,14 +130,27 @@ std::vector<JsonReader> JsonReader::Members() const {
     ExpectObject();
     std::vector<JsonReader> members;
     for (const auto& [key, value] : node_->get_ref<const JsonNode::object_t&>()) {
-        if (!skipsNulls_ || !value.is_null()) {
-            members.push_back(Within(value, name_));
-            members.back().key_ = key;
-            members.back().dropsBadEntries_ = dropsBadEntries_;
-            members.back().dropped_ = dropped_;
+        if (skipsNulls_ && value.is_null()) {
+            TellLeftOut(key);
+            continue;
         }
+        members.push_back(Within(value, name_));
+        members.back().key_ = key;
+        members.back().dropsBadEntries_ = dropsBadEntries_;
+        members.back().dropped_ = dropped_;
     }
     return members;
+}
+
+void JsonReader::TellLeftOut(std::optional<std::string> id) const {
+    if (!dropped_) {
+        return;
+    }
+    if (id && !id->empty()) {
+        dropped_->ids.push_back(std::move(*id));
+    } else {
+        dropped_->hasEntryWithoutId = true;
+    }
 }
 
 std::optional<JsonReader> JsonReader::FindMember(std::string_view name, JsonMember form) const {
@@ -166,11 +181,7 @@ void JsonReader::ReadEntry(const std::function<void()>& read,
     } catch (const JsonException& error) {
         leftOut_->Add(name_, error.what());
         if (dropped_) {
-            if (auto id = idOf(); id && !id->empty()) {
-                dropped_->ids.push_back(std::move(*id));
-            } else {
-                dropped_->hasEntryWithoutId = true;
-            }
+            TellLeftOut(idOf());
         }
     }
 }

@@ -155,6 +155,9 @@ private:
     /// Reads one entry of a list or map, which under `JsonMember::DropsBadEntries` may fail alone. `idOf` tells which
     /// entry went, where that can be read.
     void ReadEntry(const std::function<void()>& read, const std::function<std::optional<std::string>()>& idOf) const;
+    /// Tells `dropped_`, if there is one, of an entry that was left out. A null entry is one too: in a list it says
+    /// nothing of what it stands for, so that a list which replaces what its reader holds may have left out any entry.
+    void TellLeftOut(std::optional<std::string> id) const;
 
     /// The id of the record at this place, where it can be read even though the record cannot.
     template <class Entry>

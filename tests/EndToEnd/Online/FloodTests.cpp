@@ -1,4 +1,5 @@
-#include "KorvelUtilities/BGEngine/Controllers/Server/Core/ObservableWebSocket.h"
+#include "KorvelUtilities/BGEngine/Controllers/Server/Core/ServerCommunicator.h"
+#include "KorvelUtilities/BGEngine/Controllers/Server/Core/UnusableMessageCount.h"
 #include "KorvelUtilities/Base/IO/DataCompressor.h"
 #include "Support/App/MenuTest.h"
 
@@ -6,8 +7,8 @@
 
 namespace {
 
-using KorvelUtilities::Server::ObservableWebSocket;
-using KorvelUtilities::Server::SocketInbox;
+using KorvelUtilities::Server::ServerCommunicator;
+using KorvelUtilities::Server::UnusableMessageCount;
 
 class Flood : public MenuTest {
 protected:
@@ -20,7 +21,7 @@ protected:
     InProcessServer& server = app.GoOnline();
 };
 
-TEST_F(Flood, TheMenuComesAndAnswersATapWhileTheServerSendsMoreThanTheAppCanHandle) {
+TEST_F(Flood, TheMenuComesAndAnswersATapWhileTheServerSendsWhatTheAppCannotRead) {
     app.ExpectError("gzip: data error");
     app.Launch();
     ASSERT_TRUE(app.RunUntil([&] { return server.line().isOpen(); }));
@@ -33,15 +34,15 @@ TEST_F(Flood, TheMenuComesAndAnswersATapWhileTheServerSendsMoreThanTheAppCanHand
         server.line().Inject({push.begin(), push.end()});
         server.line().Inject({'n', 'o', 't', ' ', 'g', 'z', 'i', 'p'});
     }
-    ASSERT_TRUE(app.RunUntil([&] { return undecodableHandled() > 0; }));
-    EXPECT_LE(undecodableHandled(), SocketInbox::messagesPerFrame);
+    EXPECT_TRUE(app.RunUntil([&] { return server.line().connectionAttempts() > attemptsBefore; }));
+    EXPECT_GT(undecodableHandled(), UnusableMessageCount::limit);
 
     player.WaitForMenu();
     player.OpenTab(MainMenuRootOption::Options);
     EXPECT_TRUE(app.Find("OptionsMainMenuTabView"));
-    EXPECT_TRUE(app.RunUntil([&] { return server.line().connectionAttempts() > attemptsBefore; }));
-    EXPECT_EQ(TimesLogged(fmt::format("Connection errored. Error message: {}", ObservableWebSocket::outrunError)), 1);
-    EXPECT_LT(undecodableHandled(), pairs);
+    EXPECT_EQ(
+        TimesLogged(fmt::format("Connection errored. Error message: {}", ServerCommunicator::unusableMessagesError)),
+        1);
 }
 
 } // namespace

@@ -69,6 +69,7 @@ TEST_F(LeftOutEntries, AGameWhoseRecordDoesNotReadStaysWithItsTurnUntilAGoodReco
     const Case cases[] = {
         {"a member of the wrong type", [](Value& game) { game["player_ids"] = "u1"; }, true},
         {"an id that does not read", [](Value& game) { game["game_id"] = 7; }, false},
+        {"null in its place", [](Value& game) { game = nullptr; }, false},
     };
     for (const auto& [problem, spoil, mayTakeAwayAnother] : cases) {
         SCOPED_TRACE(problem);

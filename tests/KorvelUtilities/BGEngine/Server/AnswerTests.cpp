@@ -138,8 +138,15 @@ TEST_F(Answers, AListThatReplacesWhatTheDeviceHoldsTellsWhichEntriesItLeftOut) {
         {"game_id":"g2","configuration":{},"player_ids":"leak-me"},{"game_id":"","configuration":7},null,
         {"game_id":"g3"}])");
     EXPECT_EQ(games.activeOnlineGames.size(), 1U);
-    EXPECT_EQ(kept(games.droppedGames), Dropped({"g2", "g3"}, true)) << "the third has no id, and null is none";
+    EXPECT_EQ(kept(games.droppedGames), Dropped({"g2", "g3"}, true)) << "the third has no id";
     EXPECT_TRUE(games.droppedProfiles.empty());
+
+    const auto nulls = init(R"("active_online_games":[{"game_id":"g1","configuration":{}},null],
+        "unlocked_achievements":[null,"a1"],"local_profiles":[null])");
+    EXPECT_EQ(nulls.activeOnlineGames.size(), 1U);
+    for (const auto* dropped : {&nulls.droppedGames, &nulls.droppedAchievements, &nulls.droppedProfiles}) {
+        EXPECT_EQ(kept(*dropped), Dropped({}, true)) << "null says which entry it was no more than 7 does";
+    }
 
     const auto byId = init(R"("active_online_games":[{"game_id":"g1","configuration":{"max_players":-1}}],
         "unlocked_achievements":["a1"],"local_profiles":[{"profile_id":"0","progress":{"total_points":"leak-me"}}])");

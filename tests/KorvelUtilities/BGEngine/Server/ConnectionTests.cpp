@@ -1,3 +1,5 @@
+#include "KorvelUtilities/BGEngine/Controllers/Server/Core/UnusableMessageCount.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Scheduler.h"
 #include "ScriptedClient.h"
 
@@ -5,6 +7,9 @@ namespace KorvelUtilities::Server {
 namespace {
 
 using State = ScriptedPeer::State;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 struct Connection : ScriptedClient {
     void FinishClosing() {
@@ -37,8 +42,15 @@ struct Connection : ScriptedClient {
         return test.engine().scheduler().now() - droppedAt;
     }
 
-    /// Keeps the connection open until it is healthy, then sends far more than the app can handle, and returns how
-    /// long the client takes from then to try again.
+    /// A valid push of about a kibibyte, of a game that the client does not follow.
+    static std::string AnotherPlayerMoved() {
+        const std::string padding(1000, 'x');
+        return Base::DataCompressor().Compress(fmt::format(
+            R"({{"status":"0","response_type":"1020","request_id":"","data":{{"padding":"{}"}}}})", padding));
+    }
+
+    /// Keeps the connection open until it is healthy, then sends messages that cannot be read, and returns how long the
+    /// client takes from then to try again.
     double SecondsToReconnectAfterAFlood(int messages) {
         Open();
         test.RunFor(ConnectionConfiguration::normal.healthyAfter + 1);
@@ -129,26 +141,60 @@ TEST_F(Connection, OnlyAConnectionThatStaysOpenEndsTheWaits) {
     EXPECT_LT(SecondsToReconnectAfterDrop(), 0.1);
 }
 
-TEST_F(Connection, APeerThatSendsFasterThanTheAppHandlesIsCutOffAndPacedAsAFailure) {
-    test.ExpectError("gzip: data error");
-    Recording heard(client.socket.messageReceived());
-    Open();
-    for (int message = 0; message < 1000; ++message) {
-        peer.Push("not gzip");
+TEST_F(Connection, APeerThatSendsFastIsHeardWholeAndNeverCutOff) {
+    int heard = 0;
+    Platform::DisposeBag subscription;
+    client.communicator.messageReceived().Subscribe(subscription, [&heard](const Response&) { ++heard; });
+    const std::string push = AnotherPlayerMoved();
+    const struct {
+        const char* name;
+        /// How many pushes come at the start of each second, for how many seconds; and how long the app then stalls.
+        int pushesASecond;
+        int seconds;
+        double stall;
+    } peers[] = {
+        {"a burst", 3'000, 1, 0}, {"a steady stream", 600, 10, 0}, {"a burst while the app stalls", 1'000, 1, 4}};
+    for (const auto& [name, pushesASecond, seconds, stall] : peers) {
+        heard = 0;
+        for (int second = 0; second < seconds; ++second) {
+            for (int message = 0; message < pushesASecond; ++message) {
+                peer.Push(push);
+            }
+            test.RunFrame(stall > 0 ? stall : Platform::Engine::Current().frameInterval());
+            test.RunFor(1);
+        }
+        // However slow the machine, since none is cut off.
+        EXPECT_TRUE(test.RunUntil([&] { return heard == pushesASecond * seconds; }, 600)) << name << ": " << heard;
+        EXPECT_TRUE(client.isOpen()) << name;
     }
-    test.RunFrame();
-    EXPECT_EQ(heard.values.size(), SocketInbox::messagesPerFrame);
-    EXPECT_TRUE(test.RunUntil([&] { return heard.values.size() == 1000; })) << "A short burst is handled whole";
+    EXPECT_EQ(peer.connectCount, 1);
+    EXPECT_THAT(test.crashReports.lines(), Not(Contains(HasSubstr("Connection errored"))));
+}
 
-    constexpr int flood = 10'000;
+TEST_F(Connection, APeerThatSendsWhatCannotBeReadIsCutOffAndPacedAsAFailure) {
+    test.ExpectError("gzip: data error");
+    const auto cutOffs = [this] {
+        return TimesLogged(
+            fmt::format("Connection errored. Error message: {}", ServerCommunicator::unusableMessagesError));
+    };
+    // Messages spoilt on the way now and then cost nothing.
+    for (int round = 0; round < 3; ++round) {
+        for (int message = 0; message < UnusableMessageCount::limit / 2; ++message) {
+            peer.Push("not gzip");
+            peer.Push(AnotherPlayerMoved());
+        }
+        test.RunFor(UnusableMessageCount::window);
+    }
+    EXPECT_EQ(cutOffs(), 0);
+    EXPECT_TRUE(client.isOpen());
+
     std::vector<double> waits;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        waits.push_back(SecondsToReconnectAfterAFlood(flood));
+        waits.push_back(SecondsToReconnectAfterAFlood(1000));
     }
-    EXPECT_NEAR(waits[0], ObservableWebSocket::outrunAfter, 0.1);
-    EXPECT_GE(waits[2], ObservableWebSocket::outrunAfter + ConnectionConfiguration::normal.firstRetryDelay * 2);
-    EXPECT_EQ(TimesLogged(fmt::format("Connection errored. Error message: {}", ObservableWebSocket::outrunError)), 3);
-    EXPECT_LT(heard.values.size(), 1000U + flood);
+    EXPECT_LT(waits[0], 0.1) << "the first failure after a healthy connection is retried at once";
+    EXPECT_GE(waits[2], ConnectionConfiguration::normal.firstRetryDelay * 2 - 0.05);
+    EXPECT_EQ(cutOffs(), 3);
 }
 
 TEST_F(Connection, AMessageWhoseHandlerThrowsLosesNoOther) {
@@ -210,15 +256,65 @@ TEST_F(Connection, WaitsForALostNetworkToComeBack) {
 
 TEST_F(Connection, AClientThatRefusesToConnectIsReplacedAndHeardNoMore) {
     Recording messages(client.socket.messageReceived());
+    const auto replaced = peer.events;
     peer.refusalsLeft = 1;
     peer.state = State::Closed;
     peer.events.closed();
-    peer.events.messageReceived({1, 2, 3});
     test.RunFrame();
-
     EXPECT_EQ(peer.connectCount, 2);
     EXPECT_EQ(TimesLogged("Connection failed to establish. Error message: worn out\nRebuilding socket"), 1);
+
+    replaced.messageReceived({1, 2, 3});
+    replaced.closed();
+    test.RunFrame();
     EXPECT_TRUE(messages.values.empty());
+    EXPECT_EQ(peer.connectCount, 2);
+}
+
+TEST_F(Connection, EveryAnswerThatCameIsHeardWhateverEndsTheConnection) {
+    test.AllowError("gzip: data error");
+    peer.onConnect = [](ScriptedPeer& farEnd) { farEnd.Accept(); };
+    const auto push = AnotherPlayerMoved();
+    const auto nothing = [](ScriptedPeer&) {};
+    const struct {
+        const char* name;
+        /// Come before the answer.
+        std::string ahead;
+        int aheadCount;
+        std::function<void(ScriptedPeer&)> end;
+    } ends[] = {
+        {"the server ends it", push, 20, [](ScriptedPeer& farEnd) { farEnd.End("reset"); }},
+        {"the app goes to the background", push, 20,
+         [this](ScriptedPeer&) {
+             test.engine().SetPaused(true);
+             peer.End(std::nullopt);
+             test.engine().SetPaused(false);
+         }},
+        {"the client is replaced before its end is heard", push, 20,
+         [this](ScriptedPeer& farEnd) {
+             farEnd.End("reset");
+             farEnd.refusalsLeft = 1;
+             test.engine().SetPaused(true);
+             test.engine().SetPaused(false);
+         }},
+        {"the server is cut off for what it sent", "not gzip", UnusableMessageCount::limit + 1, nothing},
+        {"nothing ends it, however much comes first", push, 3'000, nothing},
+    };
+    for (const auto& [name, ahead, aheadCount, end] : ends) {
+        SCOPED_TRACE(name);
+        test.RunFor(ConnectionConfiguration::normal.healthyAfter);
+        Recording logOut(client.api.SendLogOutRequest());
+        const std::string id = NewestId();
+        for (int message = 0; message < aheadCount; ++message) {
+            peer.Push(ahead);
+        }
+        peer.Push(Base::DataCompressor().Compress(
+            fmt::format(R"({{"status":"0","response_type":"1093","request_id":"{}","data":null}})", id)));
+        end(peer);
+        ASSERT_TRUE(test.RunUntil([&] { return logOut.hasEnded() && client.isOpen(); }));
+        EXPECT_TRUE(logOut.hasCompleted) << logOut.error;
+        EXPECT_THAT(ResentIds(), Not(Contains(id)));
+    }
 }
 
 TEST_F(Connection, PingsEveryTwentySecondsUntilDisposed) {

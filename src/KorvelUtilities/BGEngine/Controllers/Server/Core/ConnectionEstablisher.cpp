@@ -69,7 +69,7 @@ void ConnectionEstablisher::BeginConnectionManagament() {
 /// pacer goes by these events alone: by the time one is heard, the socket may already be in the next attempt.
 void ConnectionEstablisher::PaceAttempts() {
     socket_.connectionOpened().Subscribe(disposables_, [this] { pacer_.Opened(Now()); });
-    socket_.connectionOutrun().Subscribe(disposables_, [this] { pacer_.Outrun(); });
+    socket_.connectionCutOff().Subscribe(disposables_, [this] { pacer_.CutOff(); });
     socket_.connectionErrored().Subscribe(disposables_, [this](const std::string&) { pacer_.Errored(Now()); });
     socket_.connectionClosed().Subscribe(disposables_, [this] { pacer_.Closed(Now()); });
 }

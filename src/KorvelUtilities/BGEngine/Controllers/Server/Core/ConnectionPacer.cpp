@@ -43,7 +43,7 @@ void ConnectionPacer::Closed(double now) {
     }
 }
 
-void ConnectionPacer::Outrun() {
+void ConnectionPacer::CutOff() {
     if (Attempt* const attempt = Reporting()) {
         attempt->isFailure = true;
     }

@@ -31,8 +31,8 @@ public:
     void Opened(double now);
     void Errored(double now);
     void Closed(double now);
-    /// The connection failed however long it lasted: its peer sent faster than the app could handle.
-    void Outrun();
+    /// The connection failed however long it lasted: it was cut off for what its peer sent.
+    void CutOff();
 
     /// How long from `now` the next attempt must wait.
     double WaitBeforeAttempt(double now) const;

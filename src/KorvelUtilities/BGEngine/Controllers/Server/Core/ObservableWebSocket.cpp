@@ -4,7 +4,8 @@
 #include "KorvelUtilities/Threading/MainThread.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Core/Scheduler.h"
+
+#include <chrono>
 
 namespace KorvelUtilities::Server {
 
@@ -33,8 +34,11 @@ ObservableWebSocket::ObservableWebSocket(std::string url, Platform::IWebSocketFa
 }
 
 void ObservableWebSocket::Rebuild() {
-    inbox_ = std::make_shared<SocketInbox>();
-    fullSince_.reset();
+    // The old client goes first, so that it adds nothing while its messages are carried over.
+    socket_.reset();
+    auto carried = inbox_ ? inbox_->TakeMessages() : std::deque<SocketInbox::Item>();
+    const bool carriesMessages = !carried.empty();
+    inbox_ = std::make_shared<SocketInbox>(std::move(carried));
     const auto add = [this, weakInbox = std::weak_ptr(inbox_)](SocketInbox::Item item) {
         if (const auto inbox = weakInbox.lock(); inbox && inbox->Add(std::move(item))) {
             HearLater(weakInbox);
@@ -56,6 +60,9 @@ void ObservableWebSocket::Rebuild() {
             },
     };
     socket_ = socketFactory_.Create(url_, std::move(events));
+    if (carriesMessages) {
+        HearLater(inbox_);
+    }
 }
 
 void ObservableWebSocket::HearLater(std::weak_ptr<SocketInbox> inbox) {
@@ -66,38 +73,25 @@ void ObservableWebSocket::HearLater(std::weak_ptr<SocketInbox> inbox) {
     });
 }
 
-/// The next frame's share is asked for first, and each item is guarded as posted work is, so that a handler that throws
-/// loses no more than its own item. A handler may also replace the client, whose inbox is then heard no more.
+/// Takes one item at a time until the frame's share of time is spent, and at least one, so that a peer which sends
+/// thousands a second is heard as fast as the machine allows. Each item is guarded as posted work is, so that a handler
+/// that throws loses no more than its own item. A handler may also replace the client, whose messages then move to the
+/// new inbox.
 void ObservableWebSocket::Hear(const std::shared_ptr<SocketInbox>& inbox) {
-    const bool wasFull = !inbox->hasRoom();
-    bool isDone = false;
-    const auto share = inbox->TakeShare(isDone);
-    if (!isDone) {
-        HearLater(inbox);
-    }
-    Platform::RunGuarded([&] { CutOffWhenOutrun(*inbox, wasFull); });
-    for (const SocketInbox::Item& item : share) {
+    const auto share = std::chrono::duration<double>(Platform::Engine::Current().frameInterval() * shareOfAFrame);
+    const auto deadline = std::chrono::steady_clock::now() + share;
+    do {
+        const auto item = inbox->Take();
+        if (!item) {
+            break;
+        }
+        Platform::RunGuarded([&] { item->event ? item->event() : messageReceived_.OnNext(item->message); });
         if (inbox != inbox_) {
             return;
         }
-        Platform::RunGuarded([&] { item.event ? item.event() : messageReceived_.OnNext(item.message); });
-    }
-    if (inbox == inbox_ && !inbox->hasMessages()) {
-        fullSince_.reset();
-    }
-}
-
-void ObservableWebSocket::CutOffWhenOutrun(SocketInbox& inbox, bool wasFull) {
-    const double now = Platform::Engine::Current().scheduler().now();
-    if (!fullSince_ && wasFull) {
-        fullSince_ = now;
-    }
-    if (fullSince_ && now - *fullSince_ >= outrunAfter) {
-        fullSince_.reset();
-        inbox.DropMessages();
-        socket_->Close();
-        connectionOutrun_.OnNext();
-        connectionErrored_.OnNext(std::string(outrunError));
+    } while (std::chrono::steady_clock::now() < deadline);
+    if (inbox->StillWaits()) {
+        HearLater(inbox);
     }
 }
 
@@ -107,6 +101,12 @@ void ObservableWebSocket::ConnectAsync() {
 
 void ObservableWebSocket::CloseAsync() {
     socket_->Close();
+}
+
+void ObservableWebSocket::CutOff(const std::string& error) {
+    socket_->Close();
+    connectionCutOff_.OnNext();
+    connectionErrored_.OnNext(error);
 }
 
 void ObservableWebSocket::SendAsync(std::string_view bytes) {

@@ -5,20 +5,18 @@
 #include "Platform/Streams/Subject.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace KorvelUtilities::Server {
 
-/// The platform's WebSocket client, with its events as streams that fire on the main thread, in the order they came
-/// and a frame's share of messages at a time. A peer that keeps more messages waiting than there is room for, for
-/// longer than `outrunAfter`, is cut off as a failing connection.
+/// The platform's WebSocket client, with its events as streams that fire on the main thread, in the order they came.
+/// Messages are heard for a share of each frame's time, however many that makes: the client reads no more than there
+/// is room for meanwhile, so a fast peer is held back rather than cut off, and the frames stay smooth.
 class ObservableWebSocket {
 public:
-    /// In seconds.
-    static constexpr double outrunAfter = 5;
-    static constexpr std::string_view outrunError = "The server sends more than the app can handle";
+    /// Of the frame's interval.
+    static constexpr double shareOfAFrame = 0.25;
 
     ObservableWebSocket(std::string url, Platform::IWebSocketFactory& socketFactory);
 
@@ -26,16 +24,20 @@ public:
     Platform::Observable<Platform::Unit> connectionOpened() const { return connectionOpened_; }
     Platform::Observable<Platform::Unit> connectionClosed() const { return connectionClosed_; }
     Platform::Observable<std::string> connectionErrored() const { return connectionErrored_; }
-    /// Fires just before the error that closes a connection whose peer outran the app.
-    Platform::Observable<Platform::Unit> connectionOutrun() const { return connectionOutrun_; }
+    /// Fires just before the error of a connection that was cut off for what its peer sent.
+    Platform::Observable<Platform::Unit> connectionCutOff() const { return connectionCutOff_; }
 
     Platform::WebSocketState state() const { return socket_->state(); }
 
-    /// Replaces the client by a fresh, unconnected one. Nothing more is heard of the old one.
+    /// Replaces the client by a fresh, unconnected one. Nothing more is heard of the old one but the messages that it
+    /// had received.
     void Rebuild();
 
     void ConnectAsync();
     void CloseAsync();
+    /// Closes the connection as failing, for what its peer sent, and reports `error`. The messages that it had
+    /// received are still heard.
+    void CutOff(const std::string& error);
 
     /// When the connection is not open, the bytes are dropped with a warning.
     void SendAsync(std::string_view bytes);
@@ -46,8 +48,6 @@ public:
 private:
     void HearLater(std::weak_ptr<SocketInbox> inbox);
     void Hear(const std::shared_ptr<SocketInbox>& inbox);
-    /// Closes the connection, as failing, once its peer has kept messages waiting for too long.
-    void CutOffWhenOutrun(SocketInbox& inbox, bool wasFull);
 
     std::string url_;
     Platform::IWebSocketFactory& socketFactory_;
@@ -55,12 +55,10 @@ private:
     Platform::Subject<> connectionOpened_;
     Platform::Subject<> connectionClosed_;
     Platform::Subject<std::string> connectionErrored_;
-    Platform::Subject<> connectionOutrun_;
+    Platform::Subject<> connectionCutOff_;
     /// The current client's. Shared only so that the client's thread and a ping's answer can tell whether it is still
     /// the current one.
     std::shared_ptr<SocketInbox> inbox_;
-    /// Since when the inbox has not run out of messages, counted from a moment when it had no room.
-    std::optional<double> fullSince_;
     std::unique_ptr<Platform::IWebSocket> socket_;
 };
 

@@ -6,6 +6,7 @@
 #include "KorvelUtilities/Json/JsonSerializer.h"
 #include "KorvelUtilities/Logging/KVLog.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Scheduler.h"
 #include "Platform/Core/Services/ISystem.h"
 #include "Platform/Streams/Timers.h"
 
@@ -43,6 +44,7 @@ ServerCommunicator::ServerCommunicator(ObservableWebSocket& socket, Base::DataCo
 
 void ServerCommunicator::StartReceivingMessagesAndManagingResends() {
     socket_.messageReceived().Subscribe(disposables_, [this](const std::string& payload) { Receive(payload); });
+    socket_.connectionOpened().Subscribe(disposables_, [this] { unusableMessages_.Reset(); });
     RestartResendTimer();
 }
 
@@ -98,12 +100,14 @@ void ServerCommunicator::RestartResendTimer() {
 void ServerCommunicator::Receive(const std::string& payload) {
     const auto object = TryParseResponse(payload);
     if (!object) {
+        CountUnusable();
         return;
     }
     const auto requestId = MemberAsText(*object, ResponsePropertyKey::requestId);
     const auto type = MemberAsText(*object, ResponsePropertyKey::type);
     const auto status = MemberAsText(*object, ResponsePropertyKey::status);
     if (!requestId || !type) {
+        CountUnusable();
         return;
     }
 
@@ -124,6 +128,12 @@ void ServerCommunicator::Receive(const std::string& payload) {
     }
     messageReceived_.OnNext(
         {status.value_or(""), *type, *requestId, object->TryGetValueOrDefault(ResponsePropertyKey::data)});
+}
+
+void ServerCommunicator::CountUnusable() {
+    if (unusableMessages_.Add(Platform::Engine::Current().scheduler().now())) {
+        socket_.CutOff(std::string(unusableMessagesError));
+    }
 }
 
 std::optional<JsonTree> ServerCommunicator::TryParseResponse(const std::string& payload) const {

@@ -2,12 +2,14 @@
 
 #include "KorvelUtilities/BGEngine/Controllers/Server/API/Codes.h"
 #include "KorvelUtilities/BGEngine/Controllers/Server/API/Message.h"
+#include "KorvelUtilities/BGEngine/Controllers/Server/Core/UnusableMessageCount.h"
 #include "KorvelUtilities/Base/IO/DataCompressor.h"
 #include "Platform/Streams/Subject.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace KorvelUtilities::Server {
@@ -29,6 +31,9 @@ public:
     };
 
     using LoginTokenGetter = std::function<std::optional<std::string>()>;
+
+    /// Why a connection whose peer sends too many messages that cannot be used is cut off.
+    static constexpr std::string_view unusableMessagesError = "The server sends messages that the app cannot read";
 
     /// `getLoginToken` is asked each time a message is written.
     ServerCommunicator(ObservableWebSocket& socket, Base::DataCompressor dataCompressor, LoginTokenGetter getLoginToken,
@@ -61,6 +66,8 @@ private:
     void RestartResendTimer();
 
     void Receive(const std::string& payload);
+    /// Cuts the connection off once its peer has sent too many messages that cannot be used.
+    void CountUnusable();
     std::optional<Json::JsonTree> TryParseResponse(const std::string& payload) const;
     bool TryDequeue(const std::string& requestId);
     void LogUnexpectedOrder(const std::string& requestId) const;
@@ -72,6 +79,7 @@ private:
     std::optional<std::string> deviceId_;
     std::string sessionId_ = CreateNewSessionId();
     std::vector<Request> requestQueue_;
+    UnusableMessageCount unusableMessages_;
     bool blockSendingRequests_ = false;
     Platform::Subject<Response> messageReceived_;
     Platform::Subject<std::string> generalMessageErrorReceived_;

@@ -4,12 +4,15 @@
 
 namespace KorvelUtilities::Server {
 
+SocketInbox::SocketInbox(std::deque<Item> carried) : items_(std::move(carried)), isAsked_(!items_.empty()) {
+    for (const Item& item : items_) {
+        Counted(item);
+    }
+}
+
 bool SocketInbox::Add(Item item) {
     const std::scoped_lock lock(mutex_);
-    if (!item.event) {
-        ++messageCount_;
-        messageBytes_ += item.message.size();
-    }
+    Counted(item);
     items_.push_back(std::move(item));
     return !std::exchange(isAsked_, true);
 }
@@ -19,37 +22,49 @@ bool SocketInbox::hasRoom() const {
     return messageCount_ < maxMessages && messageBytes_ < maxBytes;
 }
 
-std::vector<SocketInbox::Item> SocketInbox::TakeShare(bool& isDone) {
+std::optional<SocketInbox::Item> SocketInbox::Take() {
     const std::scoped_lock lock(mutex_);
-    std::vector<Item> share;
-    std::size_t messages = 0;
-    std::size_t bytes = 0;
-    while (!items_.empty() && (items_.front().event || (messages < messagesPerFrame && bytes < bytesPerFrame))) {
-        Item& item = items_.front();
-        if (!item.event) {
-            ++messages;
-            bytes += item.message.size();
-            --messageCount_;
-            messageBytes_ -= item.message.size();
-        }
-        share.push_back(std::move(item));
-        items_.pop_front();
+    if (items_.empty()) {
+        return std::nullopt;
     }
-    isDone = items_.empty();
-    isAsked_ = !isDone;
-    return share;
+    Item item = std::move(items_.front());
+    items_.pop_front();
+    Uncounted(item);
+    return item;
 }
 
-void SocketInbox::DropMessages() {
+bool SocketInbox::StillWaits() {
     const std::scoped_lock lock(mutex_);
-    std::erase_if(items_, [](const Item& item) { return !item.event; });
+    isAsked_ = !items_.empty();
+    return isAsked_;
+}
+
+std::deque<SocketInbox::Item> SocketInbox::TakeMessages() {
+    const std::scoped_lock lock(mutex_);
+    std::deque<Item> messages;
+    for (Item& item : items_) {
+        if (!item.event) {
+            messages.push_back(std::move(item));
+        }
+    }
+    items_.clear();
     messageCount_ = 0;
     messageBytes_ = 0;
+    return messages;
 }
 
-bool SocketInbox::hasMessages() const {
-    const std::scoped_lock lock(mutex_);
-    return messageCount_ > 0;
+void SocketInbox::Counted(const Item& item) {
+    if (!item.event) {
+        ++messageCount_;
+        messageBytes_ += item.message.size();
+    }
+}
+
+void SocketInbox::Uncounted(const Item& item) {
+    if (!item.event) {
+        --messageCount_;
+        messageBytes_ -= item.message.size();
+    }
 }
 
 } // namespace KorvelUtilities::Server

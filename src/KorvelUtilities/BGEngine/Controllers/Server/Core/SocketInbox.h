@@ -4,14 +4,14 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace KorvelUtilities::Server {
 
 /// What a client has reported and the main thread has yet to hear, in the order it came: its events, and the messages
-/// it received. The client's thread adds, and reads on only while there is room; the main thread takes a frame's share
-/// at a time, so that a peer that sends without end neither grows the app nor starves its frames.
+/// it received. The client's thread adds, and reads on only while there is room, so that a peer can send no faster
+/// than the app handles its messages; the main thread takes one item at a time, for as long as a frame allows.
 class SocketInbox {
 public:
     struct Item {
@@ -20,25 +20,29 @@ public:
         std::string message;
     };
 
+    /// Starts with what a replaced client had received and nobody has heard yet.
+    explicit SocketInbox(std::deque<Item> carried = {});
+
     /// Room for a message: they are few, and together at most one message's greatest size.
     static constexpr std::size_t maxMessages = 64;
     static constexpr std::size_t maxBytes = std::size_t{4} << 20;
-    /// A frame's share of messages: so many, or until one brings the bytes to this.
-    static constexpr std::size_t messagesPerFrame = 8;
-    static constexpr std::size_t bytesPerFrame = std::size_t{256} << 10;
 
     /// From any thread. True when the main thread must be asked to take, as nothing asks it yet.
     bool Add(Item item);
     bool hasRoom() const;
 
-    /// Every event up to the end of the frame's share of messages. False is left in `isDone` when more waits, for which
-    /// the main thread is still asked.
-    std::vector<Item> TakeShare(bool& isDone);
-    /// Drops the messages that wait, and keeps the events.
-    void DropMessages();
-    bool hasMessages() const;
+    /// The oldest item, if any. The main thread stays asked.
+    std::optional<Item> Take();
+    /// Once the main thread stops taking: true when it must be asked again, as items wait.
+    bool StillWaits();
+
+    /// Every message that waits, in order; the events go.
+    std::deque<Item> TakeMessages();
 
 private:
+    void Counted(const Item& item);
+    void Uncounted(const Item& item);
+
     mutable std::mutex mutex_;
     std::deque<Item> items_;
     std::size_t messageCount_ = 0;
