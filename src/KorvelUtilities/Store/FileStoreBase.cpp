@@ -1,14 +1,15 @@
 #include "KorvelUtilities/Store/FileStoreBase.h"
 
 #include "KorvelUtilities/Base/IO/File.h"
-#include "KorvelUtilities/Logging/KVLog.h"
 #include "KorvelUtilities/Threading/MainThread.h"
-#include "Platform/Core/StandardError.h"
+#include "Platform/Core/StoredFileFault.h"
 
 #include <system_error>
 
 namespace KorvelUtilities::Store {
 
+using Platform::LogKind;
+using Platform::StoredFileFate;
 using Threading::MainThread;
 
 FileStoreBase::FileStoreBase(std::filesystem::path dataPath, std::size_t maxSize,
@@ -28,8 +29,7 @@ void FileStoreBase::Load() {
             Save();
         } else {
             isFileLeftAlone_ = true;
-            Platform::SayOnStandardError(std::string(error.what()) + "; it is left as it is");
-            Logging::KVLog::LogException(error);
+            SayStoredFileFault(LogKind::Error, error.what(), StoredFileFate::leftAsItIs);
         }
         return;
     }
@@ -72,9 +72,12 @@ void FileStoreBase::LoadFrom(const std::string& bytes) {
         DeserializeData(encryptor_ ? encryptor_->Decrypt(bytes) : bytes);
     } catch (const std::exception&) {
         // Never the error's own words, which may quote what the file holds.
-        Platform::SayOnStandardError(isFileLeftAlone_
-                                         ? "Cannot read " + dataPath_.string() + " without its key; it is left as it is"
-                                         : "Cannot understand " + dataPath_.string() + ", so what it held is lost");
+        if (isFileLeftAlone_) {
+            SayStoredFileFault(LogKind::Warning, "Cannot read " + dataPath_.string() + " without its key",
+                               StoredFileFate::leftAsItIs);
+        } else {
+            SayStoredFileFault(LogKind::Warning, "Cannot understand " + dataPath_.string(), StoredFileFate::lost);
+        }
         HandleDataDeserializationFailedDuringLoad();
     }
 }

@@ -150,7 +150,7 @@ TEST_F(Stores, AnUnreadableTokenFileIsDeletedAndSignsTheUserOut) {
         EXPECT_EQ(LoadToken(), std::nullopt) << bytes;
         // Nothing of what the file held, which may be the token itself.
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::MatchesRegex(".*: Cannot understand " + path.string() + ", so what it held is lost\n"));
+                    testing::MatchesRegex(".*: Cannot understand " + path.string() + "; what it held is lost\n"));
         EXPECT_FALSE(exists(path)) << bytes;
     }
 }
