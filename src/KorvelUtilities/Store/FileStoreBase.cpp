@@ -62,7 +62,19 @@ void FileStoreBase::SaveAsync(std::function<void()> onComplete) {
 
 void FileStoreBase::Delete() {
     FinishPendingSave();
-    if (!isFileLeftAlone_) {
+    if (isFileLeftAlone_) {
+        return;
+    }
+    std::error_code unreadable;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(dataPath_, unreadable))) {
+        Base::File::Remove(dataPath_);
+        return;
+    }
+    // The player made the link to keep the file elsewhere, so it goes on naming the file, which holds what a missing
+    // file would have been made with. A link to nothing would be left alone at the next start.
+    if (auto fresh = SerializeFreshData()) {
+        Base::File::WriteAllBytes(dataPath_, encryptor_ ? encryptor_->Encrypt(*fresh) : *fresh);
+    } else {
         Base::File::Remove(dataPath_);
     }
 }

@@ -155,6 +155,28 @@ TEST_F(Stores, AnUnreadableTokenFileIsDeletedAndSignsTheUserOut) {
     }
 }
 
+TEST_F(Stores, AnUnreadableTokenFileReachedThroughALinkKeepsItAndTheNextSignInIsSavedThroughIt) {
+    SaveToken("secret");
+    const std::string damaged = File::ReadAllBytes(path).substr(0, 10);
+    for (const auto& link : FileLinkStandIns()) {
+        SCOPED_TRACE(link.name);
+        link.Replace(path, damaged);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadToken(), std::nullopt);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("what it held is lost"));
+        EXPECT_TRUE(is_symlink(path));
+
+        // What it names reads as nobody signed in, with nothing more to say.
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadToken(), std::nullopt);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        SaveToken("renewed");
+        EXPECT_TRUE(is_symlink(path));
+        EXPECT_THAT(File::List(test.dataFolder()), ElementsAre(path));
+        EXPECT_EQ(LoadToken(), "renewed");
+    }
+}
+
 TEST_F(Stores, WithoutKeyStorageTheTokenIsLostRatherThanExposed) {
     test.keyStorage.isAvailable = false;
     SaveToken("secret");
