@@ -1,6 +1,7 @@
 #include "KorvelUtilities/Store/FileStoreBase.h"
 
 #include "KorvelUtilities/Base/IO/File.h"
+#include "KorvelUtilities/Logging/KVLog.h"
 #include "KorvelUtilities/Threading/MainThread.h"
 #include "Platform/Core/StoredFileFault.h"
 
@@ -29,7 +30,7 @@ void FileStoreBase::Load() {
             Save();
         } else {
             isFileLeftAlone_ = true;
-            SayStoredFileFault(LogKind::Error, error.what(), StoredFileFate::leftAsItIs);
+            Logging::KVLog::LogStoredFileFault(error, StoredFileFate::leftAsItIs);
         }
         return;
     }

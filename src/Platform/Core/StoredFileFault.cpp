@@ -17,6 +17,8 @@ std::string_view WordsFor(StoredFileFate fate) {
         return "what it held is lost";
     case StoredFileFate::madeAnew:
         return "it is made anew";
+    case StoredFileFate::setAside:
+        return "it is set aside beside it, and a new one is made in its place";
     case StoredFileFate::unused:
         return "nothing is written to it in this run";
     case StoredFileFate::doneWithout:
@@ -27,10 +29,15 @@ std::string_view WordsFor(StoredFileFate fate) {
 
 } // namespace
 
-void SayStoredFileFault(LogKind kind, std::string_view fault, StoredFileFate fate) {
+std::string StoredFileFaultLine(std::string_view fault, StoredFileFate fate) {
     std::string line(fault);
     line += "; ";
     line += WordsFor(fate);
+    return line;
+}
+
+void SayStoredFileFault(LogKind kind, std::string_view fault, StoredFileFate fate) {
+    std::string line = StoredFileFaultLine(fault, fate);
     SayOnStandardError(line);
     Log(kind, std::move(line));
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Log.h"
 
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -16,15 +17,19 @@ enum class StoredFileFate {
     lost,
     /// It is replaced at once.
     madeAnew,
+    /// It is kept under another name beside its place, and a new one is made there.
+    setAside,
     /// Nothing is written to it in this run.
     unused,
     /// The run goes on without what it would have given.
     doneWithout,
 };
 
-/// Says, on the standard error and in the log at once and in the same words, what is wrong with a file of the data
-/// folder and what the app does about it. `fault` names the file, as its player knows it, and never quotes what it
-/// holds.
+/// What is wrong with a file of the data folder, and what the app does about it, in the words that every report of
+/// such a fault uses. `fault` names the file, as its player knows it, and never quotes what it holds.
+std::string StoredFileFaultLine(std::string_view fault, StoredFileFate fate);
+
+/// Says that line on the standard error and in the platform's log at once.
 void SayStoredFileFault(LogKind kind, std::string_view fault, StoredFileFate fate);
 
 } // namespace Platform

@@ -87,8 +87,7 @@ FileDescriptor OpenLockFile(const fs::path& path, bool mayRepair) {
             SayStoredFileFault(LogKind::Warning, refusal.what(), StoredFileFate::unused);
             return FileDescriptor(-1);
         }
-        SayStoredFileFault(LogKind::Warning, std::string(refusal.what()) + ", so it was set aside",
-                           StoredFileFate::madeAnew);
+        SayStoredFileFault(LogKind::Warning, refusal.what(), StoredFileFate::setAside);
     }
     try {
         return File::OpenStoredFileInPlace(path, O_RDWR, "lock");

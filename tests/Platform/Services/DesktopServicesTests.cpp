@@ -212,11 +212,12 @@ TEST_F(DesktopServices, WhateverStandsAtTheLockOneAppAtATimeHasTheFolderAndItIsS
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_THAT([&] { DataFolder{folder}; }, ThrowsMessage<std::runtime_error>(HasSubstr("another window")));
 
-        if (OpensAsAFileForWriting(standIn) && standIn.error != std::errc::no_link) {
+        if (OpensAsAFileForWriting(standIn)) {
             EXPECT_EQ(said, "");
         } else {
-            EXPECT_THAT(said, testing::MatchesRegex(".*: Cannot lock " + lock.string() +
-                                                    "[,:][^\n]*set aside; it is made anew\n"));
+            EXPECT_THAT(said, testing::MatchesRegex(
+                                  ".*: Cannot lock " + lock.string() +
+                                  "[,:][^\n]*; it is set aside beside it, and a new one is made in its place\n"));
             EXPECT_EQ(EntryAt(lock.string() + ".set-aside"), before);
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
         }
