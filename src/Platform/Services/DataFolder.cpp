@@ -53,13 +53,16 @@ bool IsTakenByAnother(int error) {
 /// keep it, so the lock file is locked too.
 FileDescriptor LockFolder(const fs::path& folder) {
     FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.isOpen() && flock(handle.get(), LOCK_EX | LOCK_NB) == 0) {
+    if (!handle.isOpen()) {
         return handle;
     }
-    if (IsTakenByAnother(errno)) {
-        RefuseAsTaken(folder);
+    if (flock(handle.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            RefuseAsTaken(folder);
+        }
+        return FileDescriptor(-1);
     }
-    return FileDescriptor(-1);
+    return handle;
 }
 
 /// A free name beside the lock file for what stood in its place, which is kept, for it was not the app's to remove.
