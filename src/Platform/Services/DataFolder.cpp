@@ -1,8 +1,6 @@
 #include "Platform/Services/DataFolder.h"
 
 #include "Platform/Core/File.h"
-#include "Platform/Core/Log.h"
-#include "Platform/Core/StandardError.h"
 #include "Platform/Core/StoredFileFault.h"
 #include "Platform/Services/RandomSecret.h"
 
@@ -11,7 +9,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
