@@ -1,5 +1,6 @@
 #include "Platform/Core/File.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -105,9 +107,9 @@ bool IsTemporary(const fs::path& path) {
     return name.starts_with('.') && name.ends_with(temporarySuffix);
 }
 
-/// Whether the entry is a copy that a write of the target made, or that an older version of the app made there.
-bool IsTemporaryCopyOf(const fs::path& target, const std::string& name) {
-    const std::string prefix = "." + target.filename().string() + ".";
+/// Whether the entry, beginning with ".", the target's name and ".", is a copy that a write of the target made, or that
+/// an older version of the app made there.
+bool IsTemporaryCopyOf(std::string_view prefix, std::string_view name) {
     return name.starts_with(prefix) && name.ends_with(temporarySuffix) &&
            name.size() >= prefix.size() + temporarySuffix.size() - 1;
 }
@@ -160,12 +162,19 @@ bool LockWhole(int handle, short type, bool waits) {
 /// cleared away too, being no copy of anybody's, but never a folder, which was not the app's to remove.
 void RemoveAbandonedCopies(const fs::path& target) {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::error_code unreadable;
-    for (const auto& entry : fs::directory_iterator(folder, unreadable)) {
-        const fs::path& path = entry.path();
+    const std::string prefix = "." + target.filename().string() + ".";
+    // Read by name alone, for a folder of finished games holds many files, and each save looks through them all.
+    std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
+    if (!entries) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries.get())) {
+        if (!IsTemporaryCopyOf(prefix, entry->d_name)) {
+            continue;
+        }
+        const fs::path path = folder / entry->d_name;
         struct stat status {};
-        if (!IsTemporaryCopyOf(target, path.filename().string()) || ::lstat(path.c_str(), &status) != 0 ||
-            S_ISDIR(status.st_mode)) {
+        if (::lstat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) {
             continue;
         }
         if (!S_ISREG(status.st_mode)) {
