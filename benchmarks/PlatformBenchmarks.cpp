@@ -1,9 +1,11 @@
+#include "Platform/Core/File.h"
 #include "Platform/Core/Resources.h"
 #include "Platform/Scene/DrawListBuilder.h"
 #include "Platform/Scene/Group.h"
 #include "Platform/Text/Label.h"
 #include "Platform/Tweens/Tweens.h"
 #include "Support/Device/Stage.h"
+#include "Support/Engine/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,5 +46,20 @@ void FrameOf2000NodesAnd200Tweens(benchmark::State& state) {
 }
 
 BENCHMARK(FrameOf2000NodesAnd200Tweens)->Unit(benchmark::kMillisecond);
+
+/// A saved game of a five-seat game near its end, written among as many other files as the argument says, as in a
+/// cache of finished games. The disk's own wait is in it too.
+void SaveAmongOtherFiles(benchmark::State& state) {
+    const TemporaryFolder folder;
+    for (int index = 0; index < state.range(0); ++index) {
+        File::WriteAllBytes(folder.path() / ("local_game_" + std::to_string(index) + ".dat"), "{}");
+    }
+    const std::string game(5000, 'x');
+    for ([[maybe_unused]] auto iteration : state) {
+        File::WriteAllBytes(folder.path() / "local_game_saved.dat", game);
+    }
+}
+
+BENCHMARK(SaveAmongOtherFiles)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 } // namespace

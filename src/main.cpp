@@ -1,3 +1,4 @@
+#include "Platform/Core/StandardError.h"
 #include "Platform/Device/Desktop.h"
 #include "Platform/Device/QuitSignals.h"
 #include "View/Application/StartVarnel.h"
@@ -35,7 +36,8 @@ int main(int argumentCount, char** arguments) {
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "varnel: {}\n", error.what());
+        // Through the one writer that keeps what an option or a path holds from driving the terminal.
+        Platform::SayOnStandardError(error.what());
         return dynamic_cast<const Platform::Options::Error*>(&error) ? badOptionExitCode : EXIT_FAILURE;
     }
 }

@@ -105,7 +105,7 @@ TEST_F(LocalGames, DamagedSavesDoNotKeepAGoodOneFromLoading) {
     writeVariant("unknown-seat", R"("p1":)", R"("p7":)");
     Base::File::WriteAllBytes(FileOf("copy"), good);
     engine.ExpectError("UnreadableLocalGame");
-    engine.ExpectError("LocalGameIdMismatch");
+    engine.ExpectError("belongs in another file");
 
     ann().Restart();
 

@@ -1,6 +1,8 @@
 #include "KorvelUtilities/Logging/KVLog.h"
 
 #include "KorvelUtilities/Logging/CrashReportingLogger.h"
+#include "Platform/Core/StandardError.h"
+#include "Platform/Core/StoredFileFault.h"
 
 namespace KorvelUtilities::Logging {
 
@@ -43,6 +45,11 @@ void KVLog::Assert(bool condition, std::string_view errorName, std::string_view 
     if (!condition) {
         LogError(errorName, message);
     }
+}
+
+void KVLog::LogStoredFileFault(const std::exception& fault, Platform::StoredFileFate fate) {
+    Platform::SayOnStandardError(Platform::StoredFileFaultLine(fault.what(), fate));
+    LogException(fault);
 }
 
 } // namespace KorvelUtilities::Logging

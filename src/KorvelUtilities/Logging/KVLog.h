@@ -3,6 +3,10 @@
 #include <exception>
 #include <string_view>
 
+namespace Platform {
+enum class StoredFileFate;
+}
+
 namespace KorvelUtilities::Logging {
 
 /// The one logging facade. Callable from any thread.
@@ -16,6 +20,11 @@ public:
     static void LogException(const std::exception& exception);
     static void LogException(const std::exception_ptr& exception);
     static void Assert(bool condition, std::string_view errorName, std::string_view message);
+
+    /// Says on the standard error what is wrong with a file of the data folder, as the exception tells it, and what
+    /// the app does about it, in the words of `Platform::StoredFileFaultLine`; and logs the exception, which crash
+    /// reports group under its type.
+    static void LogStoredFileFault(const std::exception& fault, Platform::StoredFileFate fate);
 
     /// Development traces. They are handed passwords and tokens, so they are silent in every build.
     static void LogInEditorOnly(std::string_view /*message*/) {}

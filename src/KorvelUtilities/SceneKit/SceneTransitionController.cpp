@@ -1,5 +1,6 @@
 #include "KorvelUtilities/SceneKit/SceneTransitionController.h"
 
+#include "KorvelUtilities/UIKit/UIUtilities/InteractionState.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Streams/Timers.h"
@@ -15,6 +16,17 @@ Observable<Unit> WhenLoaded(const std::shared_ptr<Platform::SceneLoad>& load) {
     return Platform::EveryFrame().StartWith({}).Where(isLoaded).First();
 }
 
+/// A half of the animation that throws has ended, so that the scene changes without the rest of it rather than never.
+template <class Half>
+void RunHalf(Half half, Subject<>& end) {
+    try {
+        half();
+    } catch (...) {
+        Platform::LogException(std::current_exception());
+        end.OnNext();
+    }
+}
+
 } // namespace
 
 void SceneTransitionController::PushTransition(const IEngineScene& from, const IEngineScene& to,
@@ -23,6 +35,9 @@ void SceneTransitionController::PushTransition(const IEngineScene& from, const I
                                                std::function<void()> completionHandler) {
     transitionQueue_.push_back({std::move(animator), std::move(onSceneLoaded), std::move(completionHandler),
                                 std::make_unique<SceneTransitionContext>(from, to)});
+    // Nothing takes a tap from the moment a change of scene is asked for, while the old scene leaves and until the new
+    // one has all of it shown. The transition owns the lock, so that it ends with the transition, however that ends.
+    UIKit::InteractionState::RegisterUninterruptableProcedure(*transitionQueue_.back().context);
     if (transitionQueue_.size() == 1) {
         StartTransition(transitionQueue_.front());
     }
@@ -40,16 +55,17 @@ void SceneTransitionController::StartTransition(QueuedTransition& transition) {
         .DelayOneFrame()
         .Subscribe(context, [&transition] {
             if (transition.onSceneLoaded) {
-                transition.onSceneLoaded();
+                Platform::RunGuarded(transition.onSceneLoaded);
             }
-            transition.animator->ContinueTransition(*transition.context);
+            RunHalf([&transition] { transition.animator->ContinueTransition(*transition.context); },
+                    transition.context->transitionCompleted);
         });
 
     context.transitionCompleted.First()
         .SelectMany([&scenes, oldScene = Ref(&scenes.newest())] { return scenes.Unload(*oldScene); })
         .Subscribe(context, [this] { FinishTransition(); });
 
-    transition.animator->StartTransition(context);
+    RunHalf([&transition] { transition.animator->StartTransition(*transition.context); }, context.readyToSwitch);
 }
 
 void SceneTransitionController::FinishTransition() {

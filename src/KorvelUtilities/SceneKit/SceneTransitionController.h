@@ -8,7 +8,8 @@
 namespace KorvelUtilities::SceneKit {
 
 /// Moves between scenes, one transition at a time. The next scene loads while the outgoing animation plays, and the old
-/// one is unloaded after the incoming animation.
+/// one is unloaded after the incoming animation. Each transition holds the input lock from when it is pushed until it
+/// has ended; an animator that throws ends its half at once.
 class SceneTransitionController {
 public:
     /// Both scenes must outlive the transition. `onSceneLoaded` initialises the new one, a frame after its activation.

@@ -34,6 +34,14 @@ private:
         return serializer_->SerializeToString(*data_);
     }
 
+    std::optional<std::string> SerializeFreshData() const final {
+        const auto fresh = InitializeData();
+        if (!fresh) {
+            return std::nullopt;
+        }
+        return serializer_->SerializeToString(*fresh);
+    }
+
     void DeserializeData(std::string_view text) final { data_ = serializer_->DeserializeFromString(text).value(); }
 
     std::shared_ptr<const Serializer> serializer_;

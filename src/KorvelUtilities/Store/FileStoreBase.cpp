@@ -3,12 +3,14 @@
 #include "KorvelUtilities/Base/IO/File.h"
 #include "KorvelUtilities/Logging/KVLog.h"
 #include "KorvelUtilities/Threading/MainThread.h"
-#include "Platform/Core/StandardError.h"
+#include "Platform/Core/StoredFileFault.h"
 
 #include <system_error>
 
 namespace KorvelUtilities::Store {
 
+using Platform::LogKind;
+using Platform::StoredFileFate;
 using Threading::MainThread;
 
 FileStoreBase::FileStoreBase(std::filesystem::path dataPath, std::size_t maxSize,
@@ -28,8 +30,7 @@ void FileStoreBase::Load() {
             Save();
         } else {
             isFileLeftAlone_ = true;
-            Platform::SayOnStandardError(std::string(error.what()) + "; it is left as it is");
-            Logging::KVLog::LogException(error);
+            Logging::KVLog::LogStoredFileFault(error, StoredFileFate::leftAsItIs);
         }
         return;
     }
@@ -62,7 +63,19 @@ void FileStoreBase::SaveAsync(std::function<void()> onComplete) {
 
 void FileStoreBase::Delete() {
     FinishPendingSave();
-    if (!isFileLeftAlone_) {
+    if (isFileLeftAlone_) {
+        return;
+    }
+    std::error_code unreadable;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(dataPath_, unreadable))) {
+        Base::File::Remove(dataPath_);
+        return;
+    }
+    // The player made the link to keep the file elsewhere, so it goes on naming the file, which holds what a missing
+    // file would have been made with. A link to nothing would be left alone at the next start.
+    if (auto fresh = SerializeFreshData()) {
+        Base::File::WriteAllBytes(dataPath_, encryptor_ ? encryptor_->Encrypt(*fresh) : *fresh);
+    } else {
         Base::File::Remove(dataPath_);
     }
 }
@@ -72,9 +85,12 @@ void FileStoreBase::LoadFrom(const std::string& bytes) {
         DeserializeData(encryptor_ ? encryptor_->Decrypt(bytes) : bytes);
     } catch (const std::exception&) {
         // Never the error's own words, which may quote what the file holds.
-        Platform::SayOnStandardError(isFileLeftAlone_
-                                         ? "Cannot read " + dataPath_.string() + " without its key; it is left as it is"
-                                         : "Cannot understand " + dataPath_.string() + ", so what it held is lost");
+        if (isFileLeftAlone_) {
+            SayStoredFileFault(LogKind::Warning, "Cannot read " + dataPath_.string() + " without its key",
+                               StoredFileFate::leftAsItIs);
+        } else {
+            SayStoredFileFault(LogKind::Warning, "Cannot understand " + dataPath_.string(), StoredFileFate::lost);
+        }
         HandleDataDeserializationFailedDuringLoad();
     }
 }

@@ -32,7 +32,8 @@ public:
     /// Writes the data as it is now on a worker. `onComplete`, or the error, comes back on the main thread.
     void SaveAsync(std::function<void()> onComplete = {});
 
-    /// Leaves the data in memory. A missing file is no error, and a file left alone stays.
+    /// Leaves the data in memory. A missing file is no error, and a file left alone stays. A link stays too, and what
+    /// it names is made as a missing file would be, unless fresh data is nothing: then only the link goes.
     void Delete();
 
     const std::filesystem::path& dataPath() const { return dataPath_; }
@@ -51,6 +52,7 @@ protected:
 
 private:
     virtual std::optional<std::string> SerializeData() const = 0;
+    virtual std::optional<std::string> SerializeFreshData() const = 0;
 
     /// Throws, leaving the data as it was, unless `text` holds an object.
     virtual void DeserializeData(std::string_view text) = 0;

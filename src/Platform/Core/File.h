@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Core/FileDescriptor.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,10 +35,17 @@ std::string ReadStoredFile(const std::filesystem::path& path, std::size_t maxSiz
 /// The last `maxSize` bytes, or fewer, of a regular file of the data folder, checked as `ReadStoredFile` checks it.
 std::string ReadStoredFileTail(const std::filesystem::path& path, std::size_t maxSize);
 
+/// Opens a file of the data folder in place, to append to or to lock it, and makes it when nothing stands at the path.
+/// As `ReadStoredFile` does, it follows a link only to a regular file and refuses all else with an
+/// `UnreadableStoredFile`, without opening it. A link to nothing is refused too, and nothing is made where it points.
+/// The refusal says that the file cannot be written or locked, as `verb` tells.
+FileDescriptor OpenStoredFileInPlace(const std::filesystem::path& path, int flags, std::string_view verb);
+
 /// Replaces the file in one step: a kill, a power cut or a full disk leaves the old content whole.
 /// Only the owner may read the new file. A link stays, and what it finally names is replaced in the same way, beside
-/// it. Whatever else stood there, a pipe too, is replaced, never written into; a folder there, or at the name of its
-/// temporary copy, makes it throw.
+/// it. Whatever else stood there, a pipe too, is replaced, never written into; a folder there makes it throw. Writes
+/// of one file at once, from any number of threads or apps, each leave one whole content, the last to finish; the
+/// copies that killed writes left beside the file are cleared away. An error names the path as given.
 void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
 
 /// Removes a file, or a link or pipe in its place, but never a folder, which was not the app's to remove. Of a link

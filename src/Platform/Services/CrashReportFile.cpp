@@ -2,7 +2,7 @@
 
 #include "Platform/Core/File.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Core/StandardError.h"
+#include "Platform/Core/StoredFileFault.h"
 
 #include <fcntl.h>
 #include <fmt/chrono.h>
@@ -34,7 +34,8 @@ CrashReportFile::CrashReportFile(const fs::path& dataFolder, std::size_t maxSize
     : path_(dataFolder / fileName), maxSize_(maxSize) {
     Open();
     if (!file_.isOpen()) {
-        SayOnStandardError("Cannot write " + path_.string() + "; no crash report is kept");
+        // Said only here, for the reports cannot be told.
+        SayStoredFileFault(LogKind::Warning, fault_, StoredFileFate::unused);
     }
 }
 
@@ -46,9 +47,9 @@ CrashReportFile::~CrashReportFile() {
 
 void CrashReportFile::CheckDependencies(std::function<void(const Availability&)> onAnswer) {
     std::unique_lock lock(mutex_);
-    const bool isWritable = file_.isOpen();
+    const Availability answer{file_.isOpen(), file_.isOpen() ? "Available" : fault_};
     lock.unlock();
-    onAnswer({isWritable, isWritable ? "Available" : "Cannot write " + path_.string()});
+    onAnswer(answer);
 }
 
 void CrashReportFile::ReportUncaughtExceptionsAsFatal() {
@@ -84,17 +85,18 @@ void CrashReportFile::RecordTermination() {
 }
 
 void CrashReportFile::Open() {
-    // Without waiting for a pipe's reader. Through a link, only to a regular file.
-    file_ =
-        FileDescriptor(open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    struct stat status {};
-    if (file_.isOpen() && (fstat(file_.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+    size_ = 0;
+    try {
+        file_ = File::OpenStoredFileInPlace(path_, O_WRONLY | O_APPEND, "write");
+    } catch (const std::system_error& refusal) {
         file_ = FileDescriptor(-1);
+        fault_ = refusal.what();
+        return;
     }
-    if (file_.isOpen()) {
-        fchmod(file_.get(), S_IRUSR | S_IWUSR);
-    }
-    size_ = file_.isOpen() ? static_cast<std::size_t>(status.st_size) : 0;
+    struct stat status {};
+    fstat(file_.get(), &status);
+    fchmod(file_.get(), S_IRUSR | S_IWUSR);
+    size_ = static_cast<std::size_t>(status.st_size);
 }
 
 void CrashReportFile::Append(std::string_view entry) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Platform/Core/FileDescriptor.h"
 #include "Platform/Core/Services/ICrashReports.h"
-#include "Platform/Services/FileDescriptor.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -37,6 +37,8 @@ private:
     /// Recursive, because the app may be terminated in the middle of a write.
     std::recursive_mutex mutex_;
     FileDescriptor file_{-1};
+    /// Why the file cannot be written, once it cannot.
+    std::string fault_;
     std::size_t size_ = 0;
 };
 

@@ -1,12 +1,14 @@
 #include "Platform/Services/DataFolder.h"
 
-#include "Platform/Core/Log.h"
-#include "Platform/Core/StandardError.h"
+#include "Platform/Core/File.h"
+#include "Platform/Core/StoredFileFault.h"
 #include "Platform/Services/RandomSecret.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -36,33 +38,81 @@ fs::path MakePrivate(const fs::path& folder) {
     }
 }
 
-/// The system releases the lock with its process, so a crash leaves nothing stale behind. It is a lock of the open
-/// file, which a home folder shared over the network holds too; a folder's lock it would not. Opened without waiting
-/// on a pipe that may stand there. Only another running copy stops the start: where the lock cannot be taken for any
-/// other reason, this run goes on without it, and says so.
-FileDescriptor Lock(const fs::path& folder) {
-    const fs::path path = folder / ".lock";
-    FileDescriptor lock(open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    struct stat status {};
-    std::string fault;
-    if (!lock.isOpen() || fstat(lock.get(), &status) != 0) {
-        fault = std::generic_category().message(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        fault = "it is no regular file";
-    } else if (struct flock whole{.l_type = F_WRLCK, .l_whence = SEEK_SET};
-               fcntl(lock.get(), F_OFD_SETLK, &whole) != 0) {
-        if (errno == EAGAIN || errno == EACCES) {
-            Refuse(folder, "another window has it; give a second player their own with --data-dir");
-        }
-        fault = std::generic_category().message(errno);
+bool IsTakenByAnother(int error) {
+    return error == EWOULDBLOCK || error == EAGAIN || error == EACCES;
+}
+
+[[noreturn]] void RefuseAsTaken(const fs::path& folder) {
+    Refuse(folder, "another window has it; give a second player their own with --data-dir");
+}
+
+/// The folder's own lock, which nothing that stands in it can take away. A folder shared over the network may not
+/// keep it, so the lock file is locked too.
+FileDescriptor LockFolder(const fs::path& folder) {
+    FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle.isOpen()) {
+        return handle;
     }
-    if (!fault.empty()) {
-        const std::string line = "Cannot lock " + path.string() + ": " + fault + "; this run goes on without the lock";
-        SayOnStandardError(line);
-        Log(LogKind::Warning, line);
+    if (flock(handle.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            RefuseAsTaken(folder);
+        }
         return FileDescriptor(-1);
     }
-    return lock;
+    return handle;
+}
+
+/// A free name beside the lock file for what stood in its place, which is kept, for it was not the app's to remove.
+bool SetAside(const fs::path& path) {
+    for (int number = 1; number < 100; ++number) {
+        const fs::path aside = path.string() + ".set-aside" + (number == 1 ? "" : "-" + std::to_string(number));
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+/// Opens the lock file, and sets aside once whatever else stands there, a folder, a pipe, a link to a device or to
+/// nothing, which a lock could not be taken on. Only under the folder's lock, so that no other copy is setting aside
+/// the lock file that this one has just made.
+FileDescriptor OpenLockFile(const fs::path& path, bool mayRepair) {
+    try {
+        return File::OpenStoredFileInPlace(path, O_RDWR, "lock");
+    } catch (const File::UnreadableStoredFile& refusal) {
+        if (!mayRepair || !SetAside(path)) {
+            SayStoredFileFault(LogKind::Warning, refusal.what(), StoredFileFate::unused);
+            return FileDescriptor(-1);
+        }
+        SayStoredFileFault(LogKind::Warning, refusal.what(), StoredFileFate::setAside);
+    }
+    try {
+        return File::OpenStoredFileInPlace(path, O_RDWR, "lock");
+    } catch (const File::UnreadableStoredFile& refusal) {
+        SayStoredFileFault(LogKind::Warning, refusal.what(), StoredFileFate::unused);
+        return FileDescriptor(-1);
+    }
+}
+
+/// The system releases a lock with its process, so a crash leaves nothing stale behind. Only another running copy
+/// stops the start: where neither lock can be taken, for any other reason, this run goes on without them.
+DataFolder::Locks Lock(const fs::path& folder) {
+    DataFolder::Locks locks{LockFolder(folder), FileDescriptor(-1)};
+    locks.file = OpenLockFile(folder / ".lock", locks.folder.isOpen());
+    if (struct flock whole{.l_type = F_WRLCK, .l_whence = SEEK_SET};
+        locks.file.isOpen() && fcntl(locks.file.get(), F_OFD_SETLK, &whole) != 0) {
+        if (IsTakenByAnother(errno)) {
+            RefuseAsTaken(folder);
+        }
+        locks.file = FileDescriptor(-1);
+    }
+    if (!locks.folder.isOpen() && !locks.file.isOpen()) {
+        SayStoredFileFault(LogKind::Warning, "Cannot lock " + folder.string(), StoredFileFate::doneWithout);
+    }
+    return locks;
 }
 
 /// One that cannot be read is left as it is, for it may be readable again, and one that cannot be stored serves this
@@ -71,8 +121,7 @@ std::string LoadOrCreateDeviceId(const fs::path& folder) {
     try {
         return EncodeSecret(LoadOrCreateSecret(folder / "device-id", deviceIdBytes));
     } catch (const std::system_error& error) {
-        SayOnStandardError(std::string(error.what()) + "; a device id serves this run only");
-        Log(LogKind::Error, std::string("DeviceIdNotStored: ") + error.what());
+        SayStoredFileFault(LogKind::Error, error.what(), StoredFileFate::leftForALaterRun);
         return EncodeSecret(NewSecret(deviceIdBytes));
     }
 }
@@ -91,6 +140,6 @@ fs::path DataFolder::DefaultPath() {
 }
 
 DataFolder::DataFolder(const fs::path& path)
-    : path_(MakePrivate(path)), lock_(Lock(path_)), deviceId_(LoadOrCreateDeviceId(path_)) {}
+    : path_(MakePrivate(path)), locks_(Lock(path_)), deviceId_(LoadOrCreateDeviceId(path_)) {}
 
 } // namespace Platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Services/FileDescriptor.h"
+#include "Platform/Core/FileDescriptor.h"
 
 #include <filesystem>
 #include <string>
@@ -13,8 +13,10 @@ public:
     /// "varnel" in the XDG data home. Throws when the environment names no home.
     static std::filesystem::path DefaultPath();
 
-    /// Creates the folder if need be. Throws one line for the player when it cannot be used, or another app has it;
-    /// a lock that cannot be taken for any other reason lets this run go on without it, and says so.
+    /// Creates the folder if need be. Throws one line for the player when it cannot be used, or another app has it.
+    /// The folder itself is locked, and so is its lock file, which a folder shared over the network keeps for all its
+    /// users. What stands in the lock file's place and cannot be locked is set aside, and said so, once. A lock that
+    /// cannot be taken for any other reason lets this run go on without it, and says so.
     explicit DataFolder(const std::filesystem::path& path);
 
     /// Absolute.
@@ -24,9 +26,15 @@ public:
     /// read now is left as it is, and another serves this run.
     const std::string& deviceId() const { return deviceId_; }
 
+    /// Each may be closed, where the system could not take it.
+    struct Locks {
+        FileDescriptor folder;
+        FileDescriptor file;
+    };
+
 private:
     std::filesystem::path path_;
-    FileDescriptor lock_;
+    Locks locks_;
     std::string deviceId_;
 };
 

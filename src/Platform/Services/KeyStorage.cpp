@@ -1,7 +1,6 @@
 #include "Platform/Services/KeyStorage.h"
 
-#include "Platform/Core/Log.h"
-#include "Platform/Core/StandardError.h"
+#include "Platform/Core/StoredFileFault.h"
 #include "Platform/Services/RandomSecret.h"
 
 #include <system_error>
@@ -33,8 +32,7 @@ std::optional<std::vector<std::uint8_t>> KeyStorage::LoadOrCreateKey(const std::
         }
         return LoadOrCreateSecret(file, size);
     } catch (const std::system_error& error) {
-        SayOnStandardError(std::string(error.what()) + "; a key serves this run only");
-        Log(LogKind::Warning, std::string("No key can be kept. ") + error.what());
+        SayStoredFileFault(LogKind::Warning, error.what(), StoredFileFate::leftForALaterRun);
         return std::nullopt;
     }
 }

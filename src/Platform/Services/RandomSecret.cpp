@@ -1,7 +1,7 @@
 #include "Platform/Services/RandomSecret.h"
 
 #include "Platform/Core/File.h"
-#include "Platform/Core/StandardError.h"
+#include "Platform/Core/StoredFileFault.h"
 
 #include <sodium.h>
 
@@ -60,7 +60,8 @@ Secret LoadOrCreateSecret(const std::filesystem::path& file, std::size_t size) {
     Secret secret = NewSecret(size);
     File::WriteAllBytes(file, EncodeSecret(secret));
     if (text) {
-        SayOnStandardError("Made " + file.string() + " anew, as it held no secret that could be read");
+        SayStoredFileFault(LogKind::Warning, file.string() + " held no secret that could be read",
+                           StoredFileFate::madeAnew);
     }
     return secret;
 }

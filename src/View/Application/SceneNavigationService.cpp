@@ -42,23 +42,10 @@ void SceneNavigationService::InitializeIntroScene() {
     EnterMainMenuSceneFromIntro();
 }
 
-void SceneNavigationService::PushTransition(
-    const SceneType& from, const SceneType& to,
-    std::unique_ptr<KorvelUtilities::SceneKit::ISceneTransitionAnimator> animator,
-    std::function<void()> onSceneLoaded) {
-    // Nothing takes a tap until the new scene has all of it shown, nor while the old one leaves.
-    ++transitionCount_;
-    InteractionState::RegisterUninterruptableProcedure(transitionLock_);
-    sceneTransitionController_.PushTransition(from, to, std::move(animator), std::move(onSceneLoaded), [this] {
-        if (--transitionCount_ == 0) {
-            transitionLock_.Clear();
-        }
-    });
-}
-
 void SceneNavigationService::EnterMainMenuSceneFromIntro() {
-    PushTransition(SceneType::intro, SceneType::mainMenu, std::make_unique<IntroToMainMenuSceneTransitionAnimator>(),
-                   [this] { InitializeMainMenuScene(); });
+    sceneTransitionController_.PushTransition(SceneType::intro, SceneType::mainMenu,
+                                              std::make_unique<IntroToMainMenuSceneTransitionAnimator>(),
+                                              [this] { InitializeMainMenuScene(); });
 }
 
 void SceneNavigationService::InitializeMainMenuScene() {
@@ -72,8 +59,9 @@ void SceneNavigationService::InitializeMainMenuScene() {
 
 void SceneNavigationService::EnterGameScene(std::shared_ptr<Game> game) {
     Objects::activeSceneDisposeBag().Clear();
-    PushTransition(SceneType::mainMenu, SceneType::game, std::make_unique<MainMenuToGameSceneTransitionAnimator>(),
-                   [this, game = std::move(game)] { InitializeGameScene(game); });
+    sceneTransitionController_.PushTransition(SceneType::mainMenu, SceneType::game,
+                                              std::make_unique<MainMenuToGameSceneTransitionAnimator>(),
+                                              [this, game = std::move(game)] { InitializeGameScene(game); });
 }
 
 void SceneNavigationService::InitializeGameScene(std::shared_ptr<Game> game) {
@@ -85,7 +73,7 @@ void SceneNavigationService::InitializeGameScene(std::shared_ptr<Game> game) {
 
 void SceneNavigationService::EnterMainMenuSceneFromGame(MainMenuLocation location) {
     Objects::activeSceneDisposeBag().Clear();
-    PushTransition(SceneType::game, SceneType::mainMenu,
-                   std::make_unique<GameToMainMenuSceneTransitionAnimator>(location),
-                   [this] { InitializeMainMenuScene(); });
+    sceneTransitionController_.PushTransition(SceneType::game, SceneType::mainMenu,
+                                              std::make_unique<GameToMainMenuSceneTransitionAnimator>(location),
+                                              [this] { InitializeMainMenuScene(); });
 }

@@ -16,9 +16,6 @@ public:
 private:
     static Observable<Unit> DidLoadScene(const SceneType& scene);
 
-    void PushTransition(const SceneType& from, const SceneType& to,
-                        std::unique_ptr<KorvelUtilities::SceneKit::ISceneTransitionAnimator> animator,
-                        std::function<void()> onSceneLoaded);
     void KeepSignInsElsewhereForTheMenu();
     void InitializeIntroScene();
     void EnterMainMenuSceneFromIntro();
@@ -28,8 +25,5 @@ private:
     void EnterMainMenuSceneFromGame(MainMenuLocation location);
 
     KorvelUtilities::SceneKit::SceneTransitionController sceneTransitionController_;
-    /// Holds the input lock while transitions are under way.
-    DisposeBag transitionLock_;
-    int transitionCount_ = 0;
     DisposeBag disposables_;
 };

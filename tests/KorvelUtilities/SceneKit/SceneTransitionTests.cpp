@@ -52,6 +52,52 @@ TEST_F(SceneTransitions, RunOneAtATimeWithBothScenesLoadedOnlyForTheIncomingHalf
                                      "out: mainMenu", "loaded: mainMenu game", "in: mainMenu game", "done: game"));
 }
 
+/// Throws where it is told to, after the half before has played.
+class BrokenAnimator : public SlowAnimator {
+public:
+    enum class Half { outgoing, incoming };
+
+    explicit BrokenAnimator(Half brokenHalf) : SlowAnimator([](const std::string&) {}), brokenHalf_(brokenHalf) {}
+
+    void StartTransition(SceneTransitionContext& context) override {
+        if (brokenHalf_ == Half::outgoing) {
+            throw std::runtime_error("broken outgoing animation");
+        }
+        SlowAnimator::StartTransition(context);
+    }
+
+    void ContinueTransition(SceneTransitionContext& context) override {
+        if (brokenHalf_ == Half::incoming) {
+            throw std::runtime_error("broken incoming animation");
+        }
+        SlowAnimator::ContinueTransition(context);
+    }
+
+private:
+    Half brokenHalf_;
+};
+
+TEST_F(SceneTransitions, HoldTheInputLockUntilTheyEndEvenWhenAnAnimatorThrows) {
+    AllowError("broken");
+    for (const SceneType* scene : {&SceneType::mainMenu, &SceneType::game}) {
+        engine().scenes().Register(scene->path(), scene->name(), [](Scene&) {});
+    }
+    for (const auto brokenHalf : {BrokenAnimator::Half::outgoing, BrokenAnimator::Half::incoming}) {
+        SceneTransitionController controller;
+        int completed = 0;
+        controller.PushTransition(SceneType::intro, SceneType::mainMenu, std::make_unique<BrokenAnimator>(brokenHalf),
+                                  nullptr, [&] { ++completed; });
+        controller.PushTransition(SceneType::mainMenu, SceneType::game,
+                                  std::make_unique<SlowAnimator>([](const std::string&) {}), nullptr,
+                                  [&] { ++completed; });
+        EXPECT_TRUE(InteractionState::isInteractionForbidden());
+
+        ASSERT_TRUE(RunUntil([&] { return !controller.isInTransition(); }));
+        EXPECT_EQ(completed, 2);
+        EXPECT_FALSE(InteractionState::isInteractionForbidden());
+    }
+}
+
 TEST_F(SceneTransitions, AScreenStopsListeningWhenItsSceneIsLeftButCanStillAnimate) {
     UIScreen* screen = UIScreen::Create(window);
     const Subscription listener = LayeredInput::escapeTapped().Subscribe(screen);

@@ -150,8 +150,30 @@ TEST_F(Stores, AnUnreadableTokenFileIsDeletedAndSignsTheUserOut) {
         EXPECT_EQ(LoadToken(), std::nullopt) << bytes;
         // Nothing of what the file held, which may be the token itself.
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::MatchesRegex(".*: Cannot understand " + path.string() + ", so what it held is lost\n"));
+                    testing::MatchesRegex(".*: Cannot understand " + path.string() + "; what it held is lost\n"));
         EXPECT_FALSE(exists(path)) << bytes;
+    }
+}
+
+TEST_F(Stores, AnUnreadableTokenFileReachedThroughALinkKeepsItAndTheNextSignInIsSavedThroughIt) {
+    SaveToken("secret");
+    const std::string damaged = File::ReadAllBytes(path).substr(0, 10);
+    for (const auto& link : FileLinkStandIns()) {
+        SCOPED_TRACE(link.name);
+        link.Replace(path, damaged);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadToken(), std::nullopt);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("what it held is lost"));
+        EXPECT_TRUE(is_symlink(path));
+
+        // What it names reads as nobody signed in, with nothing more to say.
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadToken(), std::nullopt);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        SaveToken("renewed");
+        EXPECT_TRUE(is_symlink(path));
+        EXPECT_THAT(File::List(test.dataFolder()), ElementsAre(path));
+        EXPECT_EQ(LoadToken(), "renewed");
     }
 }
 

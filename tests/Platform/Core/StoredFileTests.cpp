@@ -1,8 +1,14 @@
 #include "Platform/Core/File.h"
+#include "Support/Engine/DiskLimits.h"
 #include "Support/Engine/FileStandIns.h"
 #include "Support/Engine/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -79,33 +85,109 @@ TEST_F(StoredFiles, ALinkIsReadAndWrittenThroughAndStays) {
 
 TEST_F(StoredFiles, WritingReplacesWhatStandsThereAndWritesIntoNothing) {
     using enum FileStandIn::Writing;
-    const fs::path leftover = folder.path() / ".stored.dat.tmp";
-    for (const auto& standIn : FileStandIns()) {
-        for (const fs::path& place : {path, leftover}) {
-            SCOPED_TRACE(standIn.name + " at " + place.filename().string());
-            standIn.Replace(place);
-            const auto before = EntryAt(place);
-            const auto targetBefore = EntryAt(LinkTargetOf(place));
-            // At the name of the temporary copy anything but a folder is cleared away first.
-            const bool isFolder = before.first == fs::file_type::directory;
-            const auto writing = place == path ? standIn.writing : isFolder ? isRefused : replacesIt;
+    // Where an older version kept its temporary copy, and where a killed write left one.
+    for (const fs::path& leftover :
+         {folder.path() / ".stored.dat.tmp", folder.path() / ".stored.dat.0123456789ab.tmp"}) {
+        for (const auto& standIn : FileStandIns()) {
+            for (const fs::path& place : {path, leftover}) {
+                SCOPED_TRACE(standIn.name + " at " + place.filename().string());
+                standIn.Replace(place);
+                const auto before = EntryAt(place);
+                const auto targetBefore = EntryAt(LinkTargetOf(place));
+                // Beside the file anything but a folder is cleared away, and a folder is left to its owner.
+                const bool isFolder = before.first == fs::file_type::directory;
+                const auto writing = place == path ? standIn.writing : replacesIt;
 
-            if (writing == isRefused) {
-                EXPECT_THROW(File::WriteAllBytes(path, "new"), std::system_error);
-                EXPECT_EQ(EntryAt(place), before);
-            } else {
-                File::WriteAllBytes(path, "new");
-                EXPECT_EQ(File::ReadStoredFile(path, 3), "new");
-                EXPECT_EQ(fs::is_symlink(path), writing == goesThroughTheLink);
+                if (writing == isRefused) {
+                    EXPECT_THROW(File::WriteAllBytes(path, "new"), std::system_error);
+                    EXPECT_EQ(EntryAt(place), before);
+                } else {
+                    File::WriteAllBytes(path, "new");
+                    EXPECT_EQ(File::ReadStoredFile(path, 3), "new");
+                    EXPECT_EQ(fs::is_symlink(path), writing == goesThroughTheLink);
+                    EXPECT_EQ(fs::exists(fs::symlink_status(leftover)), place == leftover && isFolder);
+                }
+                if (writing == goesThroughTheLink) {
+                    EXPECT_EQ(BytesBehind(LinkTargetOf(path)), "new");
+                } else {
+                    EXPECT_EQ(EntryAt(LinkTargetOf(place)), targetBefore);
+                }
+                ClearStandIn(path);
+                ClearStandIn(leftover);
             }
-            if (writing == goesThroughTheLink) {
-                EXPECT_EQ(BytesBehind(LinkTargetOf(path)), "new");
-            } else {
-                EXPECT_EQ(EntryAt(LinkTargetOf(place)), targetBefore);
-            }
-            ClearStandIn(path);
-            ClearStandIn(leftover);
         }
+    }
+}
+
+TEST_F(StoredFiles, TheCopyOfAWriteUnderWayIsLeftToIt) {
+    const fs::path underWay = folder.path() / ".stored.dat.0123456789ab.tmp";
+    File::WriteAllBytes(underWay, "half");
+    const int copy = ::open(underWay.c_str(), O_RDWR | O_CLOEXEC);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    ASSERT_EQ(::fcntl(copy, F_OFD_SETLK, &whole), 0);
+
+    File::WriteAllBytes(path, "new");
+    EXPECT_EQ(BytesBehind(underWay), "half");
+    ::close(copy);
+    File::WriteAllBytes(path, "newer");
+    EXPECT_FALSE(fs::exists(underWay));
+}
+
+TEST_F(StoredFiles, WritesOfOneFileThroughTwoFoldersAtOnceEachLeaveItWhole) {
+    const fs::path shared = folder.path() / "elsewhere" / "stored.dat";
+    fs::create_directories(shared.parent_path());
+    File::WriteAllBytes(shared, "first");
+    std::vector<fs::path> links;
+    for (const std::string name : {"one", "two"}) {
+        fs::create_directory(folder.path() / name);
+        links.push_back(folder.path() / name / "stored.dat");
+        fs::create_symlink(shared, links.back());
+    }
+    // Each writer writes its own letter, more of it each time, so that a read tells bytes that mixed.
+    constexpr int writes = 300;
+    std::atomic<int> failures = 0;
+    std::atomic<int> running = 2;
+    std::vector<std::jthread> writers;
+    for (std::size_t writer = 0; writer < links.size(); ++writer) {
+        writers.emplace_back([&, writer] {
+            for (int write = 0; write < writes; ++write) {
+                try {
+                    File::WriteAllBytes(links[writer], std::string(100 + write, static_cast<char>('a' + writer)));
+                } catch (const std::system_error&) {
+                    ++failures;
+                }
+            }
+            --running;
+        });
+    }
+    std::set<std::string> mixed;
+    while (running > 0) {
+        const std::string bytes = File::ReadStoredFile(links.front(), 1 << 10);
+        if (bytes != "first" && (bytes.size() < 100 || bytes.find_first_not_of(bytes.front()) != std::string::npos)) {
+            mixed.insert(bytes);
+        }
+    }
+    writers.clear();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(mixed, testing::IsEmpty());
+    for (const auto& link : links) {
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared.parent_path()), {}), 1);
+}
+
+TEST_F(StoredFiles, AWriteThatIsRefusedNamesTheFileAndNotItsCopy) {
+    LinkTo(path, [](const fs::path& target) { File::WriteAllBytes(target, "old"); });
+    const ReadOnlyFolder readOnly(LinkTargetFolderOf(path));
+    try {
+        File::WriteAllBytes(path, "new");
+        ADD_FAILURE() << "The write went through";
+    } catch (const std::system_error& refusal) {
+        EXPECT_EQ(refusal.code(), std::errc::permission_denied);
+        EXPECT_THAT(refusal.what(), testing::StartsWith("Cannot write " + path.string() + ": "));
+        EXPECT_THAT(refusal.what(), testing::Not(testing::HasSubstr(".tmp")));
     }
 }
 

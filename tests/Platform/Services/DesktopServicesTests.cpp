@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -59,9 +60,9 @@ protected:
         return (fs::status(path).permissions() & ~fs::perms::owner_all) == fs::perms::none;
     }
 
-    /// What opening for writing, and making it where it is missing, finds a regular file.
+    /// What opening for writing in place finds a regular file. Nothing is made where a link to nothing points.
     static bool OpensAsAFileForWriting(const FileStandIn& standIn) {
-        return standIn.error == std::errc::file_too_large || standIn.error == std::errc::no_link;
+        return standIn.error == std::errc::file_too_large;
     }
 
     TemporaryFolder temporary;
@@ -142,6 +143,7 @@ TEST_F(DesktopServices, WhatStandsInPlaceOfTheDevicesOwnFilesIsLeftAsItIsAndNeve
                     EXPECT_LE(fs::file_size(path), std::uintmax_t{1} << 20);
                 } else {
                     EXPECT_EQ(EntryAt(path), before);
+                    EXPECT_EQ(EntryAt(LinkTargetOf(path)), targetBefore);
                     EXPECT_THAT(said, HasSubstr("Cannot write " + path.string()));
                 }
             } else {
@@ -185,7 +187,7 @@ TEST_F(DesktopServices, TheDevicesOwnFilesAreReadAndWrittenThroughLinksThatStay)
             const std::string newId = DataFolder(folder).deviceId();
             const auto newKey = KeyIn(folder);
             EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                        HasSubstr("Made " + path.string() + " anew, as it held no secret that could be read\n"));
+                        HasSubstr(path.string() + " held no secret that could be read; it is made anew\n"));
             EXPECT_TRUE(fs::is_symlink(path));
             EXPECT_EQ(name == "device-id" ? DataFolder(folder).deviceId() == newId : KeyIn(folder) == newKey, true);
             EXPECT_NE(BytesBehind(path), "not a secret");
@@ -196,23 +198,70 @@ TEST_F(DesktopServices, TheDevicesOwnFilesAreReadAndWrittenThroughLinksThatStay)
     }
 }
 
-TEST_F(DesktopServices, ALockThatCannotBeTakenLetsTheStartGoOnAndSaysSo) {
+TEST_F(DesktopServices, WhateverStandsAtTheLockOneAppAtATimeHasTheFolderAndItIsSaidOnce) {
     const fs::path lock = folder / ".lock";
-    for (const auto& standIn : FileStandIns()) {
+    std::vector<FileStandIn> standIns = FileStandIns();
+    standIns.push_back({"a link to a device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }});
+    for (const auto& standIn : standIns) {
         SCOPED_TRACE(standIn.name);
         standIn.Replace(lock);
+        const auto before = EntryAt(lock);
+        const auto targetBefore = EntryAt(LinkTargetOf(lock));
         testing::internal::CaptureStderr();
         std::optional<DataFolder> first(folder);
         const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT([&] { DataFolder{folder}; }, ThrowsMessage<std::runtime_error>(HasSubstr("another window")));
+
         if (OpensAsAFileForWriting(standIn)) {
             EXPECT_EQ(said, "");
-            EXPECT_THAT([&] { DataFolder{folder}; }, ThrowsMessage<std::runtime_error>(HasSubstr("another window")));
         } else {
-            EXPECT_THAT(said, HasSubstr("Cannot lock " + lock.string()));
-            EXPECT_NO_THROW(DataFolder{folder});
+            EXPECT_THAT(said, testing::MatchesRegex(
+                                  ".*: Cannot lock " + lock.string() +
+                                  "[,:][^\n]*; it is set aside beside it, and a new one is made in its place\n"));
+            EXPECT_EQ(EntryAt(lock.string() + ".set-aside"), before);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
         }
+        // Nothing was made where a link led.
+        EXPECT_EQ(EntryAt(LinkTargetOf(lock)), targetBefore);
+
         first.reset();
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(DataFolder{folder});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         ClearStandIn(lock);
+        fs::remove_all(lock.string() + ".set-aside");
+    }
+}
+
+TEST_F(DesktopServices, OfCopiesStartedAtOnceOnAFolderWithABrokenLockExactlyOneRuns) {
+    for (const auto& standIn : FileStandIns()) {
+        SCOPED_TRACE(standIn.name);
+        standIn.Replace(folder / ".lock");
+        constexpr int copies = 6;
+        std::atomic<int> running = 0;
+        std::atomic<int> tried = 0;
+        std::vector<std::jthread> starts;
+        testing::internal::CaptureStderr();
+        for (int copy = 0; copy < copies; ++copy) {
+            starts.emplace_back([&] {
+                std::optional<DataFolder> data;
+                try {
+                    data.emplace(folder);
+                    ++running;
+                } catch (const std::runtime_error&) {
+                }
+                // Each keeps what it has until every copy has tried.
+                ++tried;
+                while (tried < copies) {
+                    std::this_thread::yield();
+                }
+            });
+        }
+        starts.clear();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(running, 1);
+        ClearStandIn(folder / ".lock");
+        fs::remove_all(folder.string() + "/.lock.set-aside");
     }
 }
 

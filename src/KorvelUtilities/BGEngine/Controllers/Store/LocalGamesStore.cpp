@@ -3,7 +3,7 @@
 #include "KorvelUtilities/BGEngine/Controllers/Store/SingleLocalGameStore.h"
 #include "KorvelUtilities/Base/IO/File.h"
 #include "KorvelUtilities/Logging/KVLog.h"
-#include "Platform/Core/StandardError.h"
+#include "Platform/Core/StoredFileFault.h"
 
 namespace KorvelUtilities::BGEngine {
 
@@ -27,9 +27,9 @@ std::optional<LocalGameData> LocalGamesStore::LoadGameWithId(const std::string& 
         auto data = SingleLocalGameStore(path, localGameDataSerializer_).LoadGame();
         if (data && data->gameId != gameId) {
             // Playing it would write to, and in the end delete, another game's file.
-            Platform::SayOnStandardError("The saved game in " + path.string() +
-                                         " belongs in another file; it is left as it is");
-            KVLog::LogError("LocalGameIdMismatch", "The saved game belongs in another file. gameId: " + gameId);
+            Platform::SayStoredFileFault(Platform::LogKind::Error,
+                                         "The saved game in " + path.string() + " belongs in another file",
+                                         Platform::StoredFileFate::leftAsItIs);
             return std::nullopt;
         }
         return data;

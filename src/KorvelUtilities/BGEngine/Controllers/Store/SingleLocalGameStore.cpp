@@ -1,7 +1,5 @@
 #include "KorvelUtilities/BGEngine/Controllers/Store/SingleLocalGameStore.h"
 
-#include "KorvelUtilities/Logging/KVLog.h"
-
 namespace KorvelUtilities::BGEngine {
 
 namespace {
@@ -25,7 +23,6 @@ std::optional<LocalGameData> SingleLocalGameStore::LoadGame() {
 }
 
 void SingleLocalGameStore::HandleDataDeserializationFailedDuringLoad() {
-    Logging::KVLog::LogWarning("Deleting an unreadable saved game: " + dataPath().filename().string());
     ResetData();
     Delete();
 }
