@@ -134,7 +134,7 @@ void GameServer::GoOn(ConnectionId id) {
     Connection& connection = connections_.at(id);
     for (std::size_t answered = 0; !connection.isWaitingForWork && !connection.isWaitingForRoom;) {
         if (!connection.requests.empty()) {
-            if (answered == requestsPerTurn && handback_->WakeUp()) {
+            if ((answered == requestsPerTurn || room_.hasAnswersToHandOver()) && handback_->WakeUp()) {
                 turns_.Join(id);
                 return;
             }
@@ -406,10 +406,14 @@ void GameServer::Evict(const std::string& tokenDigest, ConnectionId cause) {
 void GameServer::Send(ConnectionId id, const Json& response) {
     if (connections_.at(id).isOpen) {
         outgoing_.push_back({id, Pack(response)});
+        room_.HoldAnswer(id, outgoing_.back().payload);
     }
 }
 
 std::vector<Delivery> GameServer::TakeOutgoing() {
+    for (const Delivery& delivery : outgoing_) {
+        room_.ReleaseAnswer(delivery.connection, delivery.payload);
+    }
     return std::exchange(outgoing_, {});
 }
 

@@ -34,14 +34,16 @@ double SystemTime();
 /// A connection's requests are answered one after another, in the order they came, for each may
 /// depend on the ones before. One that has to hash a password waits for a worker, and only its own
 /// connection waits with it: the others go on meanwhile. So it does while a worker unpacks a long
-/// message. Connections with many requests take turns, one turn for each call of Resume.
+/// message. Connections with many requests take turns, one turn for each call of Resume. A turn ends
+/// early once its answers take mebibytes, so that the transport has them before more are built.
 ///
 /// A request that waits for its hash has done nothing yet. A copy of it that comes meanwhile, on
 /// another connection, takes over: it runs in its place and gets the answer, and what the first
 /// connection had not run yet is dropped, for the client sends it all again with the copy.
 ///
-/// What the connections sent and the server has not answered yet shares one budget of memory. A message
-/// that does not fit waits to be begun, and the connections that hold the most are not read meanwhile.
+/// What the connections sent and the server has not answered yet shares one budget of memory, with the
+/// answers until the transport takes them. A message that does not fit waits to be begun, and the
+/// connections that hold the most are not read meanwhile.
 class GameServer final : public IMessageHandler {
 public:
     struct Options {

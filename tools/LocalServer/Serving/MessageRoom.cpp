@@ -12,6 +12,9 @@ constexpr std::size_t maxUnpackedAtOnce = 64 << 10;
 constexpr std::size_t treeBytesPerTextByte = 6;
 /// The part of the budget that long messages leave to the short ones, which all clients send.
 constexpr std::size_t budgetShareOfShortMessages = 4;
+/// A list of games, a history or the games of an init may each take a few mebibytes. Beyond this part of the budget,
+/// the answers built go to the transport before more are built.
+constexpr std::size_t budgetShareOfAnswersAtOnce = 16;
 
 /// What the payload's tree is reckoned to take, from its trailer, before it is unpacked.
 std::size_t TreeSizeOf(const Bytes& payload) {
@@ -39,6 +42,20 @@ void MessageRoom::ReleaseBegun(ConnectionId id, std::size_t reckoned) {
 
 void MessageRoom::Forget(ConnectionId id) {
     budget_.Forget(id);
+}
+
+void MessageRoom::HoldAnswer(ConnectionId id, const Bytes& payload) {
+    budget_.Hold(id, payload.size());
+    answerBytes_ += payload.size();
+}
+
+void MessageRoom::ReleaseAnswer(ConnectionId id, const Bytes& payload) {
+    budget_.Release(id, payload.size());
+    answerBytes_ -= payload.size();
+}
+
+bool MessageRoom::hasAnswersToHandOver() const {
+    return answerBytes_ >= bound_ / budgetShareOfAnswersAtOnce;
 }
 
 bool MessageRoom::HasRoomToBegin(const Bytes& payload) const {

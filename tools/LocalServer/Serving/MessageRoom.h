@@ -13,10 +13,10 @@ namespace LocalServer {
 /// Whether a message is unpacked by a worker, and leaves a share of the budget to the short ones.
 bool IsLong(const Bytes& payload);
 
-/// The budget of the messages as the server takes them up. A waiting message is held at its length, and a begun
-/// one at what its tree is reckoned to take, from before it is unpacked, so that what does not fit is never
-/// unpacked. However long, one message can always be under way; another one that does not fit waits to be begun,
-/// in the order in which the connections began to wait.
+/// The budget of the messages as the server takes them up, and of its answers until the transport takes them. A
+/// waiting message is held at its length, and a begun one at what its tree is reckoned to take, from before it is
+/// unpacked, so that what does not fit is never unpacked. However long, one message can always be under way; another
+/// one that does not fit waits to be begun, in the order in which the connections began to wait.
 class MessageRoom {
 public:
     explicit MessageRoom(std::size_t bound) : bound_(bound), budget_(bound) {}
@@ -36,6 +36,12 @@ public:
     /// none for a connection that has stopped waiting meanwhile.
     std::optional<ConnectionId> TakeNextWithRoom(const std::function<const Bytes*(ConnectionId)>& nextWaiting);
 
+    /// An answer that is built and not yet handed to the transport, which then holds it against its own bound.
+    void HoldAnswer(ConnectionId id, const Bytes& payload);
+    void ReleaseAnswer(ConnectionId id, const Bytes& payload);
+    /// Whether the answers built since the transport last took some are as many as it takes at once.
+    bool hasAnswersToHandOver() const;
+
     bool MayRead(ConnectionId id) const { return budget_.MayRead(id); }
     bool MayReadLong() const { return budget_.MayReadLong(); }
 
@@ -44,6 +50,7 @@ private:
     MessageBudget budget_;
     /// What the begun messages are reckoned to take, all together.
     std::size_t begunBytes_ = 0;
+    std::size_t answerBytes_ = 0;
     std::deque<ConnectionId> waitingForRoom_;
 };
 
