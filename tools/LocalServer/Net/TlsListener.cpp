@@ -81,8 +81,12 @@ public:
     /// When it last read or wrote anything, its handshake included.
     Clock::time_point lastActive() const { return lastActive_; }
     bool isHandshakeOverdue(Clock::time_point now) const { return !isOpen_ && now - startedAt_ > handshakeWait; }
-    /// Whether its long read has been given too little for a while.
-    bool hasLongReadStalled(Clock::time_point now) const { return now - longReadProgressAt_ > longReadStall; }
+    /// Whether its long read has been given too little for a while. What waits in the socket has come, and waits
+    /// only for this thread.
+    bool hasLongReadStalled(Clock::time_point now) {
+        ErrorCode ignored;
+        return now - longReadProgressAt_ > longReadStall && socket_.next_layer().next_layer().available(ignored) == 0;
+    }
 
     void Send(Bytes payload) {
         if (isClosed_) {
