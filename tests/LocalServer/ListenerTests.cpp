@@ -135,6 +135,20 @@ public:
         changed_.notify_all();
     }
 
+    /// Asked as the listener gives a connection one of its places for long messages.
+    bool MayReadLong(LocalServer::ConnectionId /*connection*/) override {
+        const std::scoped_lock lock(mutex_);
+        ++longReads_;
+        changed_.notify_all();
+        return true;
+    }
+
+    /// Whether that many long reads have begun, after a long wait at most.
+    bool WaitForLongReads(int count) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return longReads_ >= count; });
+    }
+
     /// Whether one connection has closed, after a long wait at most.
     bool WaitForADisconnection() {
         std::unique_lock lock(mutex_);
@@ -145,6 +159,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     int disconnected_ = 0;
+    int longReads_ = 0;
 };
 
 class EchoingListener : public testing::Test {
@@ -205,6 +220,7 @@ TEST_F(EchoingListener, LongMessagesThatStallGiveTheirPlacesToOneThatComes) {
         stalled.push_back(std::make_unique<LingeringClient>(listener.port(), LingeringClient::Stage::Opened));
         stalled.back()->SendStartOfMessage(1 << 20, 70 << 10);
     }
+    ASSERT_TRUE(handler.WaitForLongReads(4));
     const auto honest = Connect();
     EXPECT_TRUE(IsAnswered(*honest, LocalServer::Bytes(100 << 10, 'h')));
     EXPECT_TRUE(std::ranges::any_of(stalled, [](const auto& client) { return client->IsCutWithin({}); }));
