@@ -1,8 +1,11 @@
 #include "ServerFigures.h"
 
+#include "LocalServer/Services.h"
+#include "LocalServer/Wire/Fields.h"
 #include "LocalServer/Wire/Payload.h"
 #include "Measures.h"
 #include "Support/Engine/TemporaryFolder.h"
+#include "Support/LingeringClient.h"
 #include "Support/Mailbox.h"
 #include "Support/ServerProcess.h"
 #include "Support/WebSocketProbe.h"
@@ -22,6 +25,8 @@ using LocalServer::Json;
 using Client = std::unique_ptr<WebSocketProbe>;
 
 constexpr double latencyLimit = 0.2;
+/// Beside connections that hold what the server keeps for them.
+constexpr double newcomerLimit = 1;
 constexpr double memoryLimitMiB = 512;
 /// How long the server is watched while it works through the sign-ins: long enough for every message to
 /// arrive and be taken up, however the server takes them up.
@@ -35,16 +40,23 @@ constexpr Platform::WebSocketTiming patientTiming{.connectWait = std::chrono::se
 
 class Server {
 public:
-    explicit Server(const std::filesystem::path& program) : process_(program, folder_.path(), "0") {
-        if (!process_.firstLine.starts_with("varnel-server: Listening")) {
-            throw std::runtime_error("the server did not start: " + process_.firstLine);
+    /// `prepare` fills the server's data folder before the server starts.
+    explicit Server(const std::filesystem::path& program,
+                    const std::function<void(const std::filesystem::path&)>& prepare = {}) {
+        if (prepare) {
+            prepare(folder_.path());
+        }
+        process_.emplace(program, folder_.path(), "0");
+        if (!process_->firstLine.starts_with("varnel-server: Listening")) {
+            throw std::runtime_error("the server did not start: " + process_->firstLine);
         }
     }
 
+    std::uint16_t port() const { return static_cast<std::uint16_t>(std::stoi(process_->port())); }
+
     /// Connected, or none after a long wait.
     Client TryToConnect() const {
-        auto client = std::make_unique<WebSocketProbe>(std::stoi(process_.port()), folder_.path() / "certificate.pem",
-                                                       patientTiming);
+        auto client = std::make_unique<WebSocketProbe>(port(), folder_.path() / "certificate.pem", patientTiming);
         return client->Connect() == "opened" ? std::move(client) : nullptr;
     }
 
@@ -65,12 +77,17 @@ public:
 
     /// Seconds from a new client's connecting to its first answer; none when it took too long.
     std::optional<double> TimeAFirstAnswer(const std::string& deviceId) const {
+        return TimeAFirstAnswer(Pack(deviceId, {Request("1000", "first", Json::object())}));
+    }
+
+    /// The same, for a first message of the client's own.
+    std::optional<double> TimeAFirstAnswer(const LocalServer::Bytes& payload) const {
         const auto start = Measures::Clock::now();
         const Client client = TryToConnect();
         if (!client) {
             return std::nullopt;
         }
-        (*client)->Send(Pack(deviceId, {Request("1000", "first", Json::object())}));
+        (*client)->Send(payload);
         if (client->NextEvent() != "message") {
             return std::nullopt;
         }
@@ -78,7 +95,7 @@ public:
     }
 
     double ResidentMiB(std::string_view field) const {
-        std::ifstream status("/proc/" + std::to_string(process_.id()) + "/status");
+        std::ifstream status("/proc/" + std::to_string(process_->id()) + "/status");
         for (std::string line; std::getline(status, line);) {
             if (line.starts_with(field)) {
                 return std::stod(line.substr(field.size())) / 1024.0;
@@ -90,7 +107,7 @@ public:
     const std::filesystem::path& folder() const { return folder_.path(); }
 
     /// Before the clients go, so that none waits for its goodbye.
-    void Kill() { process_.End(SIGKILL); }
+    void Kill() { process_->End(SIGKILL); }
 
     static Json Request(const std::string& type, const std::string& id, Json data) {
         return {{"data", std::move(data)}, {"request_type", type}, {"request_id", id}, {"timestamp", 1.5}};
@@ -108,7 +125,7 @@ public:
 
 private:
     TemporaryFolder folder_;
-    ServerProcess process_;
+    std::optional<ServerProcess> process_;
 };
 
 /// One new client after another.
@@ -202,9 +219,8 @@ void MeasureMemory(FigureTable& table, const std::filesystem::path& program) {
                whileClosing && *whileClosing <= latencyLimit});
 }
 
-/// Random hexadecimal packs to about half its length, so that the message is nearly as long as a message may be.
-Json LongTokens() {
-    constexpr int tokens = 7'000;
+/// Random hexadecimal packs to about half its length: 7,000 tokens make a message nearly as long as a message may be.
+Json LongTokens(int tokens = 7'000) {
     constexpr int tokenLength = 1'000;
     std::mt19937 random(7);
     Json requests = Json::array();
@@ -241,6 +257,110 @@ void MeasureManyLongMessages(FigureTable& table, const std::filesystem::path& pr
                Measures::Format(latencyLimit, 1) + " s", meanwhile && *meanwhile <= latencyLimit});
 }
 
+std::string IdleManner(LingeringClient::Stage stage) {
+    switch (stage) {
+    case LingeringClient::Stage::Connected:
+        return "with nothing sent";
+    case LingeringClient::Stage::Secured:
+        return "after TLS only";
+    case LingeringClient::Stage::Opened:
+        return "after the WebSocket handshake";
+    }
+    return "";
+}
+
+/// As many connections as the server takes, each of which goes so far with its handshake and then sits.
+void MeasureFirstAnswerBesideIdleConnections(FigureTable& table, const std::filesystem::path& program,
+                                             LingeringClient::Stage stage) {
+    constexpr int idleConnections = 1'000;
+    Server server(program);
+    std::vector<std::unique_ptr<LingeringClient>> idle;
+    for (int i = 0; i < idleConnections; ++i) {
+        idle.push_back(std::make_unique<LingeringClient>(server.port(), stage));
+    }
+    const std::optional<double> slowest = SlowestOfThreeFirstAnswers(server);
+    server.Kill();
+    table.Add({fmt::format("Server: another client's handshake and first answer, slowest of three, beside {} "
+                           "connections idle {}",
+                           idleConnections, IdleManner(stage)),
+               Latency(slowest), Measures::Format(newcomerLimit, 1) + " s", slowest && *slowest <= newcomerLimit});
+}
+
+/// Four is as many long messages as the server reads at once. Each stalls a little way into a message of 1 MiB.
+void MeasureLongMessageBesideStalledOnes(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int stalledConnections = 4;
+    Server server(program);
+    std::vector<std::unique_ptr<LingeringClient>> stalled;
+    for (int i = 0; i < stalledConnections; ++i) {
+        stalled.push_back(std::make_unique<LingeringClient>(server.port(), LingeringClient::Stage::Opened));
+        stalled.back()->SendStartOfMessage(1 << 20, 70 << 10);
+    }
+    const LocalServer::Bytes payload = Server::Pack("honest", LongTokens(175));
+    const std::optional<double> seconds = server.TimeAFirstAnswer(payload);
+    server.Kill();
+    table.Add({fmt::format("Server: another client's handshake and first answer to a message of {} KiB, beside {} "
+                           "connections stalled 70 KiB into messages of 1 MiB",
+                           payload.size() >> 10, stalledConnections),
+               Latency(seconds), Measures::Format(newcomerLimit, 1) + " s", seconds && *seconds <= newcomerLimit});
+}
+
+/// Made in the server's data folder before it starts, as many players would have made them over time.
+void AddPublicGames(const std::filesystem::path& dataFolder, int count) {
+    const Json timer = {{"timer_type", 1}, {"data", {{"seconds_per_move", 86'400.0}, {"total_reserve_seconds", 0.0}}}};
+    const Json configuration = {
+        {"timer", timer}, {"max_players", 4}, {"min_players", 4}, {"private", false}, {"game_mode", "base"}};
+    LocalServer::Services services(dataFolder, [](const std::string&) {});
+    LocalServer::Database::Transaction transaction(services.database);
+    for (int i = 0; i < count; ++i) {
+        const double created = 1'700'000'000.0 + i;
+        services.games.Save(LocalServer::Game(fmt::format("{:08x}-lobby", i), fmt::format("host-{}", i / 5),
+                                              LocalServer::Fields(configuration), created));
+    }
+    transaction.Commit();
+}
+
+/// Of each client, until it has them all or the server stops answering it.
+int CountAnswers(const std::vector<Client>& clients, int answersEach) {
+    int answers = 0;
+    for (const Client& client : clients) {
+        for (int i = 0; i < answersEach && client->NextEvent() == "message"; ++i) {
+            ++answers;
+        }
+    }
+    return answers;
+}
+
+/// Each connection sends one message that asks for the lobby many times, as a client's queue may.
+void MeasureLobbyMemory(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int games = 75'000;
+    constexpr int connections = 4;
+    constexpr int listsEach = 16;
+    Server server(program, [](const std::filesystem::path& folder) { AddPublicGames(folder, games); });
+    Json lists = Json::array();
+    for (int i = 0; i < listsEach; ++i) {
+        lists.push_back(Server::Request("1016", "list-" + std::to_string(i), {{"configuration", nullptr}}));
+    }
+    std::vector<Client> clients;
+    for (int i = 0; i < connections; ++i) {
+        clients.push_back(server.Connect());
+    }
+    for (int i = 0; i < connections; ++i) {
+        (*clients[i])->Send(Server::Pack("lister-" + std::to_string(i), lists));
+    }
+    const std::optional<double> meanwhile = SlowestOfThreeFirstAnswers(server);
+    const int answers = CountAnswers(clients, listsEach);
+    const double peak = server.ResidentMiB("VmHWM:");
+    server.Kill();
+
+    table.Add({fmt::format("Server: peak memory while {} connections each ask {} times for the lobby of {} public "
+                           "games; answers that they read",
+                           connections, listsEach, games),
+               fmt::format("{} MiB; {} of {}", Measures::Format(peak, 0), answers, connections * listsEach),
+               Measures::Format(memoryLimitMiB, 0) + " MiB", peak <= memoryLimitMiB});
+    table.Add({"Server: another client's handshake and first answer meanwhile", Latency(meanwhile),
+               Measures::Format(newcomerLimit, 1) + " s", meanwhile && *meanwhile <= newcomerLimit});
+}
+
 } // namespace
 
 void Measure(FigureTable& table, const std::filesystem::path& program) {
@@ -249,6 +369,12 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
     MeasureFirstAnswerWhileBusy(table, program, 100, 5'000);
     MeasureMemory(table, program);
     MeasureManyLongMessages(table, program);
+    for (const auto stage :
+         {LingeringClient::Stage::Connected, LingeringClient::Stage::Secured, LingeringClient::Stage::Opened}) {
+        MeasureFirstAnswerBesideIdleConnections(table, program, stage);
+    }
+    MeasureLongMessageBesideStalledOnes(table, program);
+    MeasureLobbyMemory(table, program);
 }
 
 } // namespace ServerFigures

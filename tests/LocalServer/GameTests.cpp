@@ -59,10 +59,30 @@ TEST_F(ServerGames, TheLobbyListsOpenGamesAndAKeyFindsAPrivateOne) {
     EXPECT_THAT(Lobby(bob, {{"private_code", ""}}), IsEmpty());
 }
 
+TEST_F(ServerGames, TheLobbyListsTheNewestGamesAsFarAsAClientShowsThem) {
+    constexpr int hosts = 21;
+    std::vector<std::string> created;
+    for (int host = 0; host < hosts; ++host) {
+        eve.deviceId = "host-" + std::to_string(host);
+        now += 3600;
+        for (int game = 0; game < 5; ++game) {
+            created.push_back(std::to_string(host) + "-" + std::to_string(game));
+            Ask(eve, "1011", NewGame(created.back()));
+        }
+    }
+    Ask(bob, "1011", NewGame("own"));
+
+    const std::vector<std::string> newest(created.rbegin(), created.rbegin() + 100);
+    EXPECT_EQ(Lobby(bob), newest);
+    EXPECT_EQ(Lobby(ann).front(), "own");
+}
+
 TEST_F(ServerGames, CreatingAndJoiningHaveLimits) {
     Ask(ann, "1011", NewGame("g"));
+    Json longMode = NewGame("long");
+    longMode["configuration"]["game_mode"] = std::string(5000, 'm');
     for (const Json& game : {NewGame("g"), NewGame(""), NewGame("../x"), NewGame(std::string(65, 'x')),
-                             NewGame("one", 1), NewGame("six", 6)}) {
+                             NewGame("one", 1), NewGame("six", 6), longMode}) {
         EXPECT_EQ(StatusOf(bob, "1011", game), "105") << game;
     }
     EXPECT_EQ(StatusOf(ann, "1012", Id()), "105");
@@ -89,6 +109,7 @@ TEST_F(ServerGames, TheWaitingRoomPassesToTheNextHostWhoStartsItWhenFull) {
     EXPECT_EQ(StatusOf(ann, "1014", picks), "105");
     EXPECT_EQ(StatusOf(bob, "1013", start), "105");
     Ask(bob, "1014", picks);
+    EXPECT_EQ(StatusOf(bob, "1014", With("player_config", {{"0", std::string(5000, 'c')}})), "105");
     Ask(eve, "1012", Id());
     EXPECT_EQ(StatusOf(eve, "1013", start), "105");
     Ask(bob, "1013", start);

@@ -1,5 +1,6 @@
 #include "LocalServer/Net/TlsListener.h"
 #include "Support/Engine/TemporaryFolder.h"
+#include "Support/LingeringClient.h"
 #include "Support/WebSocketProbe.h"
 
 #include <gmock/gmock.h>
@@ -7,7 +8,9 @@
 #include <condition_variable>
 #include <mutex>
 
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 namespace {
 
@@ -132,6 +135,20 @@ public:
         changed_.notify_all();
     }
 
+    /// Asked as the listener gives a connection one of its places for long messages.
+    bool MayReadLong(LocalServer::ConnectionId /*connection*/) override {
+        const std::scoped_lock lock(mutex_);
+        ++longReads_;
+        changed_.notify_all();
+        return true;
+    }
+
+    /// Whether that many long reads have begun, after a long wait at most.
+    bool WaitForLongReads(int count) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return longReads_ >= count; });
+    }
+
     /// Whether one connection has closed, after a long wait at most.
     bool WaitForADisconnection() {
         std::unique_lock lock(mutex_);
@@ -142,6 +159,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     int disconnected_ = 0;
+    int longReads_ = 0;
 };
 
 class EchoingListener : public testing::Test {
@@ -170,22 +188,42 @@ protected:
 
 } // namespace
 
-TEST_F(BoundedListener, KeepsANewConnectionBeyondItsBoundWaitingUntilAnotherCloses) {
-    auto first = Connect();
-    const auto second = Connect();
-    const auto third = Probe(listener, folder);
-    (*third)->Connect();
-    // Many answers to the others, which the third's handshake would have overtaken had it been taken.
-    for (int i = 0; i < 100 && !third->hasEvents(); ++i) {
-        EXPECT_TRUE(IsAnswered(*first, {'a'}));
-        EXPECT_TRUE(IsAnswered(*second, {'b'}));
-    }
-    EXPECT_FALSE(third->hasEvents());
+TEST_F(BoundedListener, ANewConnectionBeyondItsBoundTakesThePlaceOfTheOneIdleLongest) {
+    const auto idle = Connect();
+    const auto busy = Connect();
+    EXPECT_TRUE(IsAnswered(*busy, {'b'}));
 
-    first.reset();
-    EXPECT_EQ(third->NextEvent(), "opened");
-    EXPECT_TRUE(IsAnswered(*third, {'c'}));
-    EXPECT_TRUE(IsAnswered(*second, {'b'}));
+    const auto newcomer = Connect();
+    EXPECT_TRUE(IsAnswered(*newcomer, {'c'}));
+    EXPECT_TRUE(IsAnswered(*busy, {'b'}));
+    EXPECT_THAT(idle->NextEvent(), AnyOf("closed", StartsWith("error")));
+}
+
+TEST_F(BoundedListener, ConnectionsThatStopAtAnyStepOfTheHandshakeKeepNobodyOut) {
+    using enum LingeringClient::Stage;
+    for (const LingeringClient::Stage stage : {Connected, Secured, Opened}) {
+        const LingeringClient first(listener.port(), stage);
+        const LingeringClient second(listener.port(), stage);
+        const auto newcomer = Connect();
+        EXPECT_TRUE(IsAnswered(*newcomer, {'n'})) << static_cast<int>(stage);
+    }
+}
+
+TEST_F(EchoingListener, CutsAConnectionWhoseHandshakeTakesLongerThanAClientWaits) {
+    LingeringClient silent(listener.port(), LingeringClient::Stage::Secured);
+    EXPECT_TRUE(silent.IsCutWithin(std::chrono::seconds(15)));
+}
+
+TEST_F(EchoingListener, LongMessagesThatStallGiveTheirPlacesToOneThatComes) {
+    std::vector<std::unique_ptr<LingeringClient>> stalled;
+    for (int i = 0; i < 4; ++i) {
+        stalled.push_back(std::make_unique<LingeringClient>(listener.port(), LingeringClient::Stage::Opened));
+        stalled.back()->SendStartOfMessage(1 << 20, 70 << 10);
+    }
+    ASSERT_TRUE(handler.WaitForLongReads(4));
+    const auto honest = Connect();
+    EXPECT_TRUE(IsAnswered(*honest, LocalServer::Bytes(100 << 10, 'h')));
+    EXPECT_TRUE(std::ranges::any_of(stalled, [](const auto& client) { return client->IsCutWithin({}); }));
 }
 
 TEST_F(EchoingListener, CutsAConnectionThatLetsTooMuchWaitUnsentAndAnswersTheOthers) {

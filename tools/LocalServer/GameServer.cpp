@@ -4,8 +4,6 @@
 #include "LocalServer/Wire/Protocol.h"
 #include "LocalServer/Work/Handback.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -22,15 +20,6 @@ constexpr std::size_t maxWaitingMessages = 4;
 /// the server takes up what other connections sent, and a new client's handshake waits for a turn at
 /// each of its steps.
 constexpr std::size_t requestsPerTurn = 16;
-/// The client's usual message is a few kilobytes. Unpacking the longest takes a good part of a second,
-/// and a short payload may unpack to a long text.
-constexpr std::size_t maxUnpackedAtOnce = 64 << 10;
-/// The tree of a message takes about five times the memory of its text.
-constexpr std::size_t treeBytesPerTextByte = 6;
-/// The part of the budget that long messages leave to the short ones, which all clients send.
-constexpr std::size_t budgetShareOfShortMessages = 4;
-/// Freeing a tree this large takes a while, and the allocator keeps what is freed until asked for it.
-constexpr std::size_t largeRelease = 4 << 20;
 
 Json Response(std::string_view status, std::string_view type, const std::string& requestId, Json data) {
     return {{"status", status}, {"response_type", type}, {"request_id", requestId}, {"data", std::move(data)}};
@@ -44,15 +33,6 @@ Json Rejection(std::string_view status) {
     return Response(status, ResponseType::rejection, "", nullptr);
 }
 
-/// What the payload's tree is reckoned to take, from its trailer, before it is unpacked.
-std::size_t TreeSizeOf(const Bytes& payload) {
-    return UnpackedSizeOf(payload) * treeBytesPerTextByte;
-}
-
-bool IsLong(const Bytes& payload) {
-    return std::max(payload.size(), UnpackedSizeOf(payload)) > maxUnpackedAtOnce;
-}
-
 /// A request without an id cannot be answered, so it spoils its whole message.
 void CheckRequests(const Fields& message) {
     const std::vector<Fields> requests = message.Objects("requests");
@@ -63,25 +43,14 @@ void CheckRequests(const Fields& message) {
 
 } // namespace
 
-/// Written by its job before it reports, and read after.
-struct GameServer::Unpacking {
-    Json message;
-    std::exception_ptr failure;
-};
-
-struct GameServer::Leftovers {
-    std::deque<Bytes> messages;
-    std::deque<Json> requests;
-    std::shared_ptr<Unpacking> unpacking;
-};
-
 double SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 GameServer::GameServer(Options options)
     : options_(std::move(options)), services_(std::make_unique<Services>(options_.dataFolder, options_.log)),
-      handback_(std::make_shared<Handback>()), budget_(options_.messageBudget), faults_(options_.log, options_.clock) {}
+      handback_(std::make_shared<Handback>()), room_(options_.messageBudget), leftovers_(options_.offload),
+      faults_(options_.log, options_.clock) {}
 
 GameServer::~GameServer() = default;
 
@@ -93,12 +62,12 @@ std::vector<Delivery> GameServer::Receive(ConnectionId id, std::span<const std::
     Connection& connection = connections_[id];
     if (connection.messages.size() >= maxWaitingMessages) {
         faults_.Write("Dropped a message: its connection has too many waiting");
-        budget_.Release(id, connection.messages.front().size());
+        room_.ReleaseWaiting(id, connection.messages.front());
         connection.messages.pop_front();
     }
-    budget_.Hold(id, payload.size());
     connection.messages.emplace_back(payload.begin(), payload.end());
-    if (!connection.isInLine) {
+    room_.HoldWaiting(id, connection.messages.back());
+    if (!turns_.Holds(id)) {
         GoOn(id);
     }
     GoOnWithReported();
@@ -114,16 +83,16 @@ void GameServer::Disconnect(ConnectionId id) {
     Connection& connection = found->second;
     connection.isOpen = false;
     Abandon(id, connection);
-    budget_.Forget(id);
+    room_.Forget(id);
     if (connection.isIdle()) {
         connections_.erase(found);
     }
-    if (!waitingForRoom_.empty()) {
+    if (room_.hasWaitingForRoom()) {
         handback_->WakeUp();
     }
 }
 
-std::shared_ptr<GameServer::Leftovers> GameServer::TakeLeftovers(Connection& connection) {
+std::shared_ptr<Leftovers> GameServer::TakeLeftovers(Connection& connection) {
     auto leftovers = std::make_shared<Leftovers>();
     leftovers->messages = std::exchange(connection.messages, {});
     leftovers->unpacking = std::exchange(connection.unpacking, nullptr);
@@ -136,17 +105,12 @@ std::vector<Delivery> GameServer::Resume() {
     handback_->Woken();
     GoOnWithReported();
     LetInWaitingForRoom();
-    if (!line_.empty()) {
-        const ConnectionId id = line_.front();
-        line_.pop_front();
-        if (const auto found = connections_.find(id); found != connections_.end()) {
-            found->second.isInLine = false;
-            GoOn(id);
-        }
+    if (const auto id = turns_.TakeNext(); id && connections_.contains(*id)) {
+        GoOn(*id);
     }
     GoOnWithReported();
     LetInWaitingForRoom();
-    if (!line_.empty()) {
+    if (!turns_.empty()) {
         handback_->WakeUp();
     }
     return TakeOutgoing();
@@ -157,11 +121,11 @@ void GameServer::SetWakeUp(std::function<void()> wakeUp) {
 }
 
 bool GameServer::MayRead(ConnectionId id) {
-    return budget_.MayRead(id);
+    return room_.MayRead(id);
 }
 
 bool GameServer::MayReadLong(ConnectionId /*connection*/) {
-    return budget_.MayReadLong();
+    return room_.MayReadLong();
 }
 
 /// Answers the connection's requests until it has none left or waits for a worker, or for one turn's
@@ -170,9 +134,8 @@ void GameServer::GoOn(ConnectionId id) {
     Connection& connection = connections_.at(id);
     for (std::size_t answered = 0; !connection.isWaitingForWork && !connection.isWaitingForRoom;) {
         if (!connection.requests.empty()) {
-            if (answered == requestsPerTurn && handback_->WakeUp()) {
-                connection.isInLine = true;
-                line_.push_back(id);
+            if ((answered == requestsPerTurn || room_.hasAnswersToHandOver()) && handback_->WakeUp()) {
+                turns_.Join(id);
                 return;
             }
             AnswerFirst(id, connection);
@@ -181,10 +144,11 @@ void GameServer::GoOn(ConnectionId id) {
             Begin(id, connection);
         } else if (FinishMessage(id, connection); connection.messages.empty()) {
             break;
-        } else if (HasRoomToBegin(connection)) {
+        } else if (room_.HasRoomToBegin(connection.messages.front())) {
             Begin(id, connection);
         } else {
-            WaitForRoom(id, connection);
+            connection.isWaitingForRoom = true;
+            room_.WaitForRoom(id);
         }
     }
     if (!connection.isOpen && connection.isIdle()) {
@@ -202,38 +166,23 @@ void GameServer::GoOnWithReported() {
     }
 }
 
-/// However long, one message can always be under way.
-bool GameServer::HasRoomToBegin(const Connection& connection) const {
-    const Bytes& payload = connection.messages.front();
-    const std::size_t reserve = IsLong(payload) ? options_.messageBudget / budgetShareOfShortMessages : 0;
-    return unpackedBytes_ == 0 || budget_.HasRoomFor(TreeSizeOf(payload) + reserve);
-}
-
-void GameServer::WaitForRoom(ConnectionId id, Connection& connection) {
-    connection.isWaitingForRoom = true;
-    waitingForRoom_.push_back(id);
+const Bytes* GameServer::NextWaitingForRoom(ConnectionId id) const {
+    const auto found = connections_.find(id);
+    return found != connections_.end() && found->second.isWaitingForRoom ? &found->second.messages.front() : nullptr;
 }
 
 /// In the order in which they began to wait, for as long as the first has room.
 void GameServer::LetInWaitingForRoom() {
-    while (!waitingForRoom_.empty()) {
-        const ConnectionId id = waitingForRoom_.front();
-        const auto found = connections_.find(id);
-        const bool waits = found != connections_.end() && found->second.isWaitingForRoom;
-        if (waits && !HasRoomToBegin(found->second)) {
-            return;
-        }
-        waitingForRoom_.pop_front();
-        if (waits) {
-            found->second.isWaitingForRoom = false;
-            GoOn(id);
-        }
+    const auto nextWaiting = [this](ConnectionId id) { return NextWaitingForRoom(id); };
+    while (const auto id = room_.TakeNextWithRoom(nextWaiting)) {
+        connections_.at(*id).isWaitingForRoom = false;
+        GoOn(*id);
     }
 }
 
 void GameServer::Begin(ConnectionId id, Connection& connection) {
     if (!connection.unpacking) {
-        HoldUnpacked(id, connection);
+        connection.unpackedBytes = room_.Begin(id, connection.messages.front());
         if (IsLong(connection.messages.front())) {
             UnpackOnWorker(id, connection);
             return;
@@ -268,51 +217,19 @@ void GameServer::Begin(ConnectionId id, Connection& connection) {
     }
 }
 
-/// From the length of its text, before it is unpacked, so that what does not fit is never unpacked.
-void GameServer::HoldUnpacked(ConnectionId id, Connection& connection) {
-    const Bytes& payload = connection.messages.front();
-    connection.unpackedBytes = TreeSizeOf(payload);
-    unpackedBytes_ += connection.unpackedBytes;
-    budget_.Release(id, payload.size());
-    budget_.Hold(id, connection.unpackedBytes);
-}
-
+/// Its tree is freed by now, request by request: after a large one the allocator is asked to give the memory back.
 void GameServer::FinishMessage(ConnectionId id, Connection& connection) {
-    LetGo(nullptr, ReleaseUnpacked(id, connection));
+    leftovers_.LetGo(nullptr, ReleaseUnpacked(id, connection));
 }
 
 std::size_t GameServer::ReleaseUnpacked(ConnectionId id, Connection& connection) {
-    budget_.Release(id, connection.unpackedBytes);
-    unpackedBytes_ -= connection.unpackedBytes;
+    room_.ReleaseBegun(id, connection.unpackedBytes);
     return std::exchange(connection.unpackedBytes, 0);
-}
-
-/// A large tree of small blocks takes long to free, which a worker does meanwhile; and the allocator keeps what
-/// is freed until it is asked to give it back.
-void GameServer::LetGo(std::shared_ptr<Leftovers> leftovers, std::size_t bytes) {
-    if (bytes >= largeRelease) {
-        options_.offload([leftovers = std::move(leftovers)]() mutable {
-            leftovers.reset();
-            malloc_trim(0);
-        });
-    }
 }
 
 void GameServer::UnpackOnWorker(ConnectionId id, Connection& connection) {
     connection.unpacking = std::make_shared<Unpacking>();
-    HandToWorker(id, connection,
-                 [unpacking = connection.unpacking, payload = std::move(connection.messages.front())]() mutable {
-                     try {
-                         unpacking->message = Unpack(payload);
-                     } catch (...) {
-                         unpacking->failure = std::current_exception();
-                     }
-                     // When its connection has closed meanwhile, nobody else wants the tree.
-                     if (unpacking.use_count() == 1) {
-                         unpacking.reset();
-                         malloc_trim(0);
-                     }
-                 });
+    HandToWorker(id, connection, UnpackingJob(connection.unpacking, std::move(connection.messages.front())));
     connection.messages.pop_front();
 }
 
@@ -371,7 +288,7 @@ void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
         aftermath = {};
     }
     if (connection.postponedWork) {
-        postponed_.erase({connection.sender, request.Text("request_id")});
+        postponed_.Forget(connection.sender, request.Text("request_id"));
         connection.postponedWork.reset();
     }
     Send(id, *answer);
@@ -387,9 +304,8 @@ void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
 /// A copy of a request that waits for its hash elsewhere: the client has moved on to this connection,
 /// and sends here all that it has no answer to.
 void GameServer::TakeOver(ConnectionId id, const Connection& connection, const std::string& requestId) {
-    const auto holder = postponed_.find({connection.sender, requestId});
-    if (holder != postponed_.end() && holder->second != id) {
-        Abandon(holder->second, connections_.at(holder->second));
+    if (const auto holder = postponed_.HolderBesides(id, connection.sender, requestId)) {
+        Abandon(*holder, connections_.at(*holder));
     }
 }
 
@@ -398,10 +314,10 @@ void GameServer::TakeOver(ConnectionId id, const Connection& connection, const s
 void GameServer::Abandon(ConnectionId id, Connection& connection) {
     ForgetPostponed(connection);
     for (const Bytes& message : connection.messages) {
-        budget_.Release(id, message.size());
+        room_.ReleaseWaiting(id, message);
     }
     connection.isWaitingForRoom = false;
-    LetGo(TakeLeftovers(connection), ReleaseUnpacked(id, connection));
+    leftovers_.LetGo(TakeLeftovers(connection), ReleaseUnpacked(id, connection));
 }
 
 void GameServer::DropMessageUnderWay(Connection& connection) {
@@ -411,7 +327,7 @@ void GameServer::DropMessageUnderWay(Connection& connection) {
 
 void GameServer::ForgetPostponed(Connection& connection) {
     if (connection.postponedWork) {
-        postponed_.erase({connection.sender, Fields(connection.requests.front()).Text("request_id")});
+        postponed_.Forget(connection.sender, Fields(connection.requests.front()).Text("request_id"));
         connection.postponedWork.reset();
     }
 }
@@ -450,7 +366,7 @@ Json GameServer::Run(const Connection& connection, const Fields& request, const 
 void GameServer::Postpone(ConnectionId id, Connection& connection, PasswordWork work,
                           PasswordWork::Postponed postponed) {
     if (!connection.postponedWork) {
-        postponed_.emplace(std::pair(connection.sender, Fields(connection.requests.front()).Text("request_id")), id);
+        postponed_.Note(connection.sender, Fields(connection.requests.front()).Text("request_id"), id);
         connection.postponedWork = std::move(work);
     }
     HandToWorker(id, connection, std::move(postponed.job));
@@ -490,10 +406,14 @@ void GameServer::Evict(const std::string& tokenDigest, ConnectionId cause) {
 void GameServer::Send(ConnectionId id, const Json& response) {
     if (connections_.at(id).isOpen) {
         outgoing_.push_back({id, Pack(response)});
+        room_.HoldAnswer(id, outgoing_.back().payload);
     }
 }
 
 std::vector<Delivery> GameServer::TakeOutgoing() {
+    for (const Delivery& delivery : outgoing_) {
+        room_.ReleaseAnswer(delivery.connection, delivery.payload);
+    }
     return std::exchange(outgoing_, {});
 }
 

@@ -3,8 +3,11 @@
 #include "LocalServer/IMessageHandler.h"
 #include "LocalServer/Log.h"
 #include "LocalServer/LogSummary.h"
-#include "LocalServer/MessageBudget.h"
 #include "LocalServer/Request.h"
+#include "LocalServer/Serving/Leftovers.h"
+#include "LocalServer/Serving/MessageRoom.h"
+#include "LocalServer/Serving/PostponedRequests.h"
+#include "LocalServer/Serving/TurnLine.h"
 #include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/VersionPolicy.h"
 #include "LocalServer/Work/Pace.h"
@@ -31,14 +34,16 @@ double SystemTime();
 /// A connection's requests are answered one after another, in the order they came, for each may
 /// depend on the ones before. One that has to hash a password waits for a worker, and only its own
 /// connection waits with it: the others go on meanwhile. So it does while a worker unpacks a long
-/// message. Connections with many requests take turns, one turn for each call of Resume.
+/// message. Connections with many requests take turns, one turn for each call of Resume. A turn ends
+/// early once its answers take mebibytes, so that the transport has them before more are built.
 ///
 /// A request that waits for its hash has done nothing yet. A copy of it that comes meanwhile, on
 /// another connection, takes over: it runs in its place and gets the answer, and what the first
 /// connection had not run yet is dropped, for the client sends it all again with the copy.
 ///
-/// What the connections sent and the server has not answered yet shares one budget of memory. A message
-/// that does not fit waits to be begun, and the connections that hold the most are not read meanwhile.
+/// What the connections sent and the server has not answered yet shares one budget of memory, with the
+/// answers until the transport takes them. A message that does not fit waits to be begun, and the
+/// connections that hold the most are not read meanwhile.
 class GameServer final : public IMessageHandler {
 public:
     struct Options {
@@ -69,11 +74,6 @@ public:
     bool MayReadLong(ConnectionId connection) override;
 
 private:
-    /// A long message that a worker unpacks.
-    struct Unpacking;
-    /// What a closed connection held.
-    struct Leftovers;
-
     struct Connection {
         /// The user of its last accepted message; none before, and none once that token is revoked.
         std::optional<Caller> caller;
@@ -94,8 +94,6 @@ private:
         bool isWaitingForWork = false;
         /// Whether its next message waits for room in the budget.
         bool isWaitingForRoom = false;
-        /// Whether it waits for its next turn in the line.
-        bool isInLine = false;
         bool isOpen = true;
 
         bool isIdle() const {
@@ -105,15 +103,12 @@ private:
 
     void GoOn(ConnectionId id);
     void GoOnWithReported();
-    bool HasRoomToBegin(const Connection& connection) const;
-    void WaitForRoom(ConnectionId id, Connection& connection);
+    const Bytes* NextWaitingForRoom(ConnectionId id) const;
     void LetInWaitingForRoom();
     void Begin(ConnectionId id, Connection& connection);
-    void HoldUnpacked(ConnectionId id, Connection& connection);
     void FinishMessage(ConnectionId id, Connection& connection);
     std::size_t ReleaseUnpacked(ConnectionId id, Connection& connection);
-    std::shared_ptr<Leftovers> TakeLeftovers(Connection& connection);
-    void LetGo(std::shared_ptr<Leftovers> leftovers, std::size_t bytes);
+    static std::shared_ptr<Leftovers> TakeLeftovers(Connection& connection);
     void UnpackOnWorker(ConnectionId id, Connection& connection);
     Caller Identify(Connection& connection, const Fields& header);
     Caller OwnerOfDevice(Connection& connection, const std::string& deviceId);
@@ -135,15 +130,10 @@ private:
     std::unique_ptr<Services> services_;
     std::shared_ptr<Handback> handback_;
     std::map<ConnectionId, Connection> connections_;
-    /// Connections that have had a turn and have more to answer, in the order of their next turns.
-    std::deque<ConnectionId> line_;
-    MessageBudget budget_;
-    /// What the messages under way are reckoned to take, unpacked, all together.
-    std::size_t unpackedBytes_ = 0;
-    /// Connections whose next message waits for room, in the order they began to wait.
-    std::deque<ConnectionId> waitingForRoom_;
-    /// The connections whose first requests wait for their password work, by sender and request id.
-    std::map<std::pair<std::string, std::string>, ConnectionId> postponed_;
+    TurnLine turns_;
+    MessageRoom room_;
+    PostponedRequests postponed_;
+    LeftoverDisposal leftovers_;
     /// Of what goes wrong with messages and requests.
     LogSummary faults_;
     std::vector<Delivery> outgoing_;

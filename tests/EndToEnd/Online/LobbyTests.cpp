@@ -130,6 +130,17 @@ TEST_F(Lobby, AGameIsJoinedFromTheListEnteredAgainAndLeft) {
     EXPECT_TRUE(app.Shows("1/3") && app.Shows("Join"));
 }
 
+TEST_F(Lobby, TheNewestOpenGamesComeFirst) {
+    const std::string older = BeaCreatesGame(2);
+    const std::string newer = BeaCreatesGame(3);
+    lobby.OpenLobby();
+
+    const auto rows = app.All<LobbyRowView>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->gameData.gameId, newer);
+    EXPECT_EQ(rows[1]->gameData.gameId, older);
+}
+
 TEST_F(Lobby, AJoinOutlivesTheRebuildingOfTheRowsUntilASecondTapCallsItOff) {
     BeaCreatesGame(3);
     lobby.OpenLobby();

@@ -11,6 +11,9 @@ namespace {
 constexpr int fewestPlayers = 2;
 constexpr int mostPlayers = 5;
 constexpr int perMoveTimer = 1;
+/// A client's timer and card picks take a few dozen bytes. Every client that lists the game reads them, in an
+/// answer that lists many games.
+constexpr std::size_t maxChosenTextSize = 4 << 10;
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::ranges::find(ids, id) != ids.end();
@@ -26,15 +29,17 @@ Json CheckedConfiguration(const Fields& given) {
     }
     const int seats = given.OptionalInteger("max_players").value_or(0);
     RefuseUnless(seats >= fewestPlayers && seats <= mostPlayers, "a game is for two to five players");
-    return {{"timer", std::move(timer)},
-            {"max_players", seats},
-            {"min_players", OrNull(given.OptionalInteger("min_players"))},
-            {"previous_game_id", OrNull(given.OptionalText("previous_game_id"))},
-            {"private", given.Flag("private")},
-            {"game_mode", OrNull(given.OptionalText("game_mode"))},
-            {"private_code", nullptr},
-            {"config_by_player", Json::object()},
-            {"custom_parameters", nullptr}};
+    Json checked = {{"timer", std::move(timer)},
+                    {"max_players", seats},
+                    {"min_players", OrNull(given.OptionalInteger("min_players"))},
+                    {"previous_game_id", OrNull(given.OptionalText("previous_game_id"))},
+                    {"private", given.Flag("private")},
+                    {"game_mode", OrNull(given.OptionalText("game_mode"))},
+                    {"private_code", nullptr},
+                    {"config_by_player", Json::object()},
+                    {"custom_parameters", nullptr}};
+    RefuseUnless(checked.dump().size() <= maxChosenTextSize, "the configuration is too long");
+    return checked;
 }
 
 } // namespace
@@ -100,6 +105,7 @@ void Game::Join(const std::string& userId) {
 
 void Game::Configure(const std::string& userId, const Json& playerConfig) {
     RequireWaitingWith(userId);
+    RefuseUnless(playerConfig.dump().size() <= maxChosenTextSize, "the player's configuration is too long");
     configuration_["config_by_player"][userId] = playerConfig;
 }
 

@@ -22,18 +22,22 @@ Game GameStore::Get(const std::string& gameId) {
     return std::move(*game);
 }
 
-std::vector<Game> GameStore::WithFreeSeat(const std::optional<std::string>& privateCode) {
-    // A person types the code, so case and surrounding spaces are forgiven.
-    const auto records =
-        privateCode
-            ? database_.Column("SELECT record FROM games WHERE has_free_seat AND private_code = upper(trim(?))",
-                               {*privateCode})
-            : database_.Column("SELECT record FROM games WHERE has_free_seat AND private_code IS NULL ORDER BY rowid");
+std::vector<Game> GameStore::NewestWithFreeSeat(std::size_t skip, std::size_t count) {
+    const auto records = database_.Column(
+        "SELECT record FROM games WHERE has_free_seat AND private_code IS NULL ORDER BY rowid DESC LIMIT ? OFFSET ?",
+        {static_cast<int>(count), static_cast<int>(skip)});
     std::vector<Game> games;
     for (const std::string& record : records) {
         games.emplace_back(Json::parse(record));
     }
     return games;
+}
+
+std::optional<Game> GameStore::PrivateWithFreeSeat(const std::string& privateCode) {
+    // A person types the code, so case and surrounding spaces are forgiven.
+    const auto record =
+        database_.Find("SELECT record FROM games WHERE has_free_seat AND private_code = upper(trim(?))", {privateCode});
+    return record ? std::optional(Game(Json::parse(*record))) : std::nullopt;
 }
 
 std::string GameStore::UnusedPrivateCode() {

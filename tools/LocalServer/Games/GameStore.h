@@ -14,8 +14,10 @@ public:
     std::optional<Game> Find(const std::string& gameId);
     /// Refuses the request when there is no such game.
     Game Get(const std::string& gameId);
-    /// The public games with a free seat or, given a code, the private one.
-    std::vector<Game> WithFreeSeat(const std::optional<std::string>& privateCode);
+    /// The public games with a free seat, newest first: `count` of them after the first `skip`.
+    std::vector<Game> NewestWithFreeSeat(std::size_t skip, std::size_t count);
+    /// The private game of that code, while it has a free seat.
+    std::optional<Game> PrivateWithFreeSeat(const std::string& privateCode);
     std::string UnusedPrivateCode();
     void Save(const Game& game);
     void Remove(const std::string& gameId);

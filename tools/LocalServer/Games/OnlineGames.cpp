@@ -9,6 +9,10 @@ namespace LocalServer {
 namespace {
 
 constexpr std::size_t maxActiveGames = 5;
+/// The lobby shows every game that it is given, each in a row of its own, and its player asks for the names of
+/// all their players: a few screens of rows are as many as anybody looks through, and a fraction of what the
+/// client can read in one answer.
+constexpr std::size_t maxListedGames = 100;
 
 Json AnswerWith(const Game& game, const Request& request) {
     return {{"game_state", game.RecordFor(request.caller.userId)}};
@@ -42,14 +46,38 @@ void OnlineGames::LeaveAll(const Request& request) {
 }
 
 Json OnlineGames::List(const Request& request) {
+    const std::string& userId = request.caller.userId;
     const auto filter = request.data.OptionalObject("configuration");
+    const auto privateCode = filter ? filter->OptionalText("private_code") : std::nullopt;
     Json records = Json::array();
-    for (const Game& game : store_.WithFreeSeat(filter ? filter->OptionalText("private_code") : std::nullopt)) {
-        if (!game.HasPlayer(request.caller.userId)) {
-            records.push_back(game.RecordFor(request.caller.userId));
-        }
+    for (const Game& game : privateCode ? PrivateJoinableBy(userId, *privateCode) : NewestJoinableBy(userId)) {
+        records.push_back(game.RecordFor(userId));
     }
     return {{"joinable_games", std::move(records)}};
+}
+
+std::vector<Game> OnlineGames::PrivateJoinableBy(const std::string& userId, const std::string& privateCode) {
+    std::optional<Game> game = store_.PrivateWithFreeSeat(privateCode);
+    if (!game || game->HasPlayer(userId)) {
+        return {};
+    }
+    return {std::move(*game)};
+}
+
+/// The caller's own games are left out, and the pages after the first make up for them.
+std::vector<Game> OnlineGames::NewestJoinableBy(const std::string& userId) {
+    std::vector<Game> joinable;
+    for (std::size_t skip = 0;; skip += maxListedGames) {
+        std::vector<Game> page = store_.NewestWithFreeSeat(skip, maxListedGames);
+        for (Game& game : page) {
+            if (joinable.size() < maxListedGames && !game.HasPlayer(userId)) {
+                joinable.push_back(std::move(game));
+            }
+        }
+        if (page.size() < maxListedGames || joinable.size() == maxListedGames) {
+            return joinable;
+        }
+    }
 }
 
 Json OnlineGames::Create(const Request& request) {

@@ -33,6 +33,8 @@ public:
     Json Complete(const Request& request);
 
 private:
+    std::vector<Game> PrivateJoinableBy(const std::string& userId, const std::string& privateCode);
+    std::vector<Game> NewestJoinableBy(const std::string& userId);
     Game GameOf(const Request& request);
     void RequireRoomForAnotherGame(const Request& request);
     void RemoveFromRoom(Game& game, const Request& request);

@@ -7,10 +7,12 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -25,6 +27,7 @@ namespace http = boost::beast::http;
 using Tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 using WebSocket = boost::beast::websocket::stream<asio::ssl::stream<Tcp::socket>, /*deflateSupported=*/false>;
+using Clock = std::chrono::steady_clock;
 
 /// A client that lets this many messages pile up has stopped reading.
 constexpr std::size_t maxUnsentMessages = 10'000;
@@ -37,6 +40,14 @@ constexpr std::size_t keptBufferSize = 64 << 10;
 /// while the handler has room, and a few at a time: until then, the rest of it waits in the socket.
 constexpr std::size_t shortMessageSize = 64 << 10;
 constexpr std::size_t maxLongReads = 4;
+/// A client gives up its connection after 10 s without the WebSocket open; so does the server.
+constexpr auto handshakeWait = std::chrono::seconds(10);
+/// On loopback a client sends a long message at once. One that sends less than this in that time while another
+/// waits to read a long message has stalled, and is cut, for it holds a place that another needs.
+constexpr std::size_t longReadProgress = 64 << 10;
+constexpr auto longReadStall = std::chrono::milliseconds(250);
+/// How often the deadlines of handshakes and long reads are looked at.
+constexpr auto sweepInterval = std::chrono::milliseconds(50);
 
 /// One client's connection. Its pending operations keep it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -56,6 +67,8 @@ public:
         : socket_(std::move(socket), tls), events_(std::move(events)), allUnsentBytes_(unsentBytes) {
         socket_.binary(true);
         socket_.read_message_max(maxPayloadSize);
+        // Pings are answered within a read, and show that the client is there.
+        socket_.control_callback([this](auto /*kind*/, auto /*payload*/) { lastActive_ = Clock::now(); });
     }
 
     void Start() {
@@ -63,7 +76,17 @@ public:
     }
 
     void ReadOn() { Read(); }
-    void ReadOnLong() { ReadLong(); }
+    void ReadOnLong() { BeginLongRead(); }
+
+    /// When it last read or wrote anything, its handshake included.
+    Clock::time_point lastActive() const { return lastActive_; }
+    bool isHandshakeOverdue(Clock::time_point now) const { return !isOpen_ && now - startedAt_ > handshakeWait; }
+    /// Whether its long read has been given too little for a while. What waits in the socket has come, and waits
+    /// only for this thread.
+    bool hasLongReadStalled(Clock::time_point now) {
+        ErrorCode ignored;
+        return now - longReadProgressAt_ > longReadStall && socket_.next_layer().next_layer().available(ignored) == 0;
+    }
 
     void Send(Bytes payload) {
         if (isClosed_) {
@@ -86,6 +109,7 @@ private:
         void (Connection::*next)();
 
         void operator()(const ErrorCode& error, std::size_t /*transferred*/ = 0) const {
+            connection->lastActive_ = Clock::now();
             std::invoke(error ? &Connection::Close : next, *connection);
         }
     };
@@ -101,7 +125,12 @@ private:
             Close();
             return;
         }
-        socket_.async_accept(upgradeRequest_, Then(&Connection::Read));
+        socket_.async_accept(upgradeRequest_, Then(&Connection::Open));
+    }
+
+    void Open() {
+        isOpen_ = true;
+        Read();
     }
 
     void Read() {
@@ -119,13 +148,26 @@ private:
         } else if (buffer_.size() < shortMessageSize) {
             ReadShort();
         } else if (!isClosed_ && events_.mayReadLong()) {
-            ReadLong();
+            BeginLongRead();
         }
+    }
+
+    void BeginLongRead() {
+        NoteLongReadProgress();
+        ReadLong();
+    }
+
+    void NoteLongReadProgress() {
+        longReadProgressAt_ = Clock::now();
+        longReadMark_ = buffer_.size();
     }
 
     void ReadLong() { socket_.async_read_some(buffer_, 0, Then(&Connection::TookLongPart)); }
 
     void TookLongPart() {
+        if (buffer_.size() >= longReadMark_ + longReadProgress) {
+            NoteLongReadProgress();
+        }
         if (!socket_.is_message_done()) {
             ReadLong();
         } else if (!isClosed_) {
@@ -186,6 +228,13 @@ private:
     boost::beast::flat_buffer buffer_;
     http::request<http::empty_body> upgradeRequest_;
     std::deque<Bytes> unsent_;
+    Clock::time_point startedAt_ = Clock::now();
+    Clock::time_point lastActive_ = startedAt_;
+    /// Since when the long message under way has been read, and how much of it there was then.
+    Clock::time_point longReadProgressAt_;
+    std::size_t longReadMark_ = 0;
+    /// Whether the WebSocket handshake is done.
+    bool isOpen_ = false;
     bool isClosed_ = false;
 };
 
@@ -200,6 +249,7 @@ public:
         tls_.use_private_key_file(files.key, asio::ssl::context::pem);
         Listen(port);
         Accept();
+        Sweep();
         handler_.SetWakeUp([this] { asio::post(io_, [this] { Send(handler_.Resume()); }); });
         thread_ = std::thread([this] { io_.run(); });
     }
@@ -228,19 +278,66 @@ private:
         port_ = acceptor_.local_endpoint().port();
     }
 
-    /// Beyond the bound, a new client waits in the socket's backlog, which costs nothing here, and is taken as soon
-    /// as another connection closes.
+    /// Beyond the bound, the connection that has been idle longest gives its place to the new one: a client that
+    /// is still there connects again, and one that waits for nothing does not hold the others out.
     void Accept() {
-        isAccepting_ = connections_.size() < maxConnections_;
-        if (!isAccepting_) {
-            return;
-        }
         acceptor_.async_accept([this](const ErrorCode& error, Tcp::socket socket) {
             if (!error) {
+                if (connections_.size() >= maxConnections_) {
+                    CutIdlest();
+                }
                 Admit(std::move(socket));
             }
             Accept();
         });
+    }
+
+    void CutIdlest() {
+        const auto idlest =
+            std::ranges::min_element(connections_, {}, [](const auto& entry) { return entry.second->lastActive(); });
+        std::shared_ptr<Connection> connection = idlest->second;
+        connection->Close();
+    }
+
+    /// Cuts the connections whose handshakes take too long, and the long reads that stall while another waits.
+    void Sweep() {
+        sweepTimer_.expires_after(sweepInterval);
+        sweepTimer_.async_wait([this](const ErrorCode& error) {
+            if (!error) {
+                CutOverdueHandshakes();
+                if (!waitingToReadLong_.empty()) {
+                    CutStalledLongReads();
+                }
+                Sweep();
+            }
+        });
+    }
+
+    void CutOverdueHandshakes() {
+        const auto now = Clock::now();
+        std::vector<std::shared_ptr<Connection>> overdue;
+        for (const auto& [id, connection] : connections_) {
+            if (connection->isHandshakeOverdue(now)) {
+                overdue.push_back(connection);
+            }
+        }
+        for (const auto& connection : overdue) {
+            connection->Close();
+        }
+    }
+
+    /// When another connection wants a place: a stalled long read keeps its place while nobody else does.
+    void CutStalledLongReads() {
+        const auto now = Clock::now();
+        std::vector<std::shared_ptr<Connection>> stalled;
+        for (const ConnectionId id : longReads_) {
+            if (const auto& connection = connections_.at(id); connection->hasLongReadStalled(now)) {
+                stalled.push_back(connection);
+            }
+        }
+        for (const auto& connection : stalled) {
+            connection->Close();
+        }
     }
 
     void Admit(Tcp::socket socket) {
@@ -282,9 +379,6 @@ private:
         longReads_.erase(id);
         waitingToReadLong_.erase(id);
         handler_.Disconnect(id);
-        if (!isAccepting_) {
-            Accept();
-        }
         ReadPaused();
     }
 
@@ -298,6 +392,9 @@ private:
     }
 
     bool MayReadLong(ConnectionId id) {
+        if (longReads_.size() == maxLongReads) {
+            CutStalledLongReads();
+        }
         if (longReads_.size() < maxLongReads && handler_.MayReadLong(id)) {
             longReads_.insert(id);
             return true;
@@ -335,7 +432,7 @@ private:
     Tcp::acceptor acceptor_{io_};
     std::uint16_t port_ = 0;
     std::size_t maxConnections_;
-    bool isAccepting_ = false;
+    asio::steady_timer sweepTimer_{io_};
     std::map<ConnectionId, std::shared_ptr<Connection>> connections_;
     /// Connections that the handler does not read from, for now.
     std::set<ConnectionId> paused_;

@@ -25,7 +25,7 @@ public:
     static constexpr std::size_t defaultMaxConnections = 1'000;
 
     /// Port 0 picks a free one. Throws PortTaken when something else listens there. Beyond `maxConnections`, a new
-    /// connection waits until another one closes.
+    /// connection takes the place of the one that has been idle longest.
     TlsListener(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port,
                 std::size_t maxConnections = defaultMaxConnections);
     /// Cuts every connection.
