@@ -80,7 +80,8 @@ double SystemTime() {
 }
 
 GameServer::GameServer(Options options)
-    : options_(std::move(options)), services_(std::make_unique<Services>(options_.dataFolder, options_.log)),
+    : options_(std::move(options)),
+      services_(std::make_unique<Services>(options_.dataFolder, options_.log, options_.clock)),
       handback_(std::make_shared<Handback>()), budget_(options_.messageBudget), faults_(options_.log, options_.clock) {}
 
 GameServer::~GameServer() = default;
@@ -253,9 +254,9 @@ void GameServer::Begin(ConnectionId id, Connection& connection) {
         }
         CheckRequests(Fields(message));
         const Fields header = Fields(message).Object("header");
-        connection.caller = Identify(connection, header);
-        connection.sender =
-            HandledRequests::Sender(header.OptionalText("udid").value_or(""), connection.caller->userId);
+        Caller caller = Identify(header);
+        connection.sender = services_->SenderOf(header.OptionalText("udid").value_or(""), caller, options_.clock());
+        connection.caller = std::move(caller);
         for (Json& request : message.at("requests")) {
             connection.requests.push_back(std::move(request));
         }
@@ -316,7 +317,7 @@ void GameServer::UnpackOnWorker(ConnectionId id, Connection& connection) {
     connection.messages.pop_front();
 }
 
-Caller GameServer::Identify(Connection& connection, const Fields& header) {
+Caller GameServer::Identify(const Fields& header) {
     if (!services_->versions.Accepts(header.Text("version"))) {
         throw Failure(Status::wrongVersion, "the app is too old");
     }
@@ -330,20 +331,7 @@ Caller GameServer::Identify(Connection& connection, const Fields& header) {
     if (deviceId.empty()) {
         throw Failure(Status::malformed, "it names no device");
     }
-    return OwnerOfDevice(connection, deviceId);
-}
-
-/// Every new device id makes an account. A client makes one at its first start and after each sign-up
-/// and deletion; a connection that makes more than a few is dropped until its pace allows, and its
-/// client sends again.
-Caller GameServer::OwnerOfDevice(Connection& connection, const std::string& deviceId) {
-    if (auto owner = services_->accounts.OwnerOfDevice(deviceId)) {
-        return std::move(*owner);
-    }
-    if (!connection.newAccounts.Take(options_.clock())) {
-        throw std::runtime_error("its connection makes new device accounts too fast");
-    }
-    return services_->accounts.AddDeviceAccount(deviceId);
+    return services_->DeviceAccount(deviceId, options_.clock());
 }
 
 void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
@@ -453,15 +441,16 @@ void GameServer::Postpone(ConnectionId id, Connection& connection, PasswordWork 
         postponed_.emplace(std::pair(connection.sender, Fields(connection.requests.front()).Text("request_id")), id);
         connection.postponedWork = std::move(work);
     }
-    HandToWorker(id, connection, std::move(postponed.job));
+    HandToWorker(id, connection, std::move(postponed.job), postponed.isUrgent);
 }
 
-void GameServer::HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job) {
+void GameServer::HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job, bool isUrgent) {
     connection.isWaitingForWork = true;
-    options_.offload([job = std::move(job), handback = handback_, id] {
+    const auto done = [job = std::move(job), handback = handback_, id] {
         job();
         handback->Report(id);
-    });
+    };
+    options_.offload(SharedJob{done, id, isUrgent});
 }
 
 void GameServer::Push(const Aftermath::GameChange& change, ConnectionId cause) {

@@ -23,6 +23,8 @@ public:
     struct Postponed {
         /// Finds the answer, on any thread, with copies of what it needs.
         std::function<void()> job;
+        /// Whether it goes before the work of others.
+        bool isUrgent = false;
     };
 
     struct NewPassword {
@@ -32,8 +34,9 @@ public:
 
     explicit PasswordWork(PasswordCost cost) : cost_(cost) {}
 
-    /// Without a hash, takes as long as with one, and matches nothing.
-    bool Matches(const std::string& password, const std::optional<std::string>& hash) const;
+    /// Without a hash, takes as long as with one, and matches nothing. An urgent check goes before the
+    /// work of others: the password of a device that has shown that it knows it.
+    bool Matches(const std::string& password, const std::optional<std::string>& hash, bool isUrgent = false) const;
     std::string Hash(const std::string& password) const;
     /// A random password of legible characters, the same for every run of the request.
     NewPassword MakePassword(std::size_t length) const;
@@ -48,7 +51,7 @@ private:
     };
 
     /// The job stores what `find` finds, or why it failed, so that the next run rethrows that.
-    Postponed Postpone(std::function<void(Answers&)> find) const;
+    Postponed Postpone(std::function<void(Answers&)> find, bool isUrgent = false) const;
     void RethrowFailure() const;
 
     PasswordCost cost_;
