@@ -1,3 +1,5 @@
+#include "LocalServer/Storage/Database.h"
+#include "LocalServer/Storage/Secrets.h"
 #include "ServerFixture.h"
 #include "Support/Mailbox.h"
 
@@ -95,6 +97,21 @@ TEST_F(ServerAccounts, OthersNeitherVoidNorUseUpTheCodesOfTheOwner) {
     EXPECT_EQ(StatusOf(bob, "1092", Credentials(MailedSecret())), "0");
     // A code that is used voids the others of its address.
     EXPECT_EQ(StatusOf(bob, "1096", {{"email", email}, {"verification_code", newestCode}}), "105");
+}
+
+TEST_F(ServerAccounts, ACodeMailedBeforeAnUpgradeStillWorksAfterIt) {
+    server.reset();
+    {
+        // The version before kept one code to an address and purpose, with the tries of all devices.
+        LocalServer::Database database(folder.path() / "server.db");
+        database.Execute("CREATE TABLE verification_codes (email TEXT, purpose INTEGER, digest TEXT NOT NULL, "
+                         "expires REAL NOT NULL, tries_left INTEGER NOT NULL, PRIMARY KEY (email, purpose))");
+        database.Execute("INSERT INTO verification_codes VALUES (?, 0, ?, ?, 1)",
+                         {email, LocalServer::Digest("123456"), now + 60});
+    }
+    Restart();
+    EXPECT_EQ(SignUpWith(bob, "654321"), "105");
+    EXPECT_EQ(SignUpWith(ann, "123456"), "0");
 }
 
 TEST_F(ServerAccounts, TheOutboxKeepsTheLatestThousandMailsAndLogsThemOnceAMinute) {

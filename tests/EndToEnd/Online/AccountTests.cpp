@@ -100,6 +100,19 @@ TEST_F(Account, CreatingOneShowsEachErrorAndThenSignsIn) {
     EXPECT_FALSE(app.Shows("Sign In"));
 }
 
+TEST_F(Account, ACodeAskedForAgainAndAgainIsSaidToBeSentAndTheNewestWorks) {
+    OpenForm(Keys::createAccount);
+    ExpectMessages({"Email Input"}, "Send Code Button",
+                   std::vector<Attempt>(5, Attempt{{address}, "Code sent to your email"}));
+    EXPECT_EQ(RequestCount("1090"), 5);
+    EXPECT_EQ(app.server().mails().size(), 3u);
+
+    Submit({"Email Input", "Password Input", "Repeat Password Input", "Verification Code Input"},
+           {address, password, password, app.server().SecretInLastMail()}, "Create Account Button");
+    EXPECT_TRUE(app.Shows("Highscore"));
+    EXPECT_TRUE(user().isUserLoggedIn());
+}
+
 TEST_F(Account, SigningInShowsEachErrorAndLeavesNoBackKeyBehind) {
     CreateAccountAndLogOut();
     OpenForm(Keys::signIn);
