@@ -7,24 +7,22 @@
 
 using LocalServer::SharedJob;
 
-TEST(WorkerJobs, OwnersTakeTurnsAndUrgentJobsGoFirst) {
+TEST(WorkerJobs, ConnectionsTakeTurnsAndKnownDevicesGoFirstByTurnsOfTheirAccounts) {
     std::vector<std::string> done;
     const auto job = [&done](const std::string& name) { return [&done, name] { done.push_back(name); }; };
     LocalServer::JobQueue queue;
-    queue.Push(SharedJob{job("1a"), 1});
-    queue.Push(SharedJob{job("1b"), 1});
+    queue.Push(SharedJob::Of(job("1a"), 1));
+    queue.Push(SharedJob::Of(job("1b"), 1));
     queue.Push(job("anybody's"));
-    queue.Push(SharedJob{job("1c"), 1});
-    queue.Push(SharedJob{job("2a"), 2});
-    queue.Push(SharedJob{job("3 urgent"), 3, true});
-    queue.Push(SharedJob{job("4 urgent"), 4, true});
+    queue.Push(SharedJob::Of(job("1c"), 1));
+    queue.Push(SharedJob::Of(job("2a"), 2));
+    queue.Push(SharedJob::Of(job("Ann on 3"), 3, "Ann"));
+    queue.Push(SharedJob::Of(job("Ann on 4"), 4, "Ann"));
+    queue.Push(SharedJob::Of(job("Bea on 5"), 5, "Bea"));
 
-    ASSERT_EQ(queue.size(), 7u);
-    queue.Pop()();
-    queue.Push(SharedJob{job("3 urgent again"), 3, true});
+    ASSERT_EQ(queue.size(), 8u);
     while (!queue.empty()) {
         queue.Pop()();
     }
-    EXPECT_THAT(done,
-                testing::ElementsAre("3 urgent", "4 urgent", "3 urgent again", "1a", "anybody's", "2a", "1b", "1c"));
+    EXPECT_THAT(done, testing::ElementsAre("Ann on 3", "Bea on 5", "Ann on 4", "1a", "anybody's", "2a", "1b", "1c"));
 }

@@ -441,16 +441,17 @@ void GameServer::Postpone(ConnectionId id, Connection& connection, PasswordWork 
         postponed_.emplace(std::pair(connection.sender, Fields(connection.requests.front()).Text("request_id")), id);
         connection.postponedWork = std::move(work);
     }
-    HandToWorker(id, connection, std::move(postponed.job), postponed.isUrgent);
+    HandToWorker(id, connection, std::move(postponed.job), postponed.knownAccount);
 }
 
-void GameServer::HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job, bool isUrgent) {
+void GameServer::HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job,
+                              const std::optional<std::string>& knownAccount) {
     connection.isWaitingForWork = true;
     const auto done = [job = std::move(job), handback = handback_, id] {
         job();
         handback->Report(id);
     };
-    options_.offload(SharedJob{done, id, isUrgent});
+    options_.offload(SharedJob::Of(done, id, knownAccount));
 }
 
 void GameServer::Push(const Aftermath::GameChange& change, ConnectionId cause) {

@@ -121,7 +121,8 @@ private:
     Json AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
     Json Run(const Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
     void Postpone(ConnectionId id, Connection& connection, PasswordWork work, PasswordWork::Postponed postponed);
-    void HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job, bool isUrgent = false);
+    void HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job,
+                      const std::optional<std::string>& knownAccount = std::nullopt);
     void Push(const Aftermath::GameChange& change, ConnectionId cause);
     void Evict(const std::string& tokenDigest, ConnectionId cause);
     void Send(ConnectionId connection, const Json& response);

@@ -2,7 +2,8 @@
 
 namespace LocalServer {
 
-bool PasswordWork::Matches(const std::string& password, const std::optional<std::string>& hash, bool isUrgent) const {
+bool PasswordWork::Matches(const std::string& password, const std::optional<std::string>& hash,
+                           const std::optional<std::string>& knownAccount) const {
     RethrowFailure();
     auto key = std::pair(password, hash);
     if (const auto found = answers_->matches.find(key); found != answers_->matches.end()) {
@@ -13,7 +14,7 @@ bool PasswordWork::Matches(const std::string& password, const std::optional<std:
             answers.matches[key] =
                 key.second ? PasswordMatches(key.first, *key.second) : MatchesNothing(key.first, cost);
         },
-        isUrgent);
+        knownAccount);
 }
 
 std::string PasswordWork::Hash(const std::string& password) const {
@@ -37,7 +38,8 @@ PasswordWork::NewPassword PasswordWork::MakePassword(std::size_t length) const {
     });
 }
 
-PasswordWork::Postponed PasswordWork::Postpone(std::function<void(Answers&)> find, bool isUrgent) const {
+PasswordWork::Postponed PasswordWork::Postpone(std::function<void(Answers&)> find,
+                                               const std::optional<std::string>& knownAccount) const {
     return {[answers = answers_, find = std::move(find)] {
                 try {
                     find(*answers);
@@ -45,7 +47,7 @@ PasswordWork::Postponed PasswordWork::Postpone(std::function<void(Answers&)> fin
                     answers->failure = std::current_exception();
                 }
             },
-            isUrgent};
+            knownAccount};
 }
 
 void PasswordWork::RethrowFailure() const {

@@ -23,8 +23,8 @@ public:
     struct Postponed {
         /// Finds the answer, on any thread, with copies of what it needs.
         std::function<void()> job;
-        /// Whether it goes before the work of others.
-        bool isUrgent = false;
+        /// For a device that the account knows, the account: its work goes before that of others.
+        std::optional<std::string> knownAccount;
     };
 
     struct NewPassword {
@@ -34,9 +34,10 @@ public:
 
     explicit PasswordWork(PasswordCost cost) : cost_(cost) {}
 
-    /// Without a hash, takes as long as with one, and matches nothing. An urgent check goes before the
-    /// work of others: the password of a device that has shown that it knows it.
-    bool Matches(const std::string& password, const std::optional<std::string>& hash, bool isUrgent = false) const;
+    /// Without a hash, takes as long as with one, and matches nothing. The check for a device that the
+    /// account knows goes before the work of others.
+    bool Matches(const std::string& password, const std::optional<std::string>& hash,
+                 const std::optional<std::string>& knownAccount = std::nullopt) const;
     std::string Hash(const std::string& password) const;
     /// A random password of legible characters, the same for every run of the request.
     NewPassword MakePassword(std::size_t length) const;
@@ -51,7 +52,8 @@ private:
     };
 
     /// The job stores what `find` finds, or why it failed, so that the next run rethrows that.
-    Postponed Postpone(std::function<void(Answers&)> find, bool isUrgent = false) const;
+    Postponed Postpone(std::function<void(Answers&)> find,
+                       const std::optional<std::string>& knownAccount = std::nullopt) const;
     void RethrowFailure() const;
 
     PasswordCost cost_;

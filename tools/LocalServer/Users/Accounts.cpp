@@ -200,13 +200,13 @@ std::optional<std::string> Accounts::UserWithEmail(const std::string& email) {
 
 /// Refuses at once, without hashing, while the device waits after too many wrong passwords. An address
 /// without an account is hashed for all the same, so that its answer takes as long. A device that the
-/// account knows is hashed first, so that however many guess, its owner waits for no one.
+/// account knows is hashed first, so that however many guess, its owner waits for no guesser.
 bool Accounts::HasPassword(const Request& request, const std::string& email, const std::optional<std::string>& userId,
                            const std::string& password) {
     const auto hash = userId ? database_.Find("SELECT password_hash FROM users WHERE id = ?", {*userId}) : std::nullopt;
     const PasswordThrottle::Device device{request.sender, userId && IsKnownDevice(*userId, request.sender)};
     RefuseUnless(throttle_.MayTry(email, device, request.now), "the device waits after too many wrong passwords");
-    const bool isRight = request.passwords.Matches(password, hash, device.isKnown);
+    const bool isRight = request.passwords.Matches(password, hash, device.isKnown ? userId : std::nullopt);
     throttle_.Record(email, device, isRight, request.now);
     if (isRight) {
         KnowDevice(*userId, request);

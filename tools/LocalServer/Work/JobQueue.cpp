@@ -4,6 +4,14 @@
 
 namespace LocalServer {
 
+SharedJob SharedJob::Of(std::function<void()> run, std::uint64_t connection,
+                        const std::optional<std::string>& knownAccount) {
+    if (knownAccount) {
+        return {std::move(run), std::hash<std::string>{}(*knownAccount), true};
+    }
+    return {std::move(run), connection, false};
+}
+
 void JobQueue::Push(std::function<void()> job) {
     const SharedJob* shared = job.target<SharedJob>();
     const std::uint64_t owner = shared ? shared->owner : 0;

@@ -5,19 +5,27 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace LocalServer {
 
 /// A job that says whose it is, so that the workers can be shared fairly. It is handed over as any
 /// other job, and the queue finds out.
 struct SharedJob {
-    std::function<void()> run;
-    /// The connection that waits for it. Jobs of one owner are done in the order they came.
-    std::uint64_t owner = 0;
-    /// Goes before those that are not: a password that a device that has shown it knows it sends again.
-    bool isUrgent = false;
+    /// The work of a connection. For a device that the account knows it is urgent, and takes the turn of the
+    /// account, so that the owner waits for one urgent job of each other account at most, however many
+    /// connections those have.
+    static SharedJob Of(std::function<void()> run, std::uint64_t connection,
+                        const std::optional<std::string>& knownAccount = std::nullopt);
 
     void operator()() const { run(); }
+
+    std::function<void()> run;
+    /// Whose turn it takes. Jobs of one owner are done in the order they came.
+    std::uint64_t owner = 0;
+    /// Goes before those that are not.
+    bool isUrgent = false;
 };
 
 /// The jobs that wait for a worker. The owners of the jobs take turns, one job a turn, so that one
