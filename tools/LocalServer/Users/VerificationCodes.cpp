@@ -32,12 +32,7 @@ VerificationCodes::VerificationCodes(Database& database) : database_(database) {
 
 std::optional<std::string> VerificationCodes::Issue(const std::string& email, Purpose purpose, double now) {
     database_.Execute("DELETE FROM mailed_codes WHERE expires <= ?", {now});
-    const int lately = std::stoi(database_
-                                     .Find("SELECT count(*) FROM mailed_codes WHERE email = ? AND purpose = ? "
-                                           "AND mailed > ?",
-                                           {email, static_cast<int>(purpose), now - paceSeconds})
-                                     .value());
-    if (lately >= codesPerPace) {
+    if (MailedLately(email, purpose, now) >= codesPerPace) {
         return std::nullopt;
     }
     std::string code = RandomText(codeLength, "0123456789");
@@ -60,6 +55,13 @@ bool VerificationCodes::Redeem(const std::string& email, Purpose purpose, const 
     }
     database_.Execute(countWrongGuess, {email, kind, device, triesPerCode});
     return false;
+}
+
+int VerificationCodes::MailedLately(const std::string& email, Purpose purpose, double now) {
+    const auto count =
+        database_.Find("SELECT count(*) FROM mailed_codes WHERE email = ? AND purpose = ? AND mailed > ?",
+                       {email, static_cast<int>(purpose), now - paceSeconds});
+    return std::stoi(count.value());
 }
 
 void VerificationCodes::Forget(const std::string& email) {

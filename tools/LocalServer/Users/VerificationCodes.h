@@ -32,6 +32,7 @@ public:
 
 private:
     void CarryOver();
+    int MailedLately(const std::string& email, Purpose purpose, double now);
 
     Database& database_;
 };
