@@ -77,16 +77,13 @@ TEST_F(ServerAccounts, OthersNeitherVoidNorUseUpTheCodesOfTheOwner) {
     Ask(bob, "1095", askForCode);
     const std::string bobsCode = MailedSecret();
 
-    // Eve asks for a new code every two seconds: the address gets three in five minutes, and each is
-    // still answered as sent, for the newest mail holds a good code.
-    for (int request = 0; request < 20; ++request) {
+    // For fourteen minutes Eve asks for a new code every two seconds: the address gets three in five
+    // minutes, and each request is answered as sent, for the newest mail holds a good code.
+    for (int request = 0; request < 7 * 60; ++request) {
         now += 2;
-        EXPECT_EQ(StatusOf(eve, "1095", askForCode), "0") << request;
+        ASSERT_EQ(StatusOf(eve, "1095", askForCode), "0") << request;
     }
-    EXPECT_EQ(MailsOf(folder.path()).size(), mailsBefore + 3);
-    now += 5 * 60;
-    EXPECT_EQ(StatusOf(eve, "1095", askForCode), "0");
-    EXPECT_EQ(MailsOf(folder.path()).size(), mailsBefore + 4);
+    EXPECT_EQ(MailsOf(folder.path()).size(), mailsBefore + 9);
     const std::string newestCode = MailedSecret();
 
     // Eve's wrong guesses use up her own tries.

@@ -10,7 +10,8 @@ constexpr std::size_t codeLength = 6;
 constexpr double lifetimeSeconds = 15 * 60;
 constexpr int codesPerPace = 3;
 constexpr double paceSeconds = 5 * 60;
-constexpr int keptCodes = 5;
+/// More than an address can get in a code's lifetime, so that no newer code voids an older one.
+constexpr int keptCodes = 10;
 constexpr int triesPerCode = 5;
 
 /// Whether the code is good and open to the device: ?1 email, ?2 purpose, ?3 device, ?4 digest, ?5 tries.

@@ -11,7 +11,7 @@ class Database;
 /// hour, and once: then every other code of its address and purpose is void too.
 ///
 /// An address gets three codes of each kind in five minutes at most, so that no one can fill its
-/// mailbox, and a newer code leaves the last five good: whoever asks for more codes voids none that the
+/// mailbox, and a newer code leaves the older ones good: whoever asks for more codes voids none that the
 /// owner holds. A device has five wrong guesses at each code, its own, so that others' guesses never use
 /// up the tries of the owner's device. A guess is checked against every good code and counts against
 /// each, so that more good codes make none of them easier to guess.
