@@ -113,9 +113,7 @@ Json Accounts::SetLanguage(const Request& request) {
 Json Accounts::SendSignUpCode(const Request& request) {
     const std::string email = EmailOf(request);
     RefuseUnless(!UserWithEmail(email), "the address has an account");
-    if (const auto code = codes_.Issue(email, Purpose::SignUp, request.now)) {
-        outbox_.Send(email, "Welcome to Varnel", "Your verification code: " + *code);
-    }
+    MailCode(email, Purpose::SignUp, "Welcome to Varnel", request.now);
     return nullptr;
 }
 
@@ -164,9 +162,7 @@ Json Accounts::ChangePassword(const Request& request) {
 Json Accounts::SendPasswordResetCode(const Request& request) {
     const std::string email = EmailOf(request);
     RefuseUnless(UserWithEmail(email).has_value(), "the address has no account");
-    if (const auto code = codes_.Issue(email, Purpose::PasswordReset, request.now)) {
-        outbox_.Send(email, "Reset your Varnel password", "Your verification code: " + *code);
-    }
+    MailCode(email, Purpose::PasswordReset, "Reset your Varnel password", request.now);
     return nullptr;
 }
 
@@ -192,6 +188,15 @@ Json Accounts::Delete(const Request& request) {
     }
     database_.Execute("DELETE FROM users WHERE id = ?", {userId});
     return nullptr;
+}
+
+/// Once the address has had its share of codes lately it mails nothing, and the request is answered as
+/// one that did: the newest mail to the address still holds a good code.
+void Accounts::MailCode(const std::string& email, VerificationCodes::Purpose purpose, const std::string& subject,
+                        double now) {
+    if (const auto code = codes_.Issue(email, purpose, now)) {
+        outbox_.Send(email, subject, "Your verification code: " + *code);
+    }
 }
 
 std::optional<std::string> Accounts::UserWithEmail(const std::string& email) {

@@ -38,6 +38,7 @@ public:
     Json Delete(const Request& request);
 
 private:
+    void MailCode(const std::string& email, VerificationCodes::Purpose purpose, const std::string& subject, double now);
     std::optional<std::string> UserWithEmail(const std::string& email);
     bool HasPassword(const Request& request, const std::string& email, const std::optional<std::string>& userId,
                      const std::string& password);
