@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -27,6 +28,7 @@ using Client = std::unique_ptr<WebSocketProbe>;
 constexpr double latencyLimit = 0.2;
 /// Beside connections that hold what the server keeps for them.
 constexpr double newcomerLimit = 1;
+constexpr double accountLimit = 1;
 constexpr double memoryLimitMiB = 512;
 /// How long the server is watched while it works through the sign-ins: long enough for every message to
 /// arrive and be taken up, however the server takes them up.
@@ -38,11 +40,13 @@ constexpr const char* email = "a@b.org";
 /// Also what the probe waits for an event at most.
 constexpr Platform::WebSocketTiming patientTiming{.connectWait = std::chrono::seconds(30)};
 
+/// Readies a data folder before the server starts on it.
+using Preparation = std::function<void(const std::filesystem::path& dataFolder)>;
+
 class Server {
 public:
     /// `prepare` fills the server's data folder before the server starts.
-    explicit Server(const std::filesystem::path& program,
-                    const std::function<void(const std::filesystem::path&)>& prepare = {}) {
+    explicit Server(const std::filesystem::path& program, const Preparation& prepare = {}) {
         if (prepare) {
             prepare(folder_.path());
         }
@@ -68,10 +72,10 @@ public:
         return client;
     }
 
-    /// The first answer to a message of one request, on a connection of its own.
+    /// The first answer to a message of one request, on a connection of its own. A device asks once for each type.
     Json Ask(const std::string& deviceId, const std::string& type, Json data) const {
         const Client client = Connect();
-        (*client)->Send(Pack(deviceId, {Request(type, "only", std::move(data))}));
+        (*client)->Send(Pack(deviceId, {Request(type, "ask-" + type, std::move(data))}));
         return LocalServer::Unpack(client->NextMessage());
     }
 
@@ -142,20 +146,105 @@ std::string Latency(std::optional<double> seconds) {
     return seconds ? Measures::Format(*seconds, 3) + " s" : "over 30 s";
 }
 
+/// Seconds from connecting to the answer of one request, which must succeed; none when it took too long.
+std::optional<double> TimeAnAnswer(const Server& server, const std::string& deviceId, const std::string& requestId,
+                                   const std::string& type, Json data) {
+    const auto start = Measures::Clock::now();
+    const Client client = server.TryToConnect();
+    if (!client) {
+        return std::nullopt;
+    }
+    (*client)->Send(Server::Pack(deviceId, {Server::Request(type, requestId, std::move(data))}));
+    LocalServer::Bytes payload;
+    try {
+        payload = client->NextMessage();
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    const double seconds = Measures::SecondsSince(start);
+    if (const Json answer = LocalServer::Unpack(payload); answer.at("status") != "0") {
+        throw std::runtime_error(fmt::format("the server refused a timed request {}: {}", type, answer.dump()));
+    }
+    return seconds;
+}
+
+/// What an earlier flood of code requests left behind.
+void FillOutbox(const std::filesystem::path& dataFolder, int mails) {
+    std::filesystem::create_directories(dataFolder / "outbox");
+    for (int number = 1; number <= mails; ++number) {
+        std::ofstream(dataFolder / "outbox" / fmt::format("{:04}.txt", number))
+            << "To: someone@b.org\nSubject: Welcome to Varnel\n\nYour verification code: 123456\n";
+    }
+}
+
+/// A code request to a server whose outbox an earlier flood of code requests has filled.
+void MeasureCodeRequestBesideFullOutbox(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int mails = 100'000;
+    Server server(program, [](const std::filesystem::path& folder) { FillOutbox(folder, mails); });
+    server.Ask("asker", "1000", Json::object());
+    std::optional<double> slowest = 0;
+    for (int request = 0; request < 3 && slowest; ++request) {
+        const auto seconds = TimeAnAnswer(server, "asker", fmt::format("code-{}", request), "1090",
+                                          {{"email", fmt::format("new-{}@b.org", request)}});
+        slowest = seconds ? std::max(*slowest, *seconds) : seconds;
+    }
+    server.Kill();
+    table.Add({fmt::format("Server: a code request, with its handshake, slowest of three, with {} mails in the outbox",
+                           mails),
+               Latency(slowest), Measures::Format(accountLimit, 1) + " s", slowest && *slowest <= accountLimit});
+}
+
+/// Each guessing connection sends a long queue of sign-ins, each to an address without an account, so that
+/// every one of them is hashed; they come from one device, for new devices are paced.
+void MeasureKnownSignInBesideGuessers(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int guessers = 100;
+    constexpr int guessesEach = 1'000;
+    Server server(program);
+    server.Ask("owner", "1090", {{"email", email}});
+    server.Ask("owner", "1091",
+               {{"email", email}, {"password", "easel"}, {"verification_code", SecretInLastMailOf(server.folder())}});
+
+    std::vector<Client> clients;
+    for (int guesser = 0; guesser < guessers; ++guesser) {
+        Json requests = Json::array();
+        for (int guess = 0; guess < guessesEach; ++guess) {
+            const std::string address = fmt::format("nobody-{}-{}@b.org", guesser, guess);
+            requests.push_back(Server::Request("1092", fmt::format("{}-{}", guesser, guess),
+                                               {{"email", address}, {"password", "guess"}}));
+        }
+        clients.push_back(server.Connect());
+        (*clients.back())->Send(Server::Pack("guesser", std::move(requests)));
+    }
+    clients.front()->NextMessage();
+
+    std::optional<double> slowest = 0;
+    for (int signIn = 0; signIn < 3 && slowest; ++signIn) {
+        const auto seconds = TimeAnAnswer(server, "owner", fmt::format("sign-in-{}", signIn), "1092",
+                                          {{"email", email}, {"password", "easel"}});
+        slowest = seconds ? std::max(*slowest, *seconds) : seconds;
+    }
+    server.Kill();
+    table.Add({fmt::format("Server: the owner's sign-in from a device that the account knows, with its handshake, "
+                           "slowest of three, while {} connections send {} guesses each",
+                           guessers, guessesEach),
+               Latency(slowest), Measures::Format(accountLimit, 1) + " s", slowest && *slowest <= accountLimit});
+}
+
 /// Each busy connection sends its whole queue of cheap requests at once, as a client does, and the newcomers are
-/// timed once the server has begun to answer. Not every busy connection has its first answer by then: those whose
-/// messages do not fit the server's budget wait until others are done.
+/// timed once the server has begun to answer. The busy connections are of one device, for new devices are paced. Not
+/// every busy connection has its first answer by then: those whose messages do not fit the server's budget wait until
+/// others are done.
 void MeasureFirstAnswerWhileBusy(FigureTable& table, const std::filesystem::path& program, int connections,
                                  int requestsEach) {
     Server server(program);
-    Json requests = Json::array();
-    for (int i = 0; i < requestsEach; ++i) {
-        requests.push_back(Server::Request("1001", "push-" + std::to_string(i), {{"token", "push"}}));
-    }
     std::vector<Client> busy;
-    for (int i = 0; i < connections; ++i) {
+    for (int connection = 0; connection < connections; ++connection) {
+        Json requests = Json::array();
+        for (int i = 0; i < requestsEach; ++i) {
+            requests.push_back(Server::Request("1001", fmt::format("push-{}-{}", connection, i), {{"token", "push"}}));
+        }
         busy.push_back(server.Connect());
-        (*busy.back())->Send(Server::Pack("busy-" + std::to_string(i), requests));
+        (*busy.back())->Send(Server::Pack("busy", std::move(requests)));
     }
     busy.front()->NextMessage();
 
@@ -175,16 +264,18 @@ void MeasureFirstAnswerWhileIdle(FigureTable& table, const std::filesystem::path
                Latency(slowest), "", true});
 }
 
-Json WrongSignIns(int count) {
+Json WrongSignIns(int connection, int count) {
     Json requests = Json::array();
     for (int i = 0; i < count; ++i) {
-        requests.push_back(Server::Request("1092", fmt::format("{:x}", i), {{"email", email}, {"password", "wrong"}}));
+        requests.push_back(Server::Request("1092", fmt::format("{:x}-{:x}", connection, i),
+                                           {{"email", email}, {"password", "wrong"}}));
     }
     return requests;
 }
 
 /// The sign-ins are refused, or throttled, however the server answers them: what counts is what it holds
-/// meanwhile, and what it gives back once the connections close all at once.
+/// meanwhile, and what it gives back once the connections close all at once. They are of one device, for new
+/// devices are paced.
 void MeasureMemory(FigureTable& table, const std::filesystem::path& program) {
     constexpr int connections = 25;
     constexpr int signInsEach = 150'000;
@@ -193,11 +284,10 @@ void MeasureMemory(FigureTable& table, const std::filesystem::path& program) {
     server.Ask("owner", "1091",
                {{"email", email}, {"password", "easel"}, {"verification_code", SecretInLastMailOf(server.folder())}});
 
-    const Json requests = WrongSignIns(signInsEach);
     std::vector<Client> clients;
     for (int i = 0; i < connections; ++i) {
         clients.push_back(server.Connect());
-        (*clients.back())->Send(Server::Pack("guesser-" + std::to_string(i), requests));
+        (*clients.back())->Send(Server::Pack("guesser", WrongSignIns(i, signInsEach)));
     }
     std::this_thread::sleep_for(signInWatch);
     for (const Client& client : clients) {
@@ -375,6 +465,8 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
     }
     MeasureLongMessageBesideStalledOnes(table, program);
     MeasureLobbyMemory(table, program);
+    MeasureCodeRequestBesideFullOutbox(table, program);
+    MeasureKnownSignInBesideGuessers(table, program);
 }
 
 } // namespace ServerFigures

@@ -1,5 +1,11 @@
+#include "LocalServer/Storage/Database.h"
+#include "LocalServer/Storage/Secrets.h"
 #include "ServerFixture.h"
 #include "Support/Mailbox.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -42,25 +48,96 @@ TEST_F(ServerAccounts, SigningUpKeepsTheDeviceAccountAndFreesTheDevice) {
     EXPECT_EQ(StatusOf(ann, "1097"), "105");
 }
 
-TEST_F(ServerAccounts, ACodeIsShortLivedAndAllowsFewGuesses) {
+TEST_F(ServerAccounts, ACodeIsShortLivedAndAllowsFewGuessesFromEachDevice) {
     EXPECT_EQ(StatusOf(ann, "1090", {{"email", "ann@example.com\nBcc: eve"}}), "105");
     EXPECT_EQ(StatusOf(ann, "1095", {{"email", email}}), "105");
     EXPECT_THAT(MailsOf(folder.path()), IsEmpty());
 
     Ask(ann, "1090", {{"email", email}});
+    EXPECT_EQ(MailedSecret().size(), 6u);
     now += 16 * 60;
     EXPECT_EQ(SignUpWith(ann, MailedSecret()), "105");
 
-    Ask(ann, "1090", {{"email", email}});
+    // Each wrong guess counts against every good code, so that three codes are no easier to guess than one.
+    for (int code = 0; code < 3; ++code) {
+        Ask(ann, "1090", {{"email", email}});
+    }
     for (int guess = 0; guess < 5; ++guess) {
         EXPECT_EQ(SignUpWith(eve, "wrong"), "105");
     }
-    EXPECT_EQ(SignUpWith(ann, MailedSecret()), "105");
-
-    Ask(ann, "1090", {{"email", email}});
-    EXPECT_EQ(MailedSecret().size(), 6u);
+    EXPECT_EQ(SignUpWith(eve, MailedSecret()), "105");
     EXPECT_EQ(SignUpWith(ann, "wrong"), "105");
     EXPECT_EQ(SignUpWith(ann, MailedSecret()), "0");
+}
+
+TEST_F(ServerAccounts, OthersNeitherVoidNorUseUpTheCodesOfTheOwner) {
+    SignUp(ann, email, "easel");
+    const std::size_t mailsBefore = MailsOf(folder.path()).size();
+    const Json askForCode = {{"email", email}};
+    Ask(bob, "1095", askForCode);
+    const std::string bobsCode = MailedSecret();
+
+    // For fourteen minutes Eve asks for a new code every two seconds: the address gets three in five
+    // minutes, and each request is answered as sent, for the newest mail holds a good code.
+    for (int request = 0; request < 7 * 60; ++request) {
+        now += 2;
+        ASSERT_EQ(StatusOf(eve, "1095", askForCode), "0") << request;
+    }
+    EXPECT_EQ(MailsOf(folder.path()).size(), mailsBefore + 9);
+    const std::string newestCode = MailedSecret();
+
+    // Eve's wrong guesses use up her own tries.
+    for (int guess = 0; guess < 10; ++guess) {
+        EXPECT_EQ(StatusOf(eve, "1096", {{"email", email}, {"verification_code", "000000"}}), "105");
+    }
+    EXPECT_EQ(StatusOf(bob, "1096", {{"email", email}, {"verification_code", bobsCode}}), "0");
+    EXPECT_EQ(StatusOf(bob, "1092", Credentials(MailedSecret())), "0");
+    // A code that is used voids the others of its address.
+    EXPECT_EQ(StatusOf(bob, "1096", {{"email", email}, {"verification_code", newestCode}}), "105");
+}
+
+TEST_F(ServerAccounts, ACodeMailedBeforeAnUpgradeStillWorksAfterIt) {
+    server.reset();
+    {
+        // The version before kept one code to an address and purpose, with the tries of all devices.
+        LocalServer::Database database(folder.path() / "server.db");
+        database.Execute("CREATE TABLE verification_codes (email TEXT, purpose INTEGER, digest TEXT NOT NULL, "
+                         "expires REAL NOT NULL, tries_left INTEGER NOT NULL, PRIMARY KEY (email, purpose))");
+        database.Execute("INSERT INTO verification_codes VALUES (?, 0, ?, ?, 1)",
+                         {email, LocalServer::Digest("123456"), now + 60});
+    }
+    Restart();
+    EXPECT_EQ(SignUpWith(bob, "654321"), "105");
+    EXPECT_EQ(SignUpWith(ann, "123456"), "0");
+}
+
+TEST_F(ServerAccounts, TheOutboxKeepsTheLatestThousandMailsAndLogsThemOnceAMinute) {
+    const std::filesystem::path outbox = folder.path() / "outbox";
+    std::filesystem::create_directories(outbox);
+    for (int number = 1; number <= 1200; ++number) {
+        if (number != 1100) {
+            std::ofstream(outbox / fmt::format("{:04}.txt", number)) << "Subject: old\n\nYour code: old\n";
+        }
+    }
+    Restart();
+    log.clear();
+
+    for (const char* address : {"a@example.com", "b@example.com", "c@example.com"}) {
+        Ask(ann, "1090", {{"email", address}});
+    }
+    EXPECT_EQ(Platform::File::List(outbox).size(), 1000u);
+    EXPECT_TRUE(exists(outbox / "1203.txt"));
+    EXPECT_FALSE(exists(outbox / "0202.txt"));
+    EXPECT_TRUE(exists(outbox / "0203.txt"));
+    EXPECT_THAT(MailsOf(folder.path()).back(), HasSubstr("To: c@example.com"));
+
+    now += 60;
+    Ask(ann, "1090", {{"email", "d@example.com"}});
+    const std::string file = (outbox / "1201.txt").string();
+    EXPECT_THAT(log,
+                ElementsAre("The mail \"Welcome to Varnel\" is in " + file,
+                            "Mails \"Welcome to Varnel\" are in " + outbox.string() + " (2 more times in that minute)",
+                            HasSubstr("1204.txt")));
 }
 
 TEST_F(ServerAccounts, SigningInElsewhereThrowsTheFirstDeviceOut) {

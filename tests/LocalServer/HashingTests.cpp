@@ -75,6 +75,22 @@ TEST_F(ServerHashing, AFloodOfWrongPasswordsHoldsUpOnlyItsOwnConnection) {
     EXPECT_EQ(statuses.back(), "0");
 }
 
+TEST_F(ServerHashing, TheOwnersKnownDeviceIsHashedBeforeTheGuessesOfOthers) {
+    Deliver(bob, LocalServer::Pack(bob.Message({bob.Request("1092", Credentials("guess"))})));
+    Deliver(eve, LocalServer::Pack(
+                     eve.Message({eve.Request("1092", {{"email", "nobody@example.com"}, {"password", "guess"}})})));
+    Deliver(ann, LocalServer::Pack(ann.Message({ann.Request("1092", Credentials("easel"))})));
+    ASSERT_EQ(heldJobs.size(), 3u);
+
+    FinishJob();
+    EXPECT_THAT(Statuses(ann.inbox), ElementsAre("0"));
+    EXPECT_THAT(bob.inbox, IsEmpty());
+    EXPECT_THAT(eve.inbox, IsEmpty());
+    FinishAllJobs();
+    EXPECT_THAT(Statuses(bob.inbox), ElementsAre("105"));
+    EXPECT_THAT(Statuses(eve.inbox), ElementsAre("105"));
+}
+
 TEST_F(ServerHashing, ACopyThatComesWhileTheFirstWaitsForItsHashTakesItsPlaceAndGetsTheAnswer) {
     const std::string passwords[] = {"easel", "palette", "canvas"};
     for (const bool isFirstClosed : {true, false}) {

@@ -350,23 +350,39 @@ TEST_F(ServerMessages, RequestIdsHandledBeforeAnUpgradeAreStillKnownAfterIt) {
     EXPECT_EQ(statusOf(bob, "of a device"), "0");
 }
 
-TEST_F(ServerMessages, AConnectionMakesNewDeviceAccountsOnlyAtAPace) {
-    // The fixture's first message on Eve's connection made one already.
+TEST_F(ServerMessages, NewDeviceAccountsAndSendersComeAtOnePaceOverAllConnections) {
+    SignUp(ann, "ann@example.com", "easel");
+    log.clear();
     const auto answersTo = [this](Peer& peer, const std::string& deviceId) {
         peer.deviceId = deviceId;
         const std::size_t before = peer.inbox.size();
         Deliver(peer, LocalServer::Pack(peer.Message({peer.Request("1000")})));
         return peer.inbox.size() - before;
     };
+    // The fixture made three device accounts; each new device id of a connection that makes a new one is
+    // a new connection, as a client that reconnects each time would make.
+    for (int device = 0; device < 7; ++device) {
+        Peer& peer = device % 2 == 0 ? bob : eve;
+        peer.connection = 10 + device;
+        ASSERT_EQ(answersTo(peer, "new device " + std::to_string(device)), 1u) << device;
+    }
+    EXPECT_EQ(answersTo(bob, "one too many"), 0u);
     EXPECT_EQ(answersTo(eve, "new device 1"), 1u);
-    EXPECT_EQ(answersTo(eve, "new device 2"), 1u);
-    EXPECT_EQ(answersTo(eve, "new device 3"), 0u);
-    EXPECT_EQ(answersTo(eve, "new device 2"), 1u);
-    EXPECT_EQ(answersTo(bob, "new device 3"), 1u);
-    now += 10;
-    EXPECT_EQ(answersTo(eve, "new device 4"), 1u);
-    EXPECT_EQ(answersTo(eve, "new device 5"), 0u);
-    EXPECT_THAT(log, ElementsAre(HasSubstr("new device accounts")));
+    // Signed in, Ann may name any device, and a new one counts as well.
+    EXPECT_EQ(answersTo(ann, "device-of-ann"), 1u);
+    EXPECT_EQ(answersTo(ann, "a device of Ann's choosing"), 0u);
+
+    now += 6;
+    EXPECT_EQ(answersTo(ann, "a device of Ann's choosing"), 1u);
+    EXPECT_EQ(answersTo(ann, "a device of Ann's choosing"), 1u);
+    // What was dropped is answered when its client sends it again.
+    bob.inbox.clear();
+    const Json dropped = bob.Message({bob.Request("1000")});
+    Deliver(bob, LocalServer::Pack(dropped));
+    EXPECT_THAT(bob.inbox, testing::IsEmpty());
+    now += 6;
+    EXPECT_EQ(Exchange(bob, dropped)["status"], "0");
+    EXPECT_THAT(log, ElementsAre(HasSubstr("new device accounts come too fast"), HasSubstr("name new devices")));
 }
 
 TEST_F(ServerMessages, FaultsAreLoggedOnceAMinuteWithHowManyMoreCame) {

@@ -34,7 +34,7 @@ void ServerFixture::Restart() {
 void ServerFixture::TakeJob(std::function<void()> job) {
     ++jobCount;
     if (holdsWork) {
-        heldJobs.push_back(std::move(job));
+        heldJobs.Push(std::move(job));
     } else {
         job();
     }
@@ -45,9 +45,7 @@ void ServerFixture::Deliver(Peer& peer, const LocalServer::Bytes& payload) {
 }
 
 void ServerFixture::FinishJob() {
-    const std::function<void()> job = std::move(heldJobs.at(0));
-    heldJobs.pop_front();
-    job();
+    heldJobs.Pop()();
     Resume();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LocalServer/GameServer.h"
+#include "LocalServer/Work/JobQueue.h"
 #include "Support/Engine/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -56,10 +57,10 @@ protected:
 
     TemporaryFolder folder;
     double now = 1'700'000'000;
-    /// The jobs that the server hands to workers are done at once, unless they are held. Either way
-    /// they are counted.
+    /// The jobs that the server hands to workers are done at once, unless they are held, and then in the
+    /// order in which workers would take them. Either way they are counted.
     bool holdsWork = false;
-    std::deque<std::function<void()>> heldJobs;
+    LocalServer::JobQueue heldJobs;
     int jobCount = 0;
     /// For the server of the next Restart.
     std::size_t messageBudget = LocalServer::GameServer::Options().messageBudget;

@@ -2,13 +2,19 @@
 
 #include "Platform/Core/File.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
-/// The whole text of each mail that the local server with this data folder has sent, oldest first.
+/// The whole text of each mail that the local server with this data folder has sent, oldest first: by
+/// number, for 10000.txt comes after 9999.txt.
 inline std::vector<std::string> MailsOf(const std::filesystem::path& serverFolder) {
     std::vector<std::string> mails;
     if (exists(serverFolder / "outbox")) {
-        for (const auto& file : Platform::File::List(serverFolder / "outbox")) {
+        std::vector<std::filesystem::path> files = Platform::File::List(serverFolder / "outbox");
+        std::ranges::stable_sort(files, {},
+                                 [](const std::filesystem::path& file) { return file.stem().string().size(); });
+        for (const auto& file : files) {
             mails.push_back(Platform::File::ReadAllBytes(file));
         }
     }

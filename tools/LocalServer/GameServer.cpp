@@ -48,7 +48,8 @@ double SystemTime() {
 }
 
 GameServer::GameServer(Options options)
-    : options_(std::move(options)), services_(std::make_unique<Services>(options_.dataFolder, options_.log)),
+    : options_(std::move(options)),
+      services_(std::make_unique<Services>(options_.dataFolder, options_.log, options_.clock)),
       handback_(std::make_shared<Handback>()), room_(options_.messageBudget), leftovers_(options_.offload),
       faults_(options_.log, options_.clock) {}
 
@@ -202,9 +203,9 @@ void GameServer::Begin(ConnectionId id, Connection& connection) {
         }
         CheckRequests(Fields(message));
         const Fields header = Fields(message).Object("header");
-        connection.caller = Identify(connection, header);
-        connection.sender =
-            HandledRequests::Sender(header.OptionalText("udid").value_or(""), connection.caller->userId);
+        Caller caller = Identify(header);
+        connection.sender = services_->SenderOf(header.OptionalText("udid").value_or(""), caller, options_.clock());
+        connection.caller = std::move(caller);
         for (Json& request : message.at("requests")) {
             connection.requests.push_back(std::move(request));
         }
@@ -233,7 +234,7 @@ void GameServer::UnpackOnWorker(ConnectionId id, Connection& connection) {
     connection.messages.pop_front();
 }
 
-Caller GameServer::Identify(Connection& connection, const Fields& header) {
+Caller GameServer::Identify(const Fields& header) {
     if (!services_->versions.Accepts(header.Text("version"))) {
         throw Failure(Status::wrongVersion, "the app is too old");
     }
@@ -247,20 +248,7 @@ Caller GameServer::Identify(Connection& connection, const Fields& header) {
     if (deviceId.empty()) {
         throw Failure(Status::malformed, "it names no device");
     }
-    return OwnerOfDevice(connection, deviceId);
-}
-
-/// Every new device id makes an account. A client makes one at its first start and after each sign-up
-/// and deletion; a connection that makes more than a few is dropped until its pace allows, and its
-/// client sends again.
-Caller GameServer::OwnerOfDevice(Connection& connection, const std::string& deviceId) {
-    if (auto owner = services_->accounts.OwnerOfDevice(deviceId)) {
-        return std::move(*owner);
-    }
-    if (!connection.newAccounts.Take(options_.clock())) {
-        throw std::runtime_error("its connection makes new device accounts too fast");
-    }
-    return services_->accounts.AddDeviceAccount(deviceId);
+    return services_->DeviceAccount(deviceId, options_.clock());
 }
 
 void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
@@ -369,15 +357,17 @@ void GameServer::Postpone(ConnectionId id, Connection& connection, PasswordWork 
         postponed_.Note(connection.sender, Fields(connection.requests.front()).Text("request_id"), id);
         connection.postponedWork = std::move(work);
     }
-    HandToWorker(id, connection, std::move(postponed.job));
+    HandToWorker(id, connection, std::move(postponed.job), postponed.knownAccount);
 }
 
-void GameServer::HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job) {
+void GameServer::HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job,
+                              const std::optional<std::string>& knownAccount) {
     connection.isWaitingForWork = true;
-    options_.offload([job = std::move(job), handback = handback_, id] {
+    const auto done = [job = std::move(job), handback = handback_, id] {
         job();
         handback->Report(id);
-    });
+    };
+    options_.offload(SharedJob::Of(done, id, knownAccount));
 }
 
 void GameServer::Push(const Aftermath::GameChange& change, ConnectionId cause) {

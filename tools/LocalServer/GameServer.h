@@ -10,7 +10,6 @@
 #include "LocalServer/Serving/TurnLine.h"
 #include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/VersionPolicy.h"
-#include "LocalServer/Work/Pace.h"
 #include "LocalServer/Work/WorkerPool.h"
 
 #include <deque>
@@ -87,8 +86,6 @@ private:
         std::optional<PasswordWork> postponedWork;
         /// The next message, when it is unpacked by a worker.
         std::shared_ptr<Unpacking> unpacking;
-        /// Of new device accounts.
-        Pace newAccounts{3, 10};
         /// What the message under way is reckoned to take, unpacked, from when it was begun.
         std::size_t unpackedBytes = 0;
         bool isWaitingForWork = false;
@@ -110,8 +107,7 @@ private:
     std::size_t ReleaseUnpacked(ConnectionId id, Connection& connection);
     static std::shared_ptr<Leftovers> TakeLeftovers(Connection& connection);
     void UnpackOnWorker(ConnectionId id, Connection& connection);
-    Caller Identify(Connection& connection, const Fields& header);
-    Caller OwnerOfDevice(Connection& connection, const std::string& deviceId);
+    Caller Identify(const Fields& header);
     void AnswerFirst(ConnectionId id, Connection& connection);
     void TakeOver(ConnectionId id, const Connection& connection, const std::string& requestId);
     void Abandon(ConnectionId id, Connection& connection);
@@ -120,7 +116,8 @@ private:
     Json AnswerOnce(Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
     Json Run(const Connection& connection, const Fields& request, const PasswordWork& work, Aftermath& aftermath);
     void Postpone(ConnectionId id, Connection& connection, PasswordWork work, PasswordWork::Postponed postponed);
-    void HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job);
+    void HandToWorker(ConnectionId id, Connection& connection, std::function<void()> job,
+                      const std::optional<std::string>& knownAccount = std::nullopt);
     void Push(const Aftermath::GameChange& change, ConnectionId cause);
     void Evict(const std::string& tokenDigest, ConnectionId cause);
     void Send(ConnectionId connection, const Json& response);

@@ -10,15 +10,15 @@ constexpr const char* otherKinds = "Other faults";
 
 } // namespace
 
-void LogSummary::Write(const std::string& line) {
+void LogSummary::Write(const std::string& kind, const std::string& line) {
     const double now = clock_();
     if (now >= minuteStart_ + intervalSeconds) {
         ReportHeldBack();
         minuteStart_ = now;
     }
-    const std::string& kind = heldBack_.size() < maxKinds || heldBack_.contains(line) ? line : otherKinds;
-    if (const auto [entry, isNew] = heldBack_.try_emplace(kind, 0); isNew) {
-        log_(kind);
+    const bool isKnownKind = heldBack_.size() < maxKinds || heldBack_.contains(kind);
+    if (const auto [entry, isNew] = heldBack_.try_emplace(isKnownKind ? kind : otherKinds, 0); isNew) {
+        log_(isKnownKind ? line : otherKinds);
     } else {
         ++entry->second;
     }

@@ -15,7 +15,9 @@ class LogSummary {
 public:
     LogSummary(Log log, std::function<double()> clock) : log_(std::move(log)), clock_(std::move(clock)) {}
 
-    void Write(const std::string& line);
+    void Write(const std::string& line) { Write(line, line); }
+    /// Counts the line as one of its kind, which is what the count is written with.
+    void Write(const std::string& kind, const std::string& line);
 
 private:
     void ReportHeldBack();

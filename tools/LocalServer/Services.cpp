@@ -10,6 +10,10 @@ namespace LocalServer {
 namespace {
 
 constexpr std::size_t maxGamesPerHistoryRequest = 10;
+/// A client makes a device account at its first start and after each sign-up and deletion, and a few
+/// clients share a machine.
+constexpr int newcomersAtOnce = 10;
+constexpr double secondsEachNewcomer = 6;
 
 /// Zero unless the text is exactly a number as the protocol writes it.
 int CodeOf(const std::string& requestType) {
@@ -20,8 +24,9 @@ int CodeOf(const std::string& requestType) {
 
 } // namespace
 
-Services::Services(const std::filesystem::path& dataFolder, const Log& log)
-    : database(EnsurePrivateFolder(dataFolder) / "server.db"), accounts(database, Outbox(dataFolder / "outbox", log)) {}
+Services::Services(const std::filesystem::path& dataFolder, const Log& log, const std::function<double()>& clock)
+    : database(EnsurePrivateFolder(dataFolder) / "server.db"),
+      accounts(database, Outbox(dataFolder / "outbox", log, clock)), newcomers_(newcomersAtOnce, secondsEachNewcomer) {}
 
 Json Services::Handle(const std::string& requestType, const Request& request) {
     // clang-format off
@@ -58,6 +63,26 @@ Json Services::Handle(const std::string& requestType, const Request& request) {
     default: throw Failure(Status::unknownRequest, "its type is unknown");
     }
     // clang-format on
+}
+
+Caller Services::DeviceAccount(const std::string& deviceId, double now) {
+    if (auto owner = accounts.OwnerOfDevice(deviceId)) {
+        return std::move(*owner);
+    }
+    if (!newcomers_.Take(now)) {
+        throw std::runtime_error("new device accounts come too fast");
+    }
+    return accounts.AddDeviceAccount(deviceId);
+}
+
+std::string Services::SenderOf(const std::string& deviceId, const Caller& caller, double now) {
+    std::string sender = HandledRequests::Sender(deviceId, caller.userId);
+    const bool isNewcomer = caller.tokenDigest && !deviceId.empty() && !accounts.IsKnownDevice(caller.userId, sender) &&
+                            !handledRequests.HasAny(sender, now);
+    if (isNewcomer && !newcomers_.Take(now)) {
+        throw std::runtime_error("signed-in callers name new devices too fast");
+    }
+    return sender;
 }
 
 Json Services::Initialize(const Request& request) {

@@ -1,6 +1,7 @@
 #include "Controllers/AppDependencies.h"
 #include "Platform/Text/Label.h"
 #include "Support/App/ProfilePlayer.h"
+#include "Support/HeadlessClient.h"
 
 #include <gmock/gmock.h>
 
@@ -98,6 +99,38 @@ TEST_F(Account, CreatingOneShowsEachErrorAndThenSignsIn) {
     player.Tap(Texts::UI::MainMenu::account);
     EXPECT_TRUE(app.Shows(address));
     EXPECT_FALSE(app.Shows("Sign In"));
+}
+
+TEST_F(Account, ACodeAskedForAgainAndAgainIsSaidToBeSentAndTheNewestWorks) {
+    OpenForm(Keys::createAccount);
+    ExpectMessages({"Email Input"}, "Send Code Button",
+                   std::vector<Attempt>(5, Attempt{{address}, "Code sent to your email"}));
+    EXPECT_EQ(RequestCount("1090"), 5);
+    EXPECT_EQ(app.server().mails().size(), 3u);
+
+    Submit({"Email Input", "Password Input", "Repeat Password Input", "Verification Code Input"},
+           {address, password, password, app.server().SecretInLastMail()}, "Create Account Button");
+    EXPECT_TRUE(app.Shows("Highscore"));
+    EXPECT_TRUE(user().isUserLoggedIn());
+}
+
+TEST_F(Account, ANewDeviceAccountThatTheServerPacesComesWithTheClientsResendAndShowsNoError) {
+    player.CreateAccount(address, password);
+    // With the app, these make more device accounts than the server makes at once; those that it paces
+    // have their users once their clients send again.
+    std::vector<std::unique_ptr<HeadlessClient>> others;
+    for (int client = 1; client < 14; ++client) {
+        others.push_back(std::make_unique<HeadlessClient>(app, app.server().line(client)));
+    }
+    EXPECT_THAT(app.server().log(), testing::Contains(testing::HasSubstr("new device accounts come too fast")));
+
+    // Signed out, the app needs a new device account, which has to wait too.
+    OpenForm(Keys::logOut);
+    EXPECT_FALSE(user().isUserInitialized());
+    ASSERT_TRUE(app.RunUntil([] { return user().isUserInitialized(); }, /*limitInSeconds=*/30));
+    EXPECT_FALSE(user().isUserLoggedIn());
+    player.Tap(Texts::UI::MainMenu::account);
+    EXPECT_TRUE(app.Shows("Sign In"));
 }
 
 TEST_F(Account, SigningInShowsEachErrorAndLeavesNoBackKeyBehind) {

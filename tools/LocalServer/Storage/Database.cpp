@@ -9,7 +9,8 @@ namespace {
 
 // With a write-ahead log a commit has reached the operating system when it returns, so killing
 // the process loses nothing. A player without a name is shown by their id, hence its form. The ids
-// of handled requests were kept in other tables before; HandledRequests carries them over.
+// of handled requests were kept in other tables before; HandledRequests carries them over, and
+// VerificationCodes the codes of the table that it kept before.
 constexpr const char* schema = R"(
     PRAGMA busy_timeout = 2000;
     PRAGMA journal_mode = WAL;
@@ -24,9 +25,14 @@ constexpr const char* schema = R"(
         device_digest TEXT UNIQUE, email TEXT UNIQUE, password_hash TEXT, username TEXT, language TEXT);
     CREATE TABLE IF NOT EXISTS tokens (
         digest TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE);
-    CREATE TABLE IF NOT EXISTS verification_codes (
-        email TEXT, purpose INTEGER, digest TEXT NOT NULL, expires REAL NOT NULL, tries_left INTEGER NOT NULL,
-        PRIMARY KEY (email, purpose));
+    CREATE TABLE IF NOT EXISTS mailed_codes (
+        number INTEGER PRIMARY KEY, email TEXT NOT NULL, purpose INTEGER NOT NULL, digest TEXT NOT NULL,
+        mailed REAL NOT NULL, expires REAL NOT NULL);
+    CREATE INDEX IF NOT EXISTS mailed_codes_by_address ON mailed_codes (email, purpose);
+    CREATE INDEX IF NOT EXISTS mailed_codes_by_expiry ON mailed_codes (expires);
+    CREATE TABLE IF NOT EXISTS code_guesses (
+        code INTEGER REFERENCES mailed_codes (number) ON DELETE CASCADE, device TEXT, wrong INTEGER NOT NULL,
+        PRIMARY KEY (code, device));
     CREATE TABLE IF NOT EXISTS achievements (
         user_id TEXT REFERENCES users (id) ON DELETE CASCADE, id TEXT, PRIMARY KEY (user_id, id));
     CREATE TABLE IF NOT EXISTS progress (

@@ -8,7 +8,6 @@ namespace {
 
 constexpr double keptSeconds = 24 * 60 * 60;
 constexpr int keptPerSender = 1000;
-constexpr int keptInAll = 100'000;
 
 /// The very first version kept ids for everybody at once, with no time: they are kept as handled by
 /// everybody, from the upgrade on. The next kept them by user, and the one after by device or user.
@@ -45,9 +44,13 @@ bool HandledRequests::Note(const std::string& sender, const std::string& userId,
         database_.Find("SELECT coalesce(max(number), 0) + 1 FROM handled_ids WHERE sender = ?", {sender}).value());
     database_.Execute("INSERT INTO handled_ids VALUES (?, ?, ?, ?)", {sender, requestId, now, number});
     database_.Execute("DELETE FROM handled_ids WHERE sender = ? AND number <= ?", {sender, number - keptPerSender});
-    // Row ids grow with every note, so this leaves the latest ones.
-    database_.Execute("DELETE FROM handled_ids WHERE rowid <= (SELECT max(rowid) FROM handled_ids) - ?", {keptInAll});
     return true;
+}
+
+bool HandledRequests::HasAny(const std::string& sender, double now) {
+    return database_
+        .Find("SELECT 1 FROM handled_ids WHERE sender = ? AND handled >= ? LIMIT 1", {sender, now - keptSeconds})
+        .has_value();
 }
 
 void HandledRequests::CarryOver() {

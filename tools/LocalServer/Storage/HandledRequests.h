@@ -11,8 +11,8 @@ class Database;
 /// reconnect, and under another account when an earlier request of its queue signed in or out. So the
 /// sender is the device that the header names, and only a header without one leaves it to the user.
 ///
-/// An id is kept for a day. A sender keeps its latest thousand, and all senders together the latest
-/// hundred thousand, so that no number of devices or requests makes the database grow without end.
+/// An id is kept for a day, and a sender keeps its latest thousand, whatever others send. What all
+/// senders keep together is bounded by how fast new senders may come: see Newcomers.
 class HandledRequests {
 public:
     /// Carries over the ids that earlier versions kept in tables of their own.
@@ -23,6 +23,8 @@ public:
     /// Notes the id, within the transaction of its request. False when the sender had it run before,
     /// or when its user had it run under a version that kept ids by user.
     bool Note(const std::string& sender, const std::string& userId, const std::string& requestId, double now);
+    /// Whether the sender has any ids that are kept.
+    bool HasAny(const std::string& sender, double now);
 
 private:
     void CarryOver();

@@ -2,15 +2,19 @@
 
 namespace LocalServer {
 
-bool PasswordWork::Matches(const std::string& password, const std::optional<std::string>& hash) const {
+bool PasswordWork::Matches(const std::string& password, const std::optional<std::string>& hash,
+                           const std::optional<std::string>& knownAccount) const {
     RethrowFailure();
     auto key = std::pair(password, hash);
     if (const auto found = answers_->matches.find(key); found != answers_->matches.end()) {
         return found->second;
     }
-    throw Postpone([key = std::move(key), cost = cost_](Answers& answers) {
-        answers.matches[key] = key.second ? PasswordMatches(key.first, *key.second) : MatchesNothing(key.first, cost);
-    });
+    throw Postpone(
+        [key = std::move(key), cost = cost_](Answers& answers) {
+            answers.matches[key] =
+                key.second ? PasswordMatches(key.first, *key.second) : MatchesNothing(key.first, cost);
+        },
+        knownAccount);
 }
 
 std::string PasswordWork::Hash(const std::string& password) const {
@@ -34,14 +38,16 @@ PasswordWork::NewPassword PasswordWork::MakePassword(std::size_t length) const {
     });
 }
 
-PasswordWork::Postponed PasswordWork::Postpone(std::function<void(Answers&)> find) const {
+PasswordWork::Postponed PasswordWork::Postpone(std::function<void(Answers&)> find,
+                                               const std::optional<std::string>& knownAccount) const {
     return {[answers = answers_, find = std::move(find)] {
-        try {
-            find(*answers);
-        } catch (...) {
-            answers->failure = std::current_exception();
-        }
-    }};
+                try {
+                    find(*answers);
+                } catch (...) {
+                    answers->failure = std::current_exception();
+                }
+            },
+            knownAccount};
 }
 
 void PasswordWork::RethrowFailure() const {

@@ -23,6 +23,8 @@ public:
     struct Postponed {
         /// Finds the answer, on any thread, with copies of what it needs.
         std::function<void()> job;
+        /// For a device that the account knows, the account: its work goes before that of others.
+        std::optional<std::string> knownAccount;
     };
 
     struct NewPassword {
@@ -32,8 +34,10 @@ public:
 
     explicit PasswordWork(PasswordCost cost) : cost_(cost) {}
 
-    /// Without a hash, takes as long as with one, and matches nothing.
-    bool Matches(const std::string& password, const std::optional<std::string>& hash) const;
+    /// Without a hash, takes as long as with one, and matches nothing. The check for a device that the
+    /// account knows goes before the work of others.
+    bool Matches(const std::string& password, const std::optional<std::string>& hash,
+                 const std::optional<std::string>& knownAccount = std::nullopt) const;
     std::string Hash(const std::string& password) const;
     /// A random password of legible characters, the same for every run of the request.
     NewPassword MakePassword(std::size_t length) const;
@@ -48,7 +52,8 @@ private:
     };
 
     /// The job stores what `find` finds, or why it failed, so that the next run rethrows that.
-    Postponed Postpone(std::function<void(Answers&)> find) const;
+    Postponed Postpone(std::function<void(Answers&)> find,
+                       const std::optional<std::string>& knownAccount = std::nullopt) const;
     void RethrowFailure() const;
 
     PasswordCost cost_;

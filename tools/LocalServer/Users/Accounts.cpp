@@ -113,8 +113,7 @@ Json Accounts::SetLanguage(const Request& request) {
 Json Accounts::SendSignUpCode(const Request& request) {
     const std::string email = EmailOf(request);
     RefuseUnless(!UserWithEmail(email), "the address has an account");
-    outbox_.Send(email, "Welcome to Varnel",
-                 "Your verification code: " + codes_.Issue(email, Purpose::SignUp, request.now));
+    MailCode(email, Purpose::SignUp, "Welcome to Varnel", request.now);
     return nullptr;
 }
 
@@ -125,7 +124,7 @@ Json Accounts::SignUp(const Request& request) {
     const std::string email = EmailOf(request);
     RefuseUnless(UserInfo(userId).at("email").is_null(), "the caller has signed up already");
     RefuseUnless(!UserWithEmail(email), "the address has an account");
-    RefuseUnless(codes_.Redeem(email, Purpose::SignUp, code, request.now), "the code is wrong");
+    RefuseUnless(codes_.Redeem(email, Purpose::SignUp, code, request.sender, request.now), "the code is wrong");
 
     const std::string hash = request.passwords.Hash(password);
     database_.Execute("UPDATE users SET email = ?, device_digest = NULL WHERE id = ?", {email, userId});
@@ -163,8 +162,7 @@ Json Accounts::ChangePassword(const Request& request) {
 Json Accounts::SendPasswordResetCode(const Request& request) {
     const std::string email = EmailOf(request);
     RefuseUnless(UserWithEmail(email).has_value(), "the address has no account");
-    outbox_.Send(email, "Reset your Varnel password",
-                 "Your verification code: " + codes_.Issue(email, Purpose::PasswordReset, request.now));
+    MailCode(email, Purpose::PasswordReset, "Reset your Varnel password", request.now);
     return nullptr;
 }
 
@@ -172,7 +170,8 @@ Json Accounts::ResetPassword(const Request& request) {
     const std::string code = request.data.Text("verification_code");
     const std::string email = EmailOf(request);
     const auto userId = UserWithEmail(email);
-    RefuseUnless(userId && codes_.Redeem(email, Purpose::PasswordReset, code, request.now), "the code is wrong");
+    RefuseUnless(userId && codes_.Redeem(email, Purpose::PasswordReset, code, request.sender, request.now),
+                 "the code is wrong");
 
     const auto password = request.passwords.MakePassword(mailedPasswordLength);
     SetPasswordHash(*userId, email, password.hash);
@@ -184,9 +183,20 @@ Json Accounts::ResetPassword(const Request& request) {
 Json Accounts::Delete(const Request& request) {
     const std::string& userId = request.caller.userId;
     RevokeTokens(userId, request.aftermath);
-    database_.Execute("DELETE FROM verification_codes WHERE email = (SELECT email FROM users WHERE id = ?)", {userId});
+    if (const auto email = database_.Find("SELECT email FROM users WHERE id = ?", {userId})) {
+        codes_.Forget(*email);
+    }
     database_.Execute("DELETE FROM users WHERE id = ?", {userId});
     return nullptr;
+}
+
+/// Once the address has had its share of codes lately it mails nothing, and the request is answered as
+/// one that did: the newest mail to the address still holds a good code.
+void Accounts::MailCode(const std::string& email, VerificationCodes::Purpose purpose, const std::string& subject,
+                        double now) {
+    if (const auto code = codes_.Issue(email, purpose, now)) {
+        outbox_.Send(email, subject, "Your verification code: " + *code);
+    }
 }
 
 std::optional<std::string> Accounts::UserWithEmail(const std::string& email) {
@@ -194,13 +204,14 @@ std::optional<std::string> Accounts::UserWithEmail(const std::string& email) {
 }
 
 /// Refuses at once, without hashing, while the device waits after too many wrong passwords. An address
-/// without an account is hashed for all the same, so that its answer takes as long.
+/// without an account is hashed for all the same, so that its answer takes as long. A device that the
+/// account knows is hashed first, so that however many guess, its owner waits for no guesser.
 bool Accounts::HasPassword(const Request& request, const std::string& email, const std::optional<std::string>& userId,
                            const std::string& password) {
     const auto hash = userId ? database_.Find("SELECT password_hash FROM users WHERE id = ?", {*userId}) : std::nullopt;
     const PasswordThrottle::Device device{request.sender, userId && IsKnownDevice(*userId, request.sender)};
     RefuseUnless(throttle_.MayTry(email, device, request.now), "the device waits after too many wrong passwords");
-    const bool isRight = request.passwords.Matches(password, hash);
+    const bool isRight = request.passwords.Matches(password, hash, device.isKnown ? userId : std::nullopt);
     throttle_.Record(email, device, isRight, request.now);
     if (isRight) {
         KnowDevice(*userId, request);

@@ -17,6 +17,8 @@ public:
     /// None for a device that has no account of its own.
     std::optional<Caller> OwnerOfDevice(const std::string& deviceId);
     Caller AddDeviceAccount(const std::string& deviceId);
+    /// Whether the device has shown that it knows the password of the account or can read its mail.
+    bool IsKnownDevice(const std::string& userId, const std::string& device);
     Json UserInfo(const std::string& userId);
 
     Json AcceptPushToken(const Request& request);
@@ -36,11 +38,11 @@ public:
     Json Delete(const Request& request);
 
 private:
+    void MailCode(const std::string& email, VerificationCodes::Purpose purpose, const std::string& subject, double now);
     std::optional<std::string> UserWithEmail(const std::string& email);
     bool HasPassword(const Request& request, const std::string& email, const std::optional<std::string>& userId,
                      const std::string& password);
     void SetPasswordHash(const std::string& userId, const std::string& email, const std::string& hash);
-    bool IsKnownDevice(const std::string& userId, const std::string& device);
     void KnowDevice(const std::string& userId, const Request& request);
     Json IssueToken(const std::string& userId);
     void RevokeTokens(const std::string& userId, Aftermath& aftermath);

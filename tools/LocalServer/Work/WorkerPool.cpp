@@ -22,7 +22,7 @@ WorkerPool::~WorkerPool() {
 void WorkerPool::Run(std::function<void()> job) {
     {
         const std::scoped_lock lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.Push(std::move(job));
     }
     arrived_.notify_one();
 }
@@ -36,8 +36,7 @@ void WorkerPool::Work() {
             if (isStopping_) {
                 return;
             }
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            job = jobs_.Pop();
         }
         job();
     }

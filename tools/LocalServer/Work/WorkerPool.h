@@ -1,8 +1,9 @@
 #pragma once
 
+#include "LocalServer/Work/JobQueue.h"
+
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -10,11 +11,11 @@
 
 namespace LocalServer {
 
-/// Hands a job to some other thread. The job itself tells when it is done.
+/// Hands a job to some other thread. The job itself tells when it is done. A SharedJob says whose it is.
 using Offload = std::function<void(std::function<void()> job)>;
 
-/// A few threads that take jobs in the order they came. A job that has not begun when the pool is
-/// destroyed never runs; one under way is waited for.
+/// A few threads that take jobs as a JobQueue orders them: by turns of their owners. A job that has not begun when the
+/// pool is destroyed never runs; one under way is waited for.
 class WorkerPool {
 public:
     explicit WorkerPool(std::size_t threadCount);
@@ -30,7 +31,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable arrived_;
-    std::deque<std::function<void()>> jobs_;
+    JobQueue jobs_;
     bool isStopping_ = false;
     std::vector<std::thread> threads_;
 };
