@@ -399,10 +399,12 @@ void AddPublicGames(const std::filesystem::path& dataFolder, int count) {
     const Json timer = {{"timer_type", 1}, {"data", {{"seconds_per_move", 86'400.0}, {"total_reserve_seconds", 0.0}}}};
     const Json configuration = {
         {"timer", timer}, {"max_players", 4}, {"min_players", 4}, {"private", false}, {"game_mode", "base"}};
-    LocalServer::Services services(dataFolder, [](const std::string&) {});
+    constexpr double firstCreated = 1'700'000'000.0;
+    LocalServer::Services services(
+        dataFolder, [](const std::string&) {}, [] { return firstCreated; });
     LocalServer::Database::Transaction transaction(services.database);
     for (int i = 0; i < count; ++i) {
-        const double created = 1'700'000'000.0 + i;
+        const double created = firstCreated + i;
         services.games.Save(LocalServer::Game(fmt::format("{:08x}-lobby", i), fmt::format("host-{}", i / 5),
                                               LocalServer::Fields(configuration), created));
     }
