@@ -250,14 +250,22 @@ void TextInput::RestartBlink() {
     }
 }
 
-/// One image serves as the caret and, widened, as the selection.
+/// One image serves as the caret and, widened, as the selection: over every selected character, which in a text of
+/// both directions need not lie between the selection's two ends.
 void TextInput::PlaceCaret() {
     const TextLayout& layout = textLabel_->layout();
-    const auto xOf = [&](std::size_t index) {
-        return layout.caretPositions[std::min(index, layout.caretPositions.size() - 1)];
-    };
-    const auto [left, right] = std::minmax({xOf(anchorIndex_), xOf(caretIndex_)});
-    const bool hasSelection = anchorIndex_ != caretIndex_;
+    const auto [begin, end] = std::minmax({anchorIndex_, caretIndex_});
+    const bool hasSelection = begin != end;
+    float left = layout.caretPositions[std::min(caretIndex_, layout.caretPositions.size() - 1)];
+    float right = left;
+    if (hasSelection && begin < layout.characterEdges.size()) {
+        left = INFINITY;
+        right = -INFINITY;
+        for (std::size_t index = begin; index < std::min(end, layout.characterEdges.size()); ++index) {
+            left = std::min(left, layout.characterEdges[index].left);
+            right = std::max(right, layout.characterEdges[index].right);
+        }
+    }
 
     caret_->node().anchoredPosition = {left - caretWidth / 2, layout.bounds.origin.y};
     caret_->node().sizeDelta = {right - left + caretWidth, layout.bounds.size.y};

@@ -84,6 +84,30 @@ TEST_F(Typing, EnterEscapeAndAPressElsewhereEachEndTheEdit) {
     EXPECT_THAT(events, ElementsAre("end", "deselect", "click"));
 }
 
+TEST_F(Typing, ANameThatReadsFromTheRightGrowsLeftwardsFromItsCaretAndIsSelectedWhole) {
+    const Node& caret = *label->node().FindChild("Caret");
+    const auto caretX = [&caret] { return caret.anchoredPosition.x + caret.sizeDelta.x / 2; };
+    const auto ink = [this] { return label->layout().bounds; };
+    Tap(input);
+    Type("\u05E9\u05DC\u05D5\u05DD");
+    RunFrame();
+    EXPECT_NEAR(caretX(), ink().origin.x, 0.5f);
+    PressKey(Key::Home);
+    RunFrame();
+    EXPECT_NEAR(caretX(), ink().max().x, 0.5f);
+    PressKey(Key::Right);
+    RunFrame();
+    EXPECT_LT(caretX(), ink().max().x - 1);
+
+    // Both directions in one name: all of it is selected, although its ends lie inside it.
+    PressKey(Key::SelectAll);
+    Type("Ana \u0645\u0631\u064A\u0645 123");
+    PressKey(Key::SelectAll);
+    RunFrame();
+    EXPECT_NEAR(caret.anchoredPosition.x, ink().origin.x, 1);
+    EXPECT_NEAR(caret.anchoredPosition.x + caret.sizeDelta.x, ink().max().x, 1);
+}
+
 TEST_F(Typing, AFieldDestroyedWhileEditedGivesTheKeyboardBack) {
     Tap(input);
     input->node().Destroy();

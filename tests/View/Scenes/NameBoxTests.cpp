@@ -71,6 +71,12 @@ const std::vector<NameCase>& NameCases() {
         {"FortyMarksOnALetter", "Bo" + Repeated("\u0308", 40) + "b"},
         {"HangulJamo", "\u1100\u1161\u11A8\u1102\u1165"},
         {"MixedScripts", "Zoë Жан 李 한 \U0001F3A8 e\u0301\u0302", true},
+        {"Arabic", "محمد علي"},
+        {"Hebrew", "שלום עולם"},
+        {"Devanagari", "नमस्ते दुनिया"},
+        {"Thai", "สวัสดี"},
+        {"LatinArabicAndDigits", "Ana مريم 123"},
+        {"RareMarks", "a\u0334b\u0335c\u0336d\u0337e\u0338 f\u0322g\u031Bh\u0332"},
     };
     return cases;
 }
