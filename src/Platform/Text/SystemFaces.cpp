@@ -76,6 +76,9 @@ const Font::Family* SystemFaces::FamilyFor(std::u32string_view characters) {
 /// A family found before is taken again when it has the characters, so that the letters of a word, which may join,
 /// come from one face; and the system is asked less often.
 std::optional<Font::Family> SystemFaces::FindFamily(std::u32string_view characters) {
+    if (std::ranges::none_of(characters, IsDrawn)) {
+        return std::nullopt;
+    }
     const auto hasAll = [characters](const Font::Family& family) {
         return std::ranges::all_of(characters, [&family](char32_t character) {
             return !IsDrawn(character) || family.regular->HasGlyph(character);
@@ -100,7 +103,7 @@ std::optional<SystemFaces::Location> SystemFaces::Find(std::u32string_view chara
         config_ = std::make_unique<Config>();
     }
     const bool isBold = boldOf != nullptr;
-    if (!config_->fonts || std::ranges::none_of(characters, IsDrawn)) {
+    if (!config_->fonts) {
         return std::nullopt;
     }
 

@@ -254,9 +254,18 @@ TEST_P(Names, InASentenceLeaveTheSentenceOnTheScreenAndClearOfItsButton) {
     const Rect plate = scene.Get("Content").worldBounds();
     EXPECT_GE(plate.origin.x, 0);
     EXPECT_LE(plate.max().x, screenWidth);
-    const Rect title = TestDevice::TextBoundsOf(*scene.Get("Content/Title").GetComponent<Label>());
+    const Label& titleLabel = *scene.Get("Content/Title").GetComponent<Label>();
+    const Rect title = TestDevice::TextBoundsOf(titleLabel);
     EXPECT_GE(title.origin.x, plate.origin.x);
     EXPECT_LE(title.max().x, plate.max().x);
+
+    // The sentence reads in its own direction, whichever way the name reads: its last word ends on the right.
+    for (const Label* sentence : std::initializer_list<const Label*>{winners->winnerText, &titleLabel}) {
+        const auto& edges = sentence->layout().characterEdges;
+        ASSERT_FALSE(edges.empty());
+        EXPECT_FLOAT_EQ(std::ranges::max(edges, {}, &Platform::TextLayout::Edges::right).right, edges.back().right)
+            << sentence->visibleText();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OfAnyLengthAndScript, Names, testing::ValuesIn(NameCases()),
@@ -292,6 +301,9 @@ TEST(ShownNames, AreCutOnlyBetweenCharactersAsAReaderSeesThem) {
     EXPECT_EQ(AbbreviatedName("\U0001F468\u200D\U0001F469\u200D\U0001F467Bob", 3),
               "\U0001F468\u200D\U0001F469\u200D\U0001F467Bo...");
     EXPECT_EQ(AbbreviatedName("Re\u0301\u0302", 3), "Re\u0301\u0302");
+    // Consonants joined by a virama make one letter; a name that reads from the right is cut at its logical end.
+    EXPECT_EQ(AbbreviatedName("नमस्ते दुनिया", 3), "नमस्ते...");
+    EXPECT_EQ(AbbreviatedName("محمد علي", 3), "محم...");
     EXPECT_EQ(ShownName("a" + Repeated("\u0301", 99'999)), "a" + Repeated("\u0301", maxMarksOnALetter) + "\u2026");
 }
 
@@ -301,8 +313,8 @@ TEST(ShownNames, AreCutAtACodePointAndStayLiteral) {
     EXPECT_EQ(Platform::Utf8::Length(shown), maxShownNameLength + 1);
     EXPECT_TRUE(shown.ends_with("\u2026"));
     EXPECT_EQ(Platform::Utf8::Decode(shown).find(U'\uFFFD'), std::u32string::npos);
-    EXPECT_EQ(LiteralName("<u>Eve"), Label::Literal("<u>Eve"));
-    EXPECT_EQ(Platform::Utf8::Length(LiteralName(EndlessName())), maxNameLengthInSentence + 1);
+    EXPECT_EQ(LiteralName("<u>Eve"), "\u2068" + Label::Literal("<u>Eve") + "\u2069");
+    EXPECT_EQ(Platform::Utf8::Length(LiteralName(EndlessName())), maxNameLengthInSentence + 3);
 }
 
 } // namespace

@@ -78,7 +78,12 @@ std::string AbbreviatedName(std::string_view name, std::size_t length) {
 }
 
 std::string LiteralName(std::string_view name) {
-    return Platform::Label::Literal(ShownName(name, maxNameLengthInSentence));
+    // Set apart, a name reads in its own direction, and a sentence keeps the direction of its own words even where it
+    // begins with a name that reads the other way.
+    constexpr std::string_view firstStrongIsolate = "\u2068";
+    constexpr std::string_view popDirectionalIsolate = "\u2069";
+    return std::string(firstStrongIsolate) + Platform::Label::Literal(ShownName(name, maxNameLengthInSentence)) +
+           std::string(popDirectionalIsolate);
 }
 
 void StyleAsName(Platform::Label* label, float minimum) {

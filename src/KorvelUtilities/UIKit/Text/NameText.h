@@ -26,7 +26,7 @@ std::string ShownName(std::string_view name, std::size_t maxLength = maxShownNam
 /// The first `length` characters as a reader counts them, followed by "..." when the name has more.
 std::string AbbreviatedName(std::string_view name, std::size_t length);
 
-/// Markup that shows the name inside a sentence.
+/// Markup that shows the name inside a sentence, set apart from the sentence's direction.
 std::string LiteralName(std::string_view name);
 
 /// One line that shrinks down to `minimum`, then ends with an ellipsis, and is clipped to its box.
