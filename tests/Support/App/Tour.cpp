@@ -72,8 +72,9 @@ std::vector<TourVariant> NamesTour::variants() {
     }
     // On the narrowest shape, where names have the least room.
     const std::pair<const char*, const char*> names[] = {
-        {"arabic", "محمد علي"}, {"hebrew", "שלום עולם"},   {"devanagari", "नमस्ते दुनिया"},
-        {"thai", "สวัสดี"},       {"mixed", "Ana مريم 123"},
+        {"arabic", "محمد علي"},       {"hebrew", "שלום עולם"},
+        {"devanagari", "नमस्ते दुनिया"}, {"thai", "สวัสดี"},
+        {"mixed", "Ana مريم 123"},    {"marks", "Za\u0334b\u0335c\u0336d\u0337e\u0338 f\u0322g\u031Bh\u0332"},
     };
     for (const auto& [script, name] : names) {
         variants.push_back(
