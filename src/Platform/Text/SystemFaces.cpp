@@ -52,13 +52,32 @@ std::string FamilyOf(FcPattern* font) {
 
 } // namespace
 
+/// The installed faces, read once, each weight's in the order that the system prefers them for a sans-serif text. Of
+/// those that have some characters, the first is the one that the system would choose for them: that they have them
+/// all outweighs everything else that a search weighs, and the rest is weighed alike.
 struct SystemFaces::Config {
     Config() : fonts(FcInitLoadConfigAndFonts()) {}
     ~Config() { FcConfigDestroy(fonts); }
     Config(const Config&) = delete;
     Config& operator=(const Config&) = delete;
 
+    FcFontSet* Sorted(bool isBold) {
+        auto& sorted = isBold ? bold : regular;
+        if (!sorted && fonts) {
+            const Handle<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+            FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+            FcPatternAddInteger(pattern.get(), FC_WEIGHT, isBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+            FcConfigSubstitute(fonts, pattern.get(), FcMatchPattern);
+            FcDefaultSubstitute(pattern.get());
+            FcResult result = FcResultNoMatch;
+            sorted.reset(FcFontSort(fonts, pattern.get(), /*trim=*/FcFalse, nullptr, &result));
+        }
+        return sorted.get();
+    }
+
     FcConfig* fonts;
+    Handle<FcFontSet, FcFontSetDestroy> regular;
+    Handle<FcFontSet, FcFontSetDestroy> bold;
 };
 
 SystemFaces::SystemFaces() = default;
@@ -96,34 +115,14 @@ std::optional<Font::Family> SystemFaces::FindFamily(std::u32string_view characte
     return distinctFamilies_.emplace_back(Font::Family{regularFace, bold ? Open(*bold) : nullptr});
 }
 
-/// Of the installed faces, in the order that the system prefers them for a sans-serif text of these characters, the
-/// first that has them all. A bold one must be truly bold, and of the regular one's family.
+/// The first installed face that has all the characters, in the order that the system prefers them. A bold one must be
+/// truly bold, and of the regular one's family.
 std::optional<SystemFaces::Location> SystemFaces::Find(std::u32string_view characters, const std::string* boldOf) {
     if (!config_) {
         config_ = std::make_unique<Config>();
     }
     const bool isBold = boldOf != nullptr;
-    if (!config_->fonts) {
-        return std::nullopt;
-    }
-
-    const Handle<FcCharSet, FcCharSetDestroy> charset(FcCharSetCreate());
-    for (const char32_t character : characters) {
-        if (IsDrawn(character)) {
-            FcCharSetAddChar(charset.get(), character);
-        }
-    }
-    const Handle<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
-    const std::string family = isBold ? *boldOf : "sans-serif";
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, charset.get());
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, isBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(config_->fonts, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-
-    FcResult result = FcResultNoMatch;
-    const Handle<FcFontSet, FcFontSetDestroy> sorted(
-        FcFontSort(config_->fonts, pattern.get(), /*trim=*/FcFalse, nullptr, &result));
+    const FcFontSet* sorted = config_->Sorted(isBold);
     if (!sorted) {
         return std::nullopt;
     }
@@ -131,7 +130,7 @@ std::optional<SystemFaces::Location> SystemFaces::Find(std::u32string_view chara
         FcPattern* font = sorted->fonts[rank];
         FcChar8* file = nullptr;
         int index = 0;
-        const bool isWanted = !isBold || (IsBold(font) && FamilyOf(font) == family);
+        const bool isWanted = !isBold || (IsBold(font) && FamilyOf(font) == *boldOf);
         if (isWanted && IsOfAReadableFormat(font) && HasAll(font, characters) &&
             FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
             FcPatternGetInteger(font, FC_INDEX, 0, &index);
