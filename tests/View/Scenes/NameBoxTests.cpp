@@ -15,6 +15,7 @@
 #include "View/Scenes/MainMenuScene/Play/Online/WaitingRoom/WaitingRoomView.h"
 #include "View/Scenes/MainMenuScene/Play/Seats/PlayerRowView.h"
 #include "View/Scenes/MainMenuScene/Resume/PlayerMainMenuView.h"
+#include "View/Theme/ThemeTextAttributes.h"
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,7 @@ const std::vector<NameCase>& NameCases() {
         {"Devanagari", "नमस्ते दुनिया"},
         {"Thai", "สวัสดี"},
         {"LatinArabicAndDigits", "Ana مريم 123"},
+        {"ADirectionOverride", "\u202EEve Lopes"},
         {"RareMarks", "a\u0334b\u0335c\u0336d\u0337e\u0338 f\u0322g\u031Bh\u0332"},
     };
     return cases;
@@ -235,6 +237,29 @@ TEST_P(Names, StayInsideTheirBoxesAndClearOfWhatStandsBesideThem) {
     EXPECT_EQ(placesInColor > 0, GetParam().hasEmoji);
 }
 
+/// A sentence in English reads from the left, whichever way the name in it reads: its own characters, around the name,
+/// stand from the left in the order they are written.
+void ExpectItsOwnWordsReadFromTheLeft(const Label& sentence, const std::string& name) {
+    SCOPED_TRACE(sentence.visibleText());
+    std::u32string values;
+    for (const auto& character : Platform::ParseMarkup(sentence.text, sentence)) {
+        values += character.value;
+    }
+    const std::u32string shownName = Platform::Utf8::Decode(ShownName(name, maxNameLengthInSentence));
+    const std::size_t nameStart = values.find(shownName);
+    ASSERT_NE(nameStart, std::u32string::npos);
+    const auto& edges = sentence.layout().characterEdges;
+    ASSERT_EQ(edges.size(), values.size());
+    float lastLeft = -INFINITY;
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        const bool isInName = index >= nameStart && index < nameStart + shownName.size();
+        if (!isInName && values[index] > U' ' && values[index] != U'\u2068' && values[index] != U'\u2069') {
+            EXPECT_GT(edges[index].left, lastLeft) << "character " << index;
+            lastLeft = edges[index].left;
+        }
+    }
+}
+
 TEST_P(Names, InASentenceLeaveTheSentenceOnTheScreenAndClearOfItsButton) {
     auto* winners = UIScreen::Create<WinnerPreviewScreen>(scene.window);
     scene.window->navigationController->SetScreens({winners});
@@ -259,13 +284,15 @@ TEST_P(Names, InASentenceLeaveTheSentenceOnTheScreenAndClearOfItsButton) {
     EXPECT_GE(title.origin.x, plate.origin.x);
     EXPECT_LE(title.max().x, plate.max().x);
 
-    // The sentence reads in its own direction, whichever way the name reads: its last word ends on the right.
     for (const Label* sentence : std::initializer_list<const Label*>{winners->winnerText, &titleLabel}) {
-        const auto& edges = sentence->layout().characterEdges;
-        ASSERT_FALSE(edges.empty());
-        EXPECT_FLOAT_EQ(std::ranges::max(edges, {}, &Platform::TextLayout::Edges::right).right, edges.back().right)
-            << sentence->visibleText();
+        ExpectItsOwnWordsReadFromTheLeft(*sentence, name());
     }
+    // As the status under the market shows it.
+    Label* status = UIObject::CreateLabel(scene.window, "Status", ThemeTextAttributes::Gameplay::moveStatusText);
+    status->node().sizeDelta = {600, 30};
+    status->richText = false;
+    status->text = Texts::UI::Gameplay::WaitingForPlayer(NameInSentence(name()));
+    ExpectItsOwnWordsReadFromTheLeft(*status, name());
 }
 
 INSTANTIATE_TEST_SUITE_P(OfAnyLengthAndScript, Names, testing::ValuesIn(NameCases()),

@@ -77,13 +77,15 @@ std::string AbbreviatedName(std::string_view name, std::size_t length) {
     return Join(cut.characters) + (cut.hasMore ? "..." : "");
 }
 
-std::string LiteralName(std::string_view name) {
-    // Set apart, a name reads in its own direction, and a sentence keeps the direction of its own words even where it
-    // begins with a name that reads the other way.
+std::string NameInSentence(std::string_view name) {
     constexpr std::string_view firstStrongIsolate = "\u2068";
     constexpr std::string_view popDirectionalIsolate = "\u2069";
-    return std::string(firstStrongIsolate) + Platform::Label::Literal(ShownName(name, maxNameLengthInSentence)) +
+    return std::string(firstStrongIsolate) + ShownName(name, maxNameLengthInSentence) +
            std::string(popDirectionalIsolate);
+}
+
+std::string LiteralName(std::string_view name) {
+    return Platform::Label::Literal(NameInSentence(name));
 }
 
 void StyleAsName(Platform::Label* label, float minimum) {
