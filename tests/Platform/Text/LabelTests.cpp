@@ -179,6 +179,7 @@ const std::vector<Script> names{
     {"Hebrew", "שלום עולם"},
     {"Devanagari", "नमस्ते दुनिया"},
     {"Thai", "สวัสดี"},
+    {"Bengali, Tamil, Georgian and Khmer", "অমিত தமிழ் ნინო សុខា"},
     {"Latin, Arabic and digits", "Ana مريم 123"},
     {"rarer marks", "a\u0334b\u0335c\u0336d\u0337e\u0338 f\u0322g\u031Bh\u0332"},
 };
