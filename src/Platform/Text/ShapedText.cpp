@@ -124,8 +124,22 @@ void KeepGraphemesInOneFace(std::span<Character> characters, const std::vector<s
     }
 }
 
-/// Each paragraph's levels on their own, its direction taken from its first letter that has one.
+/// Whether the character may turn a text's direction: letters and digits of the scripts that read from the right, and
+/// the marks, embeddings and isolates that steer the reading order.
+bool MayReadFromTheRight(char32_t character) {
+    return (character >= U'\u0590' && character <= U'\u08FF') || (character >= U'\uFB1D' && character <= U'\uFDFF') ||
+           (character >= U'\uFE70' && character <= U'\uFEFF') ||
+           (character >= U'\U00010800' && character <= U'\U00010FFF') ||
+           (character >= U'\U0001E800' && character <= U'\U0001EFFF') || character == U'\u200F' ||
+           (character >= U'\u202A' && character <= U'\u202E') || (character >= U'\u2066' && character <= U'\u2069');
+}
+
+/// Each paragraph's levels on their own, its direction taken from its first letter that has one. A text without
+/// anything that reads from the right reads from the left throughout.
 void FindDirections(std::span<Character> characters, std::u32string_view values) {
+    if (std::ranges::none_of(values, MayReadFromTheRight)) {
+        return;
+    }
     std::size_t begin = 0;
     while (begin < values.size()) {
         const std::size_t separator = values.find_first_of(U"\n\u2029", begin);
