@@ -3,6 +3,9 @@
 #include "Platform/Scene/DrawListBuilder.h"
 #include "Platform/Scene/Group.h"
 #include "Platform/Text/Label.h"
+#include "Platform/Text/ShapedText.h"
+#include "Platform/Text/SystemFaces.h"
+#include "Platform/Text/TextLayout.h"
 #include "Platform/Tweens/Tweens.h"
 #include "Support/Device/Stage.h"
 #include "Support/Engine/TemporaryFolder.h"
@@ -61,5 +64,34 @@ void SaveAmongOtherFiles(benchmark::State& state) {
 }
 
 BENCHMARK(SaveAmongOtherFiles)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+/// What a label does when a name changes: shaping it, with the faces for its characters already found, and laying it
+/// out in a box too narrow for it.
+void ShapingAndLayingOutAName(benchmark::State& state) {
+    const char* names[] = {"Wolfgang Maximilian", "محمد علي", "Ana مريم 123", "नमस्ते दुनिया"};
+    const std::string name = names[state.range(0)];
+    Stage stage;
+    Label& label = *Stage::Add<Label>(stage.root, {40, 20});
+    label.overflow = TextOverflow::Ellipsis;
+    ShapedText::Shape(name, label);
+    for ([[maybe_unused]] auto iteration : state) {
+        const ShapedText shaped = ShapedText::Shape(name, label);
+        benchmark::DoNotOptimize(TextLayout::Arrange(shaped, label, {40, 20}));
+    }
+    state.SetLabel(name);
+}
+
+BENCHMARK(ShapingAndLayingOutAName)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+/// What the first letter of a script that no font of the app's has costs: reading the system's list of faces, and
+/// finding the face for it and its bold.
+void FindingTheFirstFaceForAScript(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        SystemFaces faces;
+        benchmark::DoNotOptimize(faces.FamilyFor(U"\u0645"));
+    }
+}
+
+BENCHMARK(FindingTheFirstFaceForAScript)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,7 +12,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libwebp libpng)
-pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak libutf8proc)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak libutf8proc fontconfig fribidi)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2 egl x11)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal vorbisfile)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)

@@ -19,6 +19,20 @@ namespace {
 
 constexpr float boldStrokeInEms = 0.025f;
 
+bool IsOfLettersThatStandApart(hb_script_t script) {
+    switch (script) {
+    case HB_SCRIPT_LATIN:
+    case HB_SCRIPT_GREEK:
+    case HB_SCRIPT_CYRILLIC:
+    case HB_SCRIPT_ARMENIAN:
+    case HB_SCRIPT_COMMON:
+    case HB_SCRIPT_INHERITED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// FreeType measures in sixty-fourths of a pixel.
 FT_F26Dot6 ToFixed(float pixels) {
     return std::lround(pixels * 64);
@@ -143,15 +157,15 @@ Face::Face() : handles_(std::make_unique<Handles>()) {}
 
 Face::~Face() = default;
 
-std::unique_ptr<Face> Face::Open(const std::string& file) {
+std::unique_ptr<Face> Face::Open(const std::string& file, int index) {
     std::unique_ptr<Face> face(new Face);
     Handles& handles = *face->handles_;
     if (FT_Init_FreeType(&handles.library) != 0 ||
-        FT_New_Face(handles.library, file.c_str(), 0, &handles.outlines) != 0) {
+        FT_New_Face(handles.library, file.c_str(), index, &handles.outlines) != 0) {
         return nullptr;
     }
     const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
-    const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+    const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), static_cast<unsigned>(index)));
     handles.shaper = hb_font_create(tables.get());
     handles.unitsPerEm = std::max(hb_face_get_upem(tables.get()), 1u);
     return face;
@@ -166,16 +180,21 @@ bool Face::HasGlyph(char32_t character) const {
     return hb_font_get_nominal_glyph(handles_->shaper, character, &glyph) && glyph != 0;
 }
 
-std::vector<Face::ShapedGlyph> Face::Shape(std::u32string_view text) const {
+std::vector<Face::ShapedGlyph> Face::Shape(std::u32string_view text, ScriptRun run) const {
     const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     const int length = static_cast<int>(text.size());
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), length, 0, length);
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_direction(buffer.get(), run.isRightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    if (run.script != 0) {
+        hb_buffer_set_script(buffer.get(), hb_script_from_iso15924_tag(run.script));
+    }
     hb_buffer_guess_segment_properties(buffer.get());
 
-    // Ligatures would leave no place for letter spacing or a caret.
+    // Ligatures would leave no place for letter spacing or a caret between letters that stand apart; a script whose
+    // letters join needs its ligatures to be read at all.
     const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-    hb_shape(handles_->shaper, buffer.get(), &noLigatures, 1);
+    const bool lettersStandApart = IsOfLettersThatStandApart(hb_buffer_get_script(buffer.get()));
+    hb_shape(handles_->shaper, buffer.get(), &noLigatures, lettersStandApart ? 1 : 0);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);

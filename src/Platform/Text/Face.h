@@ -9,6 +9,14 @@
 
 namespace Platform {
 
+/// How a run of text reads, for shaping.
+struct ScriptRun {
+    bool isRightToLeft = false;
+
+    /// The script's four-letter tag, such as 'Arab' packed big-endian; 0 leaves it to be guessed from the text.
+    std::uint32_t script = 0;
+};
+
 /// One font file: it shapes text and rasterises glyphs. Lengths are in ems unless they are said to be pixels.
 class Face {
 public:
@@ -32,8 +40,8 @@ public:
         bool isColor = false;
     };
 
-    /// Null when the file is no font.
-    static std::unique_ptr<Face> Open(const std::string& file);
+    /// Null when the file is no font. A collection holds several faces, of which `index` is taken.
+    static std::unique_ptr<Face> Open(const std::string& file, int index = 0);
     ~Face();
 
     bool HasGlyph(char32_t character) const;
@@ -41,7 +49,9 @@ public:
     /// Whether its glyphs are pictures in colour, which no text colour tints.
     bool isColor() const;
 
-    std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
+    /// The glyphs in the order they are drawn, from the left: a right-to-left run comes out with its last character
+    /// first.
+    std::vector<ShapedGlyph> Shape(std::u32string_view text, ScriptRun run = {}) const;
     Rect GlyphBounds(unsigned glyph) const;
 
     /// With a halo, the glyph grown by that much on every side: what shows behind it. A colour glyph has no halo.

@@ -64,7 +64,7 @@ std::optional<Font> FontLibrary::Read(std::string_view path) {
         return std::nullopt;
     }
     const auto description = nlohmann::json::parse(*text);
-    Font font{.ascent = description.at("ascent"), .descent = description.at("descent")};
+    Font font{.ascent = description.at("ascent"), .descent = description.at("descent"), .systemFaces = &systemFaces_};
     const auto readFamily = [this](const nlohmann::json& family) -> std::optional<Font::Family> {
         if (const Face* regular = OpenFace(family.at("regular"))) {
             return Font::Family{regular, OpenFace(family.value("bold", "")), family.value("sizeCorrection", 1.f)};

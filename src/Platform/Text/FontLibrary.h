@@ -2,13 +2,15 @@
 
 #include "Platform/Text/Font.h"
 #include "Platform/Text/GlyphAtlas.h"
+#include "Platform/Text/SystemFaces.h"
 
 namespace Platform {
 
 class Resources;
 struct SpriteAtlas;
 
-/// Makes fonts from their descriptions among the resources and the font files installed on the system.
+/// Makes fonts from their descriptions among the resources and the font files installed on the system. What none of a
+/// font's faces has comes from whichever installed face has it.
 class FontLibrary {
 public:
     explicit FontLibrary(Resources& resources) : resources_(resources) {}
@@ -35,6 +37,7 @@ private:
     Resources& resources_;
     std::map<std::string, std::string> defaultPaths_;
     std::map<std::string, std::unique_ptr<Face>> faces_;
+    SystemFaces systemFaces_;
     std::map<std::string, std::optional<Font>, std::less<>> fonts_;
     GlyphAtlas atlas_;
 

@@ -13,6 +13,12 @@ namespace {
 
 constexpr float italicSlant = 0.2f;
 
+/// The marks, embeddings and isolates that only steer the reading order.
+bool IsDirectionalFormatting(char32_t character) {
+    return character == U'\u061C' || character == U'\u200E' || character == U'\u200F' ||
+           (character >= U'\u202A' && character <= U'\u202E') || (character >= U'\u2066' && character <= U'\u2069');
+}
+
 /// How far, in ems, a clipped label's strokes may reach past its box and lines, as a script's flourishes do.
 constexpr float clipAllowance = 0.1f;
 
@@ -67,7 +73,7 @@ Vec2 Label::PreferredSize(float wrapWidth) const {
 std::string Label::visibleText() const {
     std::u32string visible;
     for (const auto& character : ParseMarkup(text, *this)) {
-        if (!character.sprite) {
+        if (!character.sprite && !IsDirectionalFormatting(character.value)) {
             visible += character.value;
         }
     }

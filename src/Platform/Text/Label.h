@@ -24,7 +24,7 @@ public:
     float preferredHeight() const { return PreferredSize(width()).y; }
     Vec2 PreferredSize(float wrapWidth) const;
 
-    /// The text as a reader sees it: without tags and pictures.
+    /// The text as a reader sees it: without tags, pictures, and the characters that only steer the reading order.
     std::string visibleText() const;
 
     /// Where the glyphs lie in the node's present rectangle. Valid until the text, the style or the size changes.

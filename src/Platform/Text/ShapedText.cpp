@@ -6,6 +6,8 @@
 #include "Platform/Text/Graphemes.h"
 #include "Platform/Text/TextStyle.h"
 
+#include <fribidi.h>
+#include <hb.h>
 #include <linebreak.h>
 
 #include <algorithm>
@@ -63,6 +65,7 @@ Character ChooseFace(const StyledCharacter& styled, const Font& font, const Text
             family = isNumber && font.numerals ? &*font.numerals : &font.FamilyFor(character.value);
         }
         const bool isBold = style.fontWeight >= boldWeight || HasStyle(style.fontStyle, FontStyles::Bold);
+        character.family = family;
         character.face = isBold && family->bold ? family->bold : family->regular;
         character.embolden = isBold && !family->bold;
         character.sizeFactor *= family->sizeCorrection;
@@ -80,9 +83,10 @@ bool ShapesWhole(const Face& face, std::u32string_view text) {
     return std::ranges::none_of(face.Shape(text), [](const Face::ShapedGlyph& glyph) { return glyph.id == 0; });
 }
 
-/// The family for a grapheme that starts in `baseFace`: the base's when it has all of it, else the first that does. An
-/// emoji's variation selector asks for its picture, from a colour face, rather than its outline.
-const Font::Family* FamilyForGrapheme(std::u32string_view grapheme, const Face* baseFace, const Font& font) {
+/// The family for a grapheme that starts in `base`: the base's when it has all of it, else the first of the font's that
+/// does, else the system's that does. An emoji's variation selector asks for its picture, from a colour face, rather
+/// than its outline.
+const Font::Family* FamilyForGrapheme(std::u32string_view grapheme, const Font::Family* base, const Font& font) {
     const auto shapesWhole = [grapheme](const Font::Family& family) { return ShapesWhole(*family.regular, grapheme); };
     constexpr char32_t asPicture = U'\uFE0F';
     if (grapheme.find(asPicture) != std::u32string_view::npos) {
@@ -93,14 +97,14 @@ const Font::Family* FamilyForGrapheme(std::u32string_view grapheme, const Face* 
             return &*colored;
         }
     }
-    const auto base = std::ranges::find_if(font.families, [baseFace](const Font::Family& family) {
-        return family.regular == baseFace || family.bold == baseFace;
-    });
-    if (base != font.families.end() && shapesWhole(*base)) {
-        return &*base;
+    if (shapesWhole(*base)) {
+        return base;
     }
-    const auto whole = std::ranges::find_if(font.families, shapesWhole);
-    return whole != font.families.end() ? &*whole : base != font.families.end() ? &*base : nullptr;
+    if (const auto whole = std::ranges::find_if(font.families, shapesWhole); whole != font.families.end()) {
+        return &*whole;
+    }
+    const Font::Family* system = font.SystemFamilyFor(grapheme);
+    return system && shapesWhole(*system) ? system : base;
 }
 
 /// A letter and its marks, or the parts of a joined emoji, are shaped together, so they take one face.
@@ -110,9 +114,9 @@ void KeepGraphemesInOneFace(std::span<Character> characters, const std::vector<s
     for (const std::u32string_view grapheme : graphemes) {
         const auto cluster = characters.subspan(begin, grapheme.size());
         const bool isPlain = std::ranges::all_of(cluster, [](const Character& part) { return !part.sprite; });
-        if (cluster.size() > 1 && isPlain && cluster.front().face) {
-            const Font::Family* chosen = FamilyForGrapheme(grapheme, cluster.front().face, font);
-            for (std::size_t index = 0; chosen && index < cluster.size(); ++index) {
+        if (cluster.size() > 1 && isPlain && cluster.front().family) {
+            const Font::Family* chosen = FamilyForGrapheme(grapheme, cluster.front().family, font);
+            for (std::size_t index = 0; index < cluster.size(); ++index) {
                 cluster[index] = ChooseFace(styled[begin + index], font, style, /*isNumber=*/false, chosen);
             }
         }
@@ -120,16 +124,88 @@ void KeepGraphemesInOneFace(std::span<Character> characters, const std::vector<s
     }
 }
 
+/// Whether the character may turn a text's direction: letters and digits of the scripts that read from the right, and
+/// the marks, embeddings and isolates that steer the reading order.
+bool MayReadFromTheRight(char32_t character) {
+    return (character >= U'\u0590' && character <= U'\u08FF') || (character >= U'\uFB1D' && character <= U'\uFDFF') ||
+           (character >= U'\uFE70' && character <= U'\uFEFF') ||
+           (character >= U'\U00010800' && character <= U'\U00010FFF') ||
+           (character >= U'\U0001E800' && character <= U'\U0001EFFF') || character == U'\u200F' ||
+           (character >= U'\u202A' && character <= U'\u202E') || (character >= U'\u2066' && character <= U'\u2069');
+}
+
+/// Each paragraph's levels on their own, its direction taken from its first letter that has one. A text without
+/// anything that reads from the right reads from the left throughout.
+void FindDirections(std::span<Character> characters, std::u32string_view values) {
+    if (std::ranges::none_of(values, MayReadFromTheRight)) {
+        return;
+    }
+    std::size_t begin = 0;
+    while (begin < values.size()) {
+        const std::size_t separator = values.find_first_of(U"\n\u2029", begin);
+        const std::size_t end = separator == std::u32string_view::npos ? values.size() : separator + 1;
+        const auto paragraph = values.substr(begin, end - begin);
+        const auto length = static_cast<FriBidiStrIndex>(paragraph.size());
+        const auto* text = reinterpret_cast<const FriBidiChar*>(paragraph.data());
+
+        std::vector<FriBidiCharType> types(paragraph.size());
+        std::vector<FriBidiBracketType> brackets(paragraph.size());
+        std::vector<FriBidiLevel> levels(paragraph.size());
+        fribidi_get_bidi_types(text, length, types.data());
+        fribidi_get_bracket_types(text, length, types.data(), brackets.data());
+        FriBidiParType direction = FRIBIDI_PAR_ON;
+        // Nought when it fails, which only a lack of memory makes it do: the paragraph then reads from the left.
+        if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) > 0) {
+            const auto paragraphLevel = static_cast<std::uint8_t>(FRIBIDI_DIR_TO_LEVEL(direction));
+            for (std::size_t index = 0; index < paragraph.size(); ++index) {
+                characters[begin + index].bidiLevel = static_cast<std::uint8_t>(levels[index]);
+                characters[begin + index].paragraphLevel = paragraphLevel;
+            }
+        }
+        begin = end;
+    }
+}
+
+bool IsSharedByAllScripts(hb_script_t script) {
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
+
+/// A space, a digit or a mark takes the script of what comes before it, or at the start that of what follows.
+void FindScripts(std::span<Character> characters) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    std::optional<hb_script_t> current;
+    std::size_t unresolved = 0;
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const hb_script_t script = hb_unicode_script(unicode, characters[index].value);
+        if (!IsSharedByAllScripts(script)) {
+            for (; unresolved < index; ++unresolved) {
+                characters[unresolved].script = hb_script_to_iso15924_tag(current.value_or(script));
+            }
+            current = script;
+        }
+        if (current) {
+            characters[index].script = hb_script_to_iso15924_tag(*current);
+            unresolved = index + 1;
+        }
+    }
+}
+
+/// Each run of one face, one direction and one script is shaped on its own.
 void ShapeRuns(std::span<Character> characters) {
+    const auto sameRun = [](const Character& one, const Character& other) {
+        return one.face == other.face && one.bidiLevel == other.bidiLevel && one.script == other.script;
+    };
     while (!characters.empty()) {
-        const Face* face = characters.front().face;
-        const auto end = std::ranges::find_if(characters, [face](const Character& next) { return next.face != face; });
+        const Character& first = characters.front();
+        const auto end = std::ranges::find_if(characters, [&](const Character& next) { return !sameRun(first, next); });
         const auto run = characters.first(static_cast<std::size_t>(end - characters.begin()));
         characters = characters.subspan(run.size());
+        const Face* face = run.front().face;
         if (!face) {
             continue;
         }
-        for (auto glyph : face->Shape(ValuesOf(run))) {
+        const ScriptRun direction{.isRightToLeft = run.front().isRightToLeft(), .script = run.front().script};
+        for (auto glyph : face->Shape(ValuesOf(run), direction)) {
             Character& character = run[glyph.character];
             glyph.offset.x += character.advance;
             character.advance += glyph.advance;
@@ -203,6 +279,8 @@ ShapedText ShapedText::Shape(std::string_view text, const TextStyle& style) {
         if (!isNumber) {
             KeepGraphemesInOneFace(shaped.characters, graphemes, styled, *shaped.font, style);
         }
+        FindDirections(shaped.characters, values);
+        FindScripts(shaped.characters);
         ShapeRuns(shaped.characters);
         FindBreaks(shaped.characters, values, graphemes);
         if (style.overflow == TextOverflow::Ellipsis) {

@@ -5,6 +5,7 @@
 #include "Platform/Core/Utf8.h"
 #include "Platform/Scene/Image.h"
 #include "Platform/Streams/Timers.h"
+#include "Platform/Text/Graphemes.h"
 #include "Platform/Text/TextLayout.h"
 
 #include <algorithm>
@@ -123,7 +124,6 @@ bool TextInput::LateUpdate(float seconds) {
 
 void TextInput::OnKey(Key key) {
     const auto [selectionBegin, selectionEnd] = std::minmax({anchorIndex_, caretIndex_});
-    const bool hasSelection = selectionBegin != selectionEnd;
     switch (key) {
     case Key::Escape:
     case Key::Enter:
@@ -134,9 +134,8 @@ void TextInput::OnKey(Key key) {
     case Key::Delete:
         return Erase(key == Key::Delete);
     case Key::Left:
-        return MoveCaret(hasSelection || caretIndex_ == 0 ? selectionBegin : caretIndex_ - 1);
     case Key::Right:
-        return MoveCaret(hasSelection ? selectionEnd : caretIndex_ + 1);
+        return MoveCaret(IndexBeside(/*toTheRight=*/key == Key::Right));
     case Key::Home:
         return MoveCaret(0);
     case Key::End:
@@ -195,6 +194,46 @@ void TextInput::Erase(bool isForward) {
     ReplaceRange(begin, end, {});
 }
 
+/// The arrows move the caret as it looks, whichever way the text reads, from one character as a reader sees it to the
+/// next: of the places between them, the nearest on that side of the caret, and of two in one spot the one nearer in
+/// the text. A selection gives way to its end on that side.
+std::size_t TextInput::IndexBeside(bool toTheRight) const {
+    if (!textLabel_ || textLabel_->layout().caretPositions.size() != text_.size() + 1) {
+        return toTheRight ? std::min(caretIndex_ + 1, text_.size())
+                          : caretIndex_ - std::min<std::size_t>(caretIndex_, 1);
+    }
+    const auto& positions = textLabel_->layout().caretPositions;
+    const auto isFurther = [toTheRight](float position, float than) {
+        constexpr float tolerance = 0.01f;
+        return toTheRight ? position > than + tolerance : position < than - tolerance;
+    };
+    if (anchorIndex_ != caretIndex_) {
+        return isFurther(positions[anchorIndex_], positions[caretIndex_]) ? anchorIndex_ : caretIndex_;
+    }
+    const float caret = positions[caretIndex_];
+    const auto distance = [this](std::size_t index) {
+        return std::max(index, caretIndex_) - std::min(index, caretIndex_);
+    };
+    std::optional<std::size_t> best;
+    const auto consider = [&](std::size_t index) {
+        if (!isFurther(positions[index], caret)) {
+            return;
+        }
+        const bool isNearer = !best || isFurther(positions[*best], positions[index]);
+        const bool isAsNear = best && !isNearer && !isFurther(positions[index], positions[*best]);
+        if (isNearer || (isAsNear && distance(index) < distance(*best))) {
+            best = index;
+        }
+    };
+    consider(0);
+    std::size_t boundary = 0;
+    for (const std::u32string_view grapheme : Graphemes::Split(text_)) {
+        boundary += grapheme.size();
+        consider(boundary);
+    }
+    return best.value_or(caretIndex_);
+}
+
 void TextInput::MoveCaret(std::size_t index) {
     caretIndex_ = anchorIndex_ = std::min(index, text_.size());
     RestartBlink();
@@ -250,14 +289,22 @@ void TextInput::RestartBlink() {
     }
 }
 
-/// One image serves as the caret and, widened, as the selection.
+/// One image serves as the caret and, widened, as the selection: over every selected character, which in a text of
+/// both directions need not lie between the selection's two ends.
 void TextInput::PlaceCaret() {
     const TextLayout& layout = textLabel_->layout();
-    const auto xOf = [&](std::size_t index) {
-        return layout.caretPositions[std::min(index, layout.caretPositions.size() - 1)];
-    };
-    const auto [left, right] = std::minmax({xOf(anchorIndex_), xOf(caretIndex_)});
-    const bool hasSelection = anchorIndex_ != caretIndex_;
+    const auto [begin, end] = std::minmax({anchorIndex_, caretIndex_});
+    const bool hasSelection = begin != end;
+    float left = layout.caretPositions[std::min(caretIndex_, layout.caretPositions.size() - 1)];
+    float right = left;
+    if (hasSelection && begin < layout.characterEdges.size()) {
+        left = INFINITY;
+        right = -INFINITY;
+        for (std::size_t index = begin; index < std::min(end, layout.characterEdges.size()); ++index) {
+            left = std::min(left, layout.characterEdges[index].left);
+            right = std::max(right, layout.characterEdges[index].right);
+        }
+    }
 
     caret_->node().anchoredPosition = {left - caretWidth / 2, layout.bounds.origin.y};
     caret_->node().sizeDelta = {right - left + caretWidth, layout.bounds.size.y};

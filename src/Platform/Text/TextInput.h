@@ -73,6 +73,7 @@ private:
     bool Accepts(char32_t character) const;
     void ReplaceRange(std::size_t begin, std::size_t end, const std::u32string& replacement);
     void Erase(bool isForward);
+    std::size_t IndexBeside(bool toTheRight) const;
     void MoveCaret(std::size_t index);
     void CopySelection() const;
     void Submit(bool wasCancelled);

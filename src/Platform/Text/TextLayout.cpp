@@ -75,26 +75,104 @@ public:
         TextLayout layout{.bounds = {{(width - paragraph.size.x) * share, -paragraph.size.y}, paragraph.size},
                           .lineCount = static_cast<int>(paragraph.lines.size()),
                           .fontSize = fontSize_};
-        Vec2 pen;
+        layout.caretPositions.resize(text_.characters.size() + 1, width * share);
+        layout.characterEdges.resize(text_.characters.size());
         for (const Line& line : paragraph.lines) {
-            pen = {(width - line.width) * share, -line.baseline};
-            for (std::size_t index = line.begin; index < line.shownEnd; ++index) {
-                layout.caretPositions.push_back(pen.x);
-                PlaceCharacter(text_.characters[index], pen, layout);
-                pen.x += Advance(text_.characters[index]) + spacing();
-            }
-            if (line.shownEnd < line.end) {
-                layout.caretPositions.insert(layout.caretPositions.end(), line.end - line.shownEnd, pen.x);
-                const Character ellipsis = EllipsisFor(line);
-                PlaceCharacter(ellipsis, pen, layout);
-                pen.x += Advance(ellipsis);
-            }
+            PlaceLine(line, (width - line.width) * share, layout);
         }
-        layout.caretPositions.push_back(pen.x);
         return layout;
     }
 
 private:
+    /// One of a line's characters, or its ellipsis.
+    struct Placed {
+        const Character* character = nullptr;
+        std::size_t index = 0;
+        bool isEllipsis = false;
+        bool isRightToLeft = false;
+    };
+
+    /// The line's characters from the left, as they are read: each run of the other direction, and each inside it, is
+    /// turned round. The blanks that end the line, and its ellipsis, go the paragraph's way.
+    std::vector<Placed> VisualOrder(const Line& line, const Character* ellipsis) const {
+        std::vector<Placed> order;
+        std::vector<std::uint8_t> levels;
+        const std::size_t ink = InkEnd(line);
+        for (std::size_t index = line.begin; index < line.shownEnd; ++index) {
+            const Character& character = text_.characters[index];
+            order.push_back({&character, index});
+            levels.push_back(index < ink ? character.bidiLevel : character.paragraphLevel);
+        }
+        if (ellipsis) {
+            order.push_back({ellipsis, line.shownEnd, true});
+            levels.push_back(ellipsis->paragraphLevel);
+        }
+        for (std::size_t index = 0; index < order.size(); ++index) {
+            order[index].isRightToLeft = levels[index] % 2 == 1;
+        }
+        if (levels.empty()) {
+            return order;
+        }
+        const int highest = *std::ranges::max_element(levels);
+        const int lowestOdd = *std::ranges::min_element(levels) | 1;
+        for (int level = highest; level >= lowestOdd; --level) {
+            for (std::size_t begin = 0; begin < levels.size(); ++begin) {
+                std::size_t end = begin;
+                while (end < levels.size() && levels[end] >= level) {
+                    ++end;
+                }
+                std::reverse(order.begin() + static_cast<std::ptrdiff_t>(begin),
+                             order.begin() + static_cast<std::ptrdiff_t>(end));
+                std::reverse(levels.begin() + static_cast<std::ptrdiff_t>(begin),
+                             levels.begin() + static_cast<std::ptrdiff_t>(end));
+                begin = end;
+            }
+        }
+        return order;
+    }
+
+    /// Where the blanks that end the shown part of the line begin.
+    std::size_t InkEnd(const Line& line) const {
+        std::size_t ink = line.shownEnd;
+        while (ink > line.begin && text_.characters[ink - 1].isBlank()) {
+            --ink;
+        }
+        return ink;
+    }
+
+    void PlaceLine(const Line& line, float start, TextLayout& layout) const {
+        const std::optional<Character> ellipsis =
+            line.shownEnd < line.end ? std::optional(EllipsisFor(line)) : std::nullopt;
+        const std::vector<Placed> order = VisualOrder(line, ellipsis ? &*ellipsis : nullptr);
+
+        // The line's width leaves out the blanks that end it, which in a paragraph that reads from the right stand
+        // at its left.
+        Vec2 pen(start, -line.baseline);
+        const std::size_t ink = InkEnd(line);
+        for (const Placed& placed : order) {
+            if (placed.isEllipsis || placed.index < ink || !placed.isRightToLeft) {
+                break;
+            }
+            pen.x -= Advance(*placed.character) + spacing();
+        }
+
+        for (const Placed& placed : order) {
+            const float advance = Advance(*placed.character);
+            const TextLayout::Edges edges{pen.x, pen.x + advance};
+            const std::size_t end = placed.isEllipsis ? line.end : placed.index + 1;
+            for (std::size_t index = placed.index; index < end; ++index) {
+                layout.characterEdges[index] = edges;
+                layout.caretPositions[index] = placed.isRightToLeft ? edges.right : edges.left;
+            }
+            // After the text's last character, wherever the line has put it.
+            if (end == text_.characters.size()) {
+                layout.caretPositions.back() = placed.isRightToLeft ? edges.left : edges.right;
+            }
+            PlaceCharacter(*placed.character, pen, layout);
+            pen.x += advance + (placed.isEllipsis ? 0 : spacing());
+        }
+    }
+
     float spacing() const { return style_.characterSpacing / 100 * fontSize_ * narrowing_; }
 
     /// A size from a tag shrinks along with an auto-sized text.
@@ -189,6 +267,7 @@ private:
             ellipsis.color = model.color;
             ellipsis.verticalOffset = model.verticalOffset;
             ellipsis.isUnderlined = model.isUnderlined;
+            ellipsis.bidiLevel = ellipsis.paragraphLevel = model.paragraphLevel;
         }
         return ellipsis;
     }

@@ -40,8 +40,17 @@ struct TextLayout {
     std::vector<Picture> pictures;
     std::vector<Underline> underlines;
 
-    /// The x of each character's start, and of the last one's end.
+    struct Edges {
+        float left = 0;
+        float right = 0;
+    };
+
+    /// Where the caret stands before each character, in the order the text is written, and after the last: at the
+    /// character's left for one that reads from the left, at its right for one that reads from the right.
     std::vector<float> caretPositions;
+
+    /// Each character's sides, in the order the text is written. Those cut away stand where their ellipsis does.
+    std::vector<Edges> characterEdges;
 
     /// Around the lines; an empty text has one line without width.
     Rect bounds;

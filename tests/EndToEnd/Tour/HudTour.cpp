@@ -5,9 +5,9 @@
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 
-TEST_P(Tour, TopBarAndInGameMenu) {
+TEST_P(NamesTour, TopBarAndInGameMenu) {
     GamePlayer player(app);
-    player.OpenLocalGame({GamePlayer::Human(tourNameWithMarksAndEmoji), GamePlayer::Human("Wolfgang Maximilian"),
+    player.OpenLocalGame({GamePlayer::Human(playerName()), GamePlayer::Human("Wolfgang Maximilian"),
                           GamePlayer::Human("Bob \U0001F44D\U0001F3FD"), GamePlayer::Human("Анастасия"),
                           GamePlayer::Human("さくら")});
     HudScreen* hud = GameScreens::hudScreen();

@@ -4,10 +4,10 @@
 #include "View/Scenes/MainMenuScene/Controls/MainMenuButton.h"
 #include "View/Scenes/MainMenuScene/Play/Online/WaitingRoom/WaitingRoomView.h"
 
-TEST_P(Tour, Lobby) {
+TEST_P(NamesTour, Lobby) {
     InProcessServer& server = app.GoOnline();
     HeadlessClient bea(app, server.line(1));
-    bea.ChangeUsername(tourNameWithMarksAndEmoji);
+    bea.ChangeUsername(playerName());
     bea.CreateGame(HeadlessClient::Configuration(4));
     bea.CreateGame(HeadlessClient::Configuration(2, /*isPrivate=*/false, TimerSettings::t_10_30m));
     MenuPlayer(app).Launch();

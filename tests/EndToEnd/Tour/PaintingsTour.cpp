@@ -6,9 +6,10 @@
 
 namespace {
 
-std::shared_ptr<LocalGame> FullTableAfter(int rounds, GamePlayer& player) {
+std::shared_ptr<LocalGame> FullTableAfter(int rounds, GamePlayer& player,
+                                          const std::string& fourthName = tourNameWithMarksAndEmoji) {
     auto game = player.CreateLocalGame({GamePlayer::Human("Ada"), GamePlayer::Human("Bartholomew Winthrop"),
-                                        GamePlayer::Human("Clementine"), GamePlayer::Human(tourNameWithMarksAndEmoji),
+                                        GamePlayer::Human("Clementine"), GamePlayer::Human(fourthName),
                                         GamePlayer::Human("Esperanza")});
     PlayAhead(game->dependencies(), rounds);
     return game;
@@ -55,9 +56,9 @@ TEST_P(Tour, OpponentPainting) {
     Shoot("opponent-painting");
 }
 
-TEST_P(Tour, EndOfGame) {
+TEST_P(NamesTour, EndOfGame) {
     GamePlayer player(app);
-    player.Open(FullTableAfter(12, player));
+    player.Open(FullTableAfter(12, player, playerName()));
     Shoot("winners");
     player.ContinueToFinalScores();
     Shoot("final-scores");

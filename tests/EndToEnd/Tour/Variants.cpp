@@ -2,3 +2,6 @@
 
 INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::ValuesIn(Tour::variants()),
                          [](const auto& variant) { return variant.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Screens, NamesTour, testing::ValuesIn(NamesTour::variants()),
+                         [](const auto& variant) { return variant.param.name; });

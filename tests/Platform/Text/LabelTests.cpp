@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <ranges>
 
 using namespace Platform;
@@ -174,6 +175,13 @@ const std::vector<Script> names{
     {"an a and three accents", "a\u0300\u0301\u0303"},
     {"a syllable in jamo", "\u1100\u1161\u11A8\uAC00"},
     {"mixed scripts", "Zoë Жан 李 한 \U0001F3A8"},
+    {"Arabic", "محمد علي"},
+    {"Hebrew", "שלום עולם"},
+    {"Devanagari", "नमस्ते दुनिया"},
+    {"Thai", "สวัสดี"},
+    {"Bengali, Tamil, Georgian and Khmer", "অমিত தமிழ் ნინო សុខា"},
+    {"Latin, Arabic and digits", "Ana مريم 123"},
+    {"rarer marks", "a\u0334b\u0335c\u0336d\u0337e\u0338 f\u0322g\u031Bh\u0332"},
 };
 
 const std::vector<std::string> fontPaths{"Fonts/Simply Rounded SDF", "Fonts/Designer-Notes-Bold SDF",
@@ -245,6 +253,80 @@ TEST_F(Labels, OtherScriptsComeFromAFallbackFaceAndChineseBreaksAnywhere) {
     EXPECT_NE(glyphs.at(0).face, glyphs.at(1).face);
     EXPECT_THAT(glyphs, testing::Each(testing::Field(&TextLayout::Glyph::id, testing::Ne(0u))));
     EXPECT_LE(label.layout().bounds.size.x, label.width());
+}
+
+/// The characters' indices in the order they stand on the line, from the left.
+std::vector<std::size_t> FromTheLeft(const TextLayout& layout) {
+    std::vector<std::size_t> order(layout.characterEdges.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return layout.characterEdges[index].left; });
+    return order;
+}
+
+TEST_F(Labels, EachRunReadsInItsOwnDirectionAndTheCaretStandsBeforeEachCharacterAsItReads) {
+    label.node().sizeDelta.x = 400;
+    // How each character reads: from the left or from the right.
+    const std::tuple<std::string, std::vector<std::size_t>, std::string> cases[] = {
+        {"Ana \u0645\u0631\u064A\u0645 123", {0, 1, 2, 3, 9, 10, 11, 8, 7, 6, 5, 4}, "LLLLRRRRRLLL"},
+        {"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD", {8, 7, 6, 5, 4, 3, 2, 1, 0}, "RRRRRRRRR"},
+        {"Zoe 2", {0, 1, 2, 3, 4}, "LLLLL"},
+    };
+    for (const auto& [text, order, directions] : cases) {
+        SCOPED_TRACE(text);
+        label.text = text;
+        const TextLayout& layout = label.layout();
+        ASSERT_EQ(FromTheLeft(layout), order);
+        for (std::size_t index = 0; index < directions.size(); ++index) {
+            const auto [left, right] = layout.characterEdges[index];
+            EXPECT_FLOAT_EQ(layout.caretPositions[index], directions[index] == 'R' ? right : left) << index;
+        }
+        const auto [lastLeft, lastRight] = layout.characterEdges.back();
+        EXPECT_FLOAT_EQ(layout.caretPositions.back(), directions.back() == 'R' ? lastLeft : lastRight);
+    }
+}
+
+TEST_F(Labels, ALetterThatJoinsItsNeighboursTakesItsJoinedForm) {
+    const auto glyphOf = [this](const char* text, std::size_t index = 0) {
+        return ShapedText::Shape(text, label).characters.at(index).glyphs.at(0).id;
+    };
+    // An Arabic meem alone, and at the start of a word, also after a Hebrew word that one face may hold too.
+    const unsigned alone = glyphOf("\u0645");
+    EXPECT_NE(glyphOf("\u0645\u0631\u064A\u0645"), alone);
+    EXPECT_NE(glyphOf("\u05D0\u0645\u0631", 1), alone);
+    // Devanagari's s and t join into one letter, with the e's sign above them.
+    const ShapedText namaste = ShapedText::Shape("\u0928\u092E\u0938\u094D\u0924\u0947", label);
+    std::size_t glyphCount = 0;
+    for (const auto& character : namaste.characters) {
+        glyphCount += character.glyphs.size();
+    }
+    EXPECT_LT(glyphCount, namaste.characters.size());
+}
+
+TEST_F(Labels, AnEllipsisEndsATextAtItsLogicalEndWhicheverWayItReads) {
+    label.wraps = false;
+    label.overflow = TextOverflow::Ellipsis;
+    label.fontSize = 20;
+    const unsigned ellipsis = ShapedText::Shape("\u2026", label).characters.front().glyphs.front().id;
+    for (const auto& [text, readsFromTheRight] :
+         {std::pair<std::string, bool>{"\u0645\u062D\u0645\u062F \u0639\u0644\u064A", true}, {"Bob Longname", false}}) {
+        SCOPED_TRACE(text);
+        label.text = text;
+        label.node().sizeDelta.x = label.preferredWidth() * 0.6f;
+        const TextLayout& layout = label.layout();
+        const auto cut = std::ranges::find(layout.glyphs, ellipsis, &TextLayout::Glyph::id);
+        ASSERT_NE(cut, layout.glyphs.end());
+        // The ellipsis stands after the first characters, as they read.
+        const auto [left, right] =
+            std::ranges::minmax(layout.glyphs, {}, [](const auto& glyph) { return glyph.pen.x; });
+        EXPECT_EQ(cut->pen.x, readsFromTheRight ? left.pen.x : right.pen.x);
+        // What is cut away stands where the ellipsis does; the first character stays, where the text begins.
+        const TextLayout::Edges first = layout.characterEdges.front();
+        const TextLayout::Edges last = layout.characterEdges.back();
+        EXPECT_NEAR(last.left, cut->pen.x, 0.5f);
+        EXPECT_TRUE(readsFromTheRight ? first.left > last.right : first.right < last.left);
+        EXPECT_LE(layout.bounds.max().x, label.width() + 0.01f);
+        EXPECT_GE(layout.bounds.origin.x, -0.01f);
+    }
 }
 
 TEST_F(Labels, JapaneseBreaksAnywhereButBeforeSmallKanaAndTheProlongedMark) {

@@ -65,6 +65,24 @@ std::vector<TourVariant> Tour::variants() {
     return variants;
 }
 
+std::vector<TourVariant> NamesTour::variants() {
+    std::vector<TourVariant> variants = Tour::variants();
+    if (!screenshotFolder()) {
+        return variants;
+    }
+    // On the narrowest shape, where names have the least room.
+    const std::pair<const char*, const char*> names[] = {
+        {"arabic", "محمد علي"},       {"hebrew", "שלום עולם"},
+        {"devanagari", "नमस्ते दुनिया"}, {"thai", "สวัสดี"},
+        {"mixed", "Ana مريم 123"},    {"marks", "Za\u0334b\u0335c\u0336d\u0337e\u0338 f\u0322g\u031Bh\u0332"},
+    };
+    for (const auto& [script, name] : names) {
+        variants.push_back(
+            {.name = fmt::format("names_{}_{}", script, narrowName), .screenSize = narrow, .playerName = name});
+    }
+    return variants;
+}
+
 Tour::Tour() {
     app.display.size = GetParam().screenSize;
     app.system.desktop = GetParam().isDesktop;

@@ -13,6 +13,9 @@ struct TourVariant {
     Platform::PixelSize screenSize{1280, 720};
     bool isDesktop = false;
     std::string language = "en-us";
+
+    /// What the screens that show players' names call the player whose name is looked at.
+    std::string playerName = tourNameWithMarksAndEmoji;
 };
 
 /// Walks through screens and takes their pictures: `TEST_P(Tour, Name)`. The app is set up for the variant, and not
@@ -29,5 +32,14 @@ protected:
     /// Checks that no text runs out of its box, and saves the screen as it is now as <folder>/<variant>/<name>.png.
     void Shoot(const std::string& name);
 
+    const std::string& playerName() const { return GetParam().playerName; }
+
     TestApp app;
+};
+
+/// A tour of screens that show players' names: it runs in the tour's variants, and with screenshots wanted also with
+/// names in scripts that read from the right, join their letters or stack their signs, and in both directions at once.
+class NamesTour : public Tour {
+public:
+    static std::vector<TourVariant> variants();
 };

@@ -15,6 +15,7 @@
 #include "View/Scenes/MainMenuScene/Play/Online/WaitingRoom/WaitingRoomView.h"
 #include "View/Scenes/MainMenuScene/Play/Seats/PlayerRowView.h"
 #include "View/Scenes/MainMenuScene/Resume/PlayerMainMenuView.h"
+#include "View/Theme/ThemeTextAttributes.h"
 
 #include <gmock/gmock.h>
 
@@ -71,6 +72,13 @@ const std::vector<NameCase>& NameCases() {
         {"FortyMarksOnALetter", "Bo" + Repeated("\u0308", 40) + "b"},
         {"HangulJamo", "\u1100\u1161\u11A8\u1102\u1165"},
         {"MixedScripts", "Zoë Жан 李 한 \U0001F3A8 e\u0301\u0302", true},
+        {"Arabic", "محمد علي"},
+        {"Hebrew", "שלום עולם"},
+        {"Devanagari", "नमस्ते दुनिया"},
+        {"Thai", "สวัสดี"},
+        {"LatinArabicAndDigits", "Ana مريم 123"},
+        {"ADirectionOverride", "\u202EEve Lopes"},
+        {"RareMarks", "a\u0334b\u0335c\u0336d\u0337e\u0338 f\u0322g\u031Bh\u0332"},
     };
     return cases;
 }
@@ -229,6 +237,29 @@ TEST_P(Names, StayInsideTheirBoxesAndClearOfWhatStandsBesideThem) {
     EXPECT_EQ(placesInColor > 0, GetParam().hasEmoji);
 }
 
+/// A sentence in English reads from the left, whichever way the name in it reads: its own characters, around the name,
+/// stand from the left in the order they are written.
+void ExpectItsOwnWordsReadFromTheLeft(const Label& sentence, const std::string& name) {
+    SCOPED_TRACE(sentence.visibleText());
+    std::u32string values;
+    for (const auto& character : Platform::ParseMarkup(sentence.text, sentence)) {
+        values += character.value;
+    }
+    const std::u32string shownName = Platform::Utf8::Decode(ShownName(name, maxNameLengthInSentence));
+    const std::size_t nameStart = values.find(shownName);
+    ASSERT_NE(nameStart, std::u32string::npos);
+    const auto& edges = sentence.layout().characterEdges;
+    ASSERT_EQ(edges.size(), values.size());
+    float lastLeft = -INFINITY;
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        const bool isInName = index >= nameStart && index < nameStart + shownName.size();
+        if (!isInName && values[index] > U' ' && values[index] != U'\u2068' && values[index] != U'\u2069') {
+            EXPECT_GT(edges[index].left, lastLeft) << "character " << index;
+            lastLeft = edges[index].left;
+        }
+    }
+}
+
 TEST_P(Names, InASentenceLeaveTheSentenceOnTheScreenAndClearOfItsButton) {
     auto* winners = UIScreen::Create<WinnerPreviewScreen>(scene.window);
     scene.window->navigationController->SetScreens({winners});
@@ -248,9 +279,20 @@ TEST_P(Names, InASentenceLeaveTheSentenceOnTheScreenAndClearOfItsButton) {
     const Rect plate = scene.Get("Content").worldBounds();
     EXPECT_GE(plate.origin.x, 0);
     EXPECT_LE(plate.max().x, screenWidth);
-    const Rect title = TestDevice::TextBoundsOf(*scene.Get("Content/Title").GetComponent<Label>());
+    const Label& titleLabel = *scene.Get("Content/Title").GetComponent<Label>();
+    const Rect title = TestDevice::TextBoundsOf(titleLabel);
     EXPECT_GE(title.origin.x, plate.origin.x);
     EXPECT_LE(title.max().x, plate.max().x);
+
+    for (const Label* sentence : std::initializer_list<const Label*>{winners->winnerText, &titleLabel}) {
+        ExpectItsOwnWordsReadFromTheLeft(*sentence, name());
+    }
+    // As the status under the market shows it.
+    Label* status = UIObject::CreateLabel(scene.window, "Status", ThemeTextAttributes::Gameplay::moveStatusText);
+    status->node().sizeDelta = {600, 30};
+    status->richText = false;
+    status->text = Texts::UI::Gameplay::WaitingForPlayer(NameInSentence(name()));
+    ExpectItsOwnWordsReadFromTheLeft(*status, name());
 }
 
 INSTANTIATE_TEST_SUITE_P(OfAnyLengthAndScript, Names, testing::ValuesIn(NameCases()),
@@ -286,6 +328,9 @@ TEST(ShownNames, AreCutOnlyBetweenCharactersAsAReaderSeesThem) {
     EXPECT_EQ(AbbreviatedName("\U0001F468\u200D\U0001F469\u200D\U0001F467Bob", 3),
               "\U0001F468\u200D\U0001F469\u200D\U0001F467Bo...");
     EXPECT_EQ(AbbreviatedName("Re\u0301\u0302", 3), "Re\u0301\u0302");
+    // Consonants joined by a virama make one letter; a name that reads from the right is cut at its logical end.
+    EXPECT_EQ(AbbreviatedName("नमस्ते दुनिया", 3), "नमस्ते...");
+    EXPECT_EQ(AbbreviatedName("محمد علي", 3), "محم...");
     EXPECT_EQ(ShownName("a" + Repeated("\u0301", 99'999)), "a" + Repeated("\u0301", maxMarksOnALetter) + "\u2026");
 }
 
@@ -295,8 +340,8 @@ TEST(ShownNames, AreCutAtACodePointAndStayLiteral) {
     EXPECT_EQ(Platform::Utf8::Length(shown), maxShownNameLength + 1);
     EXPECT_TRUE(shown.ends_with("\u2026"));
     EXPECT_EQ(Platform::Utf8::Decode(shown).find(U'\uFFFD'), std::u32string::npos);
-    EXPECT_EQ(LiteralName("<u>Eve"), Label::Literal("<u>Eve"));
-    EXPECT_EQ(Platform::Utf8::Length(LiteralName(EndlessName())), maxNameLengthInSentence + 1);
+    EXPECT_EQ(LiteralName("<u>Eve"), "\u2068" + Label::Literal("<u>Eve") + "\u2069");
+    EXPECT_EQ(Platform::Utf8::Length(LiteralName(EndlessName())), maxNameLengthInSentence + 3);
 }
 
 } // namespace

@@ -77,8 +77,15 @@ std::string AbbreviatedName(std::string_view name, std::size_t length) {
     return Join(cut.characters) + (cut.hasMore ? "..." : "");
 }
 
+std::string NameInSentence(std::string_view name) {
+    constexpr std::string_view firstStrongIsolate = "\u2068";
+    constexpr std::string_view popDirectionalIsolate = "\u2069";
+    return std::string(firstStrongIsolate) + ShownName(name, maxNameLengthInSentence) +
+           std::string(popDirectionalIsolate);
+}
+
 std::string LiteralName(std::string_view name) {
-    return Platform::Label::Literal(ShownName(name, maxNameLengthInSentence));
+    return Platform::Label::Literal(NameInSentence(name));
 }
 
 void StyleAsName(Platform::Label* label, float minimum) {

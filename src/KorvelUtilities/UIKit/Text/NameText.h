@@ -26,7 +26,11 @@ std::string ShownName(std::string_view name, std::size_t maxLength = maxShownNam
 /// The first `length` characters as a reader counts them, followed by "..." when the name has more.
 std::string AbbreviatedName(std::string_view name, std::size_t length);
 
-/// Markup that shows the name inside a sentence.
+/// The name for a sentence without markup: no longer than a sentence leaves room for, and set apart, so that it reads
+/// in its own direction and the sentence in its own, even where a name that reads from the right begins it.
+std::string NameInSentence(std::string_view name);
+
+/// Markup that shows the name inside a sentence, as `NameInSentence` does.
 std::string LiteralName(std::string_view name);
 
 /// One line that shrinks down to `minimum`, then ends with an ellipsis, and is clipped to its box.

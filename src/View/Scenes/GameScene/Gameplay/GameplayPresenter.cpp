@@ -62,7 +62,7 @@ void GameplayPresenter::UpdatePaintingPreview() {
 void GameplayPresenter::SetWaitingForOpponentStatus() {
     const PlayerUIInfo opponent =
         playerUIInfoCalculator_.CalculatePlayerUIInfo(game_.gameStateController.playerOnTurn());
-    screen_->SetMoveStatus(Texts::UI::Gameplay::WaitingForPlayer(ShownName(opponent.name, maxNameLengthInSentence)));
+    screen_->SetMoveStatus(Texts::UI::Gameplay::WaitingForPlayer(NameInSentence(opponent.name)));
 }
 
 void GameplayPresenter::RefreshMoveStatus(const PlayerId& playerOnTurn) {
