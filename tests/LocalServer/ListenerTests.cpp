@@ -164,8 +164,8 @@ private:
 
 class EchoingListener : public testing::Test {
 protected:
-    explicit EchoingListener(std::size_t maxConnections = LocalServer::TlsListener::defaultMaxConnections)
-        : listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0, maxConnections) {}
+    explicit EchoingListener(LocalServer::ListenerBounds bounds = {})
+        : listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0, bounds) {}
 
     std::unique_ptr<WebSocketProbe> Connect(std::function<bool()> hasRoom = {}) const {
         return ::Connect(listener, folder, std::move(hasRoom));
@@ -183,7 +183,12 @@ protected:
 
 class BoundedListener : public EchoingListener {
 protected:
-    BoundedListener() : EchoingListener(2) {}
+    BoundedListener() : EchoingListener({.maxConnections = 2}) {}
+};
+
+class ImpatientListener : public EchoingListener {
+protected:
+    ImpatientListener() : EchoingListener({.handshakeWait = std::chrono::milliseconds(200)}) {}
 };
 
 } // namespace
@@ -209,9 +214,9 @@ TEST_F(BoundedListener, ConnectionsThatStopAtAnyStepOfTheHandshakeKeepNobodyOut)
     }
 }
 
-TEST_F(EchoingListener, CutsAConnectionWhoseHandshakeTakesLongerThanAClientWaits) {
+TEST_F(ImpatientListener, CutsAConnectionWhoseHandshakeTakesLongerThanAClientWaits) {
     LingeringClient silent(listener.port(), LingeringClient::Stage::Secured);
-    EXPECT_TRUE(silent.IsCutWithin(std::chrono::seconds(15)));
+    EXPECT_TRUE(silent.IsCutWithin(std::chrono::seconds(5)));
 }
 
 TEST_F(EchoingListener, LongMessagesThatStallGiveTheirPlacesToOneThatComes) {

@@ -40,8 +40,6 @@ constexpr std::size_t keptBufferSize = 64 << 10;
 /// while the handler has room, and a few at a time: until then, the rest of it waits in the socket.
 constexpr std::size_t shortMessageSize = 64 << 10;
 constexpr std::size_t maxLongReads = 4;
-/// A client gives up its connection after 10 s without the WebSocket open; so does the server.
-constexpr auto handshakeWait = std::chrono::seconds(10);
 /// On loopback a client sends a long message at once. One that sends less than this in that time while another
 /// waits to read a long message has stalled, and is cut, for it holds a place that another needs.
 constexpr std::size_t longReadProgress = 64 << 10;
@@ -80,7 +78,9 @@ public:
 
     /// When it last read or wrote anything, its handshake included.
     Clock::time_point lastActive() const { return lastActive_; }
-    bool isHandshakeOverdue(Clock::time_point now) const { return !isOpen_ && now - startedAt_ > handshakeWait; }
+    bool isHandshakeOverdue(Clock::time_point now, std::chrono::milliseconds wait) const {
+        return !isOpen_ && now - startedAt_ > wait;
+    }
     /// Whether its long read has been given too little for a while. What waits in the socket has come, and waits
     /// only for this thread.
     bool hasLongReadStalled(Clock::time_point now) {
@@ -242,8 +242,8 @@ private:
 
 class TlsListener::Acceptor {
 public:
-    Acceptor(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port, std::size_t maxConnections)
-        : handler_(handler), maxConnections_(maxConnections) {
+    Acceptor(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port, ListenerBounds bounds)
+        : handler_(handler), bounds_(bounds) {
         SSL_CTX_set_min_proto_version(tls_.native_handle(), TLS1_2_VERSION);
         tls_.use_certificate_chain_file(files.certificate);
         tls_.use_private_key_file(files.key, asio::ssl::context::pem);
@@ -283,7 +283,7 @@ private:
     void Accept() {
         acceptor_.async_accept([this](const ErrorCode& error, Tcp::socket socket) {
             if (!error) {
-                if (connections_.size() >= maxConnections_) {
+                if (connections_.size() >= bounds_.maxConnections) {
                     CutIdlest();
                 }
                 Admit(std::move(socket));
@@ -317,7 +317,7 @@ private:
         const auto now = Clock::now();
         std::vector<std::shared_ptr<Connection>> overdue;
         for (const auto& [id, connection] : connections_) {
-            if (connection->isHandshakeOverdue(now)) {
+            if (connection->isHandshakeOverdue(now, bounds_.handshakeWait)) {
                 overdue.push_back(connection);
             }
         }
@@ -431,7 +431,7 @@ private:
     asio::io_context io_;
     Tcp::acceptor acceptor_{io_};
     std::uint16_t port_ = 0;
-    std::size_t maxConnections_;
+    ListenerBounds bounds_;
     asio::steady_timer sweepTimer_{io_};
     std::map<ConnectionId, std::shared_ptr<Connection>> connections_;
     /// Connections that the handler does not read from, for now.
@@ -445,8 +445,8 @@ private:
 };
 
 TlsListener::TlsListener(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port,
-                         std::size_t maxConnections)
-    : acceptor_(std::make_unique<Acceptor>(handler, files, port, maxConnections)) {}
+                         ListenerBounds bounds)
+    : acceptor_(std::make_unique<Acceptor>(handler, files, port, bounds)) {}
 
 TlsListener::~TlsListener() = default;
 

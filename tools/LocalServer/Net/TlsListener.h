@@ -3,6 +3,7 @@
 #include "LocalServer/IMessageHandler.h"
 #include "LocalServer/Net/Certificate.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,19 +16,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What the listener allows its connections; the defaults are the server's.
+struct ListenerBounds {
+    /// A client opens one connection. A thousand are far more than this machine's players need, stay below the
+    /// usual limit of 1,024 open files, where taking one more would fail, and hold a bounded memory: beyond their
+    /// short messages, long ones are read a few at a time. Beyond them, a new connection takes the place of the one
+    /// that has been idle longest.
+    std::size_t maxConnections = 1'000;
+    /// A client gives up its connection after 10 s without the WebSocket open; so does the server.
+    std::chrono::milliseconds handshakeWait = std::chrono::seconds(10);
+};
+
 /// Serves a handler over secure WebSockets on loopback, from a thread of its own, for as long as it
 /// lives. Nothing else may use the handler meanwhile; its wake-ups bring Resume onto that thread.
 class TlsListener {
 public:
-    /// A client opens one connection. A thousand are far more than this machine's players need, stay below the
-    /// usual limit of 1,024 open files, where taking one more would fail, and hold a bounded memory: beyond their
-    /// short messages, long ones are read a few at a time.
-    static constexpr std::size_t defaultMaxConnections = 1'000;
-
-    /// Port 0 picks a free one. Throws PortTaken when something else listens there. Beyond `maxConnections`, a new
-    /// connection takes the place of the one that has been idle longest.
+    /// Port 0 picks a free one. Throws PortTaken when something else listens there.
     TlsListener(IMessageHandler& handler, const CertificateFiles& files, std::uint16_t port,
-                std::size_t maxConnections = defaultMaxConnections);
+                ListenerBounds bounds = {});
     /// Cuts every connection.
     ~TlsListener();
 
