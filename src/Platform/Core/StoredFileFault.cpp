@@ -23,6 +23,8 @@ std::string_view WordsFor(StoredFileFate fate) {
         return "nothing is written to it in this run";
     case StoredFileFate::doneWithout:
         return "this run goes on without it";
+    case StoredFileFate::removed:
+        return "it is removed";
     }
     return {};
 }

@@ -23,6 +23,8 @@ enum class StoredFileFate {
     unused,
     /// The run goes on without what it would have given.
     doneWithout,
+    /// It is deleted, for what it held is fetched again when it is needed.
+    removed,
 };
 
 /// What is wrong with a file of the data folder, and what the app does about it, in the words that every report of

@@ -8,7 +8,7 @@
 #include "KorvelUtilities/Json/JsonSerializer.h"
 #include "KorvelUtilities/Logging/KVLog.h"
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/StandardError.h"
+#include "Platform/Core/StoredFileFault.h"
 #include "Platform/Core/Workers.h"
 
 namespace KorvelUtilities::BGEngine {
@@ -44,15 +44,15 @@ void ReadFilesInto(Base::OrderedMap<std::string, Game>& gamesById, const std::ve
         } catch (const std::system_error& error) {
             // Not what the cache wrote, so not the cache's to delete.
             if (error.code() != std::errc::no_such_file_or_directory) {
-                Platform::SayOnStandardError(std::string(error.what()) + "; it is left as it is");
-                KVLog::LogException(error);
+                KVLog::LogStoredFileFault(error, Platform::StoredFileFate::leftAsItIs);
             }
             return;
         }
         try {
             games[i] = Json::FromJson<Game>(Json::JsonTree::ParseObject(bytes));
         } catch (const std::exception&) {
-            Platform::SayOnStandardError("Cannot understand " + paths[i].string() + ", so it is removed");
+            Platform::SayStoredFileFault(Platform::LogKind::Warning, "Cannot understand " + paths[i].string(),
+                                         Platform::StoredFileFate::removed);
             DeleteFile(paths[i]);
         }
     });
