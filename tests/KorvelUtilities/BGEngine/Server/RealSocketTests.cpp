@@ -8,6 +8,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 #include <thread>
 
 namespace KorvelUtilities::Server {
@@ -16,6 +23,28 @@ namespace {
 using namespace std::chrono_literals;
 using RealClock = std::chrono::steady_clock;
 using testing::HasSubstr;
+
+/// Holds a port that nothing listens on, so that every connection to it is refused and no listener of another test
+/// takes it meanwhile.
+class RefusingPort {
+public:
+    explicit RefusingPort(std::uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const int reuse = 1;
+        ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            const int error = errno;
+            ::close(socket_);
+            throw std::system_error(error, std::generic_category(), "cannot hold the port");
+        }
+    }
+    ~RefusingPort() { ::close(socket_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+private:
+    int socket_;
+};
 
 /// Clients and the local server, over TLS on loopback.
 struct RealSocket : testing::Test {
@@ -121,17 +150,25 @@ TEST_F(RealSocket, TheServerOutlivesGarbageAndRefusesWrongTypes) {
 TEST_F(RealSocket, AServerThatFailsEveryAttemptGetsAtMostTwentyAMinute) {
     const auto impostor = LocalServer::CreateCertificate(serverFolder.path() / "impostor", "localhost",
                                                          std::chrono::days(-2), std::chrono::days(1));
-    const struct {
+    struct Fault {
         const char* name;
         std::function<void()> breakServer;
         const char* path;
-    } faults[] = {{"refused", [&] { StopServer(); }, "/varnel/1.0/server"},
-                  {"TLS failure", [&] { listener.emplace(*server, impostor, port); }, "/varnel/1.0/server"},
-                  {"handshake rejected", [] {}, "/varnel/2.0/server"}};
+    };
+    std::optional<RefusingPort> refusing;
+    const Fault faults[] = {{"refused",
+                             [&] {
+                                 StopServer();
+                                 refusing.emplace(port);
+                             },
+                             "/varnel/1.0/server"},
+                            {"TLS failure", [&] { listener.emplace(*server, impostor, port); }, "/varnel/1.0/server"},
+                            {"handshake rejected", [] {}, "/varnel/2.0/server"}};
     const auto attemptsSoFar = [&] { return std::ranges::count(test.crashReports.lines(), "Connection establishing"); };
     for (const auto& [name, breakServer, path] : faults) {
         const auto attemptsBefore = attemptsSoFar();
         StopServer();
+        refusing.reset();
         StartServer();
         breakServer();
         const auto client = Client("device", path);
