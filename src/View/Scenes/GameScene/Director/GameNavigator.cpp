@@ -51,11 +51,12 @@ void GameNavigator::AskToConfirm(ConfirmActionPopupScreen* popup, Action onConfi
 
 std::optional<std::vector<GameNavigator::Action>> GameNavigator::CloseToOpenAgain() {
     const GameWindows& windows = flow_.windows;
-    auto openAgain = opened_.TakeAbove({windows.flowWindow, windows.menuWindow, windows.popupWindow});
+    auto openAgain =
+        opened_.TakeAbove({windows.flowWindow, windows.menuWindow, windows.popupWindow, windows.notificationWindow});
     if (!openAgain) {
         return std::nullopt;
     }
-    for (UIWindow* window : {windows.popupWindow, windows.menuWindow, windows.flowWindow}) {
+    for (UIWindow* window : {windows.notificationWindow, windows.popupWindow, windows.menuWindow, windows.flowWindow}) {
         Stack& stack = *window->navigationController;
         stack.SetScreens({stack.navigationStack().front()}, /*animated=*/false);
     }
@@ -68,12 +69,12 @@ void GameNavigator::SeedWindows() {
     for (UIWindow* window : {windows.flowWindow, windows.popupWindow, windows.menuWindow, windows.tooltipWindow}) {
         Seed(UIScreen::Create(window));
     }
-    Seed(flow_.screens.CreateYourTurnNotificationScreen());
 }
 
 void GameNavigator::SeedBoard() {
     Seed(flow_.screens.CreateHudScreen());
     Seed(flow_.screens.CreateGameplayScreen());
+    Seed(flow_.screens.CreateYourTurnNotificationScreen());
 }
 
 GameNavigator::Stack& GameNavigator::flowStack() const {
@@ -222,11 +223,11 @@ void GameNavigator::ConfirmAbandonGame(Action onConfirm) {
 void GameNavigator::ShowNotification(GameNotification notification, Action onButtonTapped) {
     auto* banner = UIScreen::Create<NotificationScreen>(flow_.windows.notificationWindow);
     banner->SetUp(notification);
-    banner->FirstAnswer().Subscribe(banner, [banner, action = std::move(onButtonTapped)](bool wasButtonTapped) {
+    banner->FirstAnswer().Subscribe(banner, [banner, onButtonTapped](bool wasButtonTapped) {
         banner->Close();
         if (wasButtonTapped) {
-            action();
+            onButtonTapped();
         }
     });
-    Push(banner);
+    Show(banner, [this, notification, onButtonTapped] { ShowNotification(notification, onButtonTapped); });
 }

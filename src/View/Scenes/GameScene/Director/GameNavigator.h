@@ -26,7 +26,7 @@ public:
 
     /// Gives each window the screen that stays at its bottom.
     void SeedWindows();
-    /// Gives the board's and the HUD's windows new screens, which take the place of those there.
+    /// Gives the board's, the HUD's and the turn banner's windows new screens, which take the place of those there.
     void SeedBoard();
 
     Stack& flowStack() const;
