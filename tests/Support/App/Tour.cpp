@@ -28,11 +28,10 @@ constexpr const char* narrowName = "1024x768";
 /// Three other shapes: one wider, one squarer and one taller than wide.
 const std::vector<Platform::PixelSize> otherShapes{{2000, 800}, {1024, 768}, {720, 1280}};
 
-/// The pictures of states that a new size does not bring back yet, and so are not compared: the popups that end a game,
-/// the end of the game, the tutorial's boxes over an enlarged card, the choices made in a popup, a tab or the sandbox
-/// beyond what was typed, and the tab that the tour puts in the place of another.
-constexpr std::array statesNotYetLaidOutAgain{"game-everybody-left",
-                                              "game-timed-out",
+/// The pictures of states that a new size does not bring back yet, and so are not compared: the popup of a player who
+/// ran out of time, the end of the game, the tutorial's boxes over an enlarged card, the choices made in a popup, a tab
+/// or the sandbox beyond what was typed, and the tab that the tour puts in the place of another.
+constexpr std::array statesNotYetLaidOutAgain{"game-timed-out",
                                               "winners",
                                               "final-scores",
                                               "tutorial-03",
