@@ -42,6 +42,33 @@ class LateWindowManager:
         self._process.wait()
 
 
+class OwnDisplay:
+    """A display of that size of its own while the `with` block runs, for windows larger than the one given."""
+
+    def __init__(self, width, height):
+        self._size = f"{width}x{height}x24"
+
+    def __enter__(self):
+        reading, writing = os.pipe()
+        self._process = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-screen", "0", self._size, "-nolisten",
+                                          "tcp"], pass_fds=[writing], stderr=subprocess.DEVNULL)
+        os.close(writing)
+        with os.fdopen(reading) as announced:
+            number = announced.readline().strip()
+        expect(number, "The display did not start")
+        self._given = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = f":{number}"
+        return self
+
+    def __exit__(self, kind, error, traceback):
+        if self._given is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self._given
+        self._process.kill()
+        self._process.wait()
+
+
 class RunningApp:
     """Runs as on a machine with no sound device, keyring or server. Leaving the `with` block kills it."""
 
@@ -118,6 +145,18 @@ class RunningApp:
         output_of("xdotool", "mousemove", "--window", self._window(), x, y, "click", 1)
         self.wait_until(f"the click at {x}, {y} showed", lambda: self.screen() != before)
         self.wait_for_rest()
+
+    def resize_by_hand(self, width, height):
+        """As a player does with the window's corner, and returns once the app has followed. The window is moved to
+        the display's corner first, so that all of it stays on the display."""
+        output_of("xdotool", "windowmove", self._window(), 0, 0)
+        output_of("xdotool", "windowsize", self._window(), width, height)
+        self.wait_until(f"the window was {width}x{height}", lambda: self.window_size() == (width, height))
+        self.move_pointer_away()
+
+    def press_key(self, key):
+        # The late window manager gives no window the focus, which xdotool complains of, and sends the key all the same.
+        subprocess.run(["xdotool", "key", "--window", str(self._window()), key], stderr=subprocess.DEVNULL, check=False)
 
     def click_and_go_on(self, x, y):
         """Returns while what the click has set off is still under way."""

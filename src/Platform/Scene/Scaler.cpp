@@ -5,6 +5,14 @@
 
 namespace Platform {
 
+Rect Scaler::CoveredArea(Vec2 screen) {
+    if (screen.y <= screen.x) {
+        return {{}, screen};
+    }
+    const Vec2 twin(screen.x, screen.x * screen.x / screen.y);
+    return {{0, (screen.y - twin.y) / 2}, twin};
+}
+
 void Scaler::SetScaleFactor(float scaleFactor) {
     scaleFactor_ = scaleFactor;
     FitToScreen();
@@ -21,10 +29,10 @@ bool Scaler::LateUpdate(float) {
 }
 
 void Scaler::FitToScreen() {
-    const Vec2 screen = Engine::Current().services().display.screenSize().ToVec2();
-    node().sizeDelta = screen / scaleFactor_;
+    const Rect area = CoveredArea(Engine::Current().services().display.screenSize().ToVec2());
+    node().sizeDelta = area.size / scaleFactor_;
     node().SetScale(scaleFactor_);
-    node().SetWorldPosition(screen * node().pivot);
+    node().SetWorldPosition(area.origin + area.size * node().pivot);
 }
 
 } // namespace Platform

@@ -1,10 +1,13 @@
 #include "View/Rendering/VarnelSettings.h"
 
 #include "KorvelUtilities/UIKit/UINavigation/UIElements/UIVarnel.h"
+#include "KorvelUtilities/UIKit/UIUtilities/InteractionState.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Services/IDisplay.h"
 #include "Platform/Core/Services/ISystem.h"
+#include "Platform/Scene/SceneManager.h"
 #include "Platform/Streams/Observable.h"
+#include "Platform/Streams/Timers.h"
 
 #include <algorithm>
 
@@ -18,8 +21,13 @@ const Platform::IDisplay& display() {
 }
 
 Platform::Vec2 screenSize() {
-    const auto size = display().screenSize();
-    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+    return VarnelSettings::layoutSize();
+}
+
+/// A scene that another has come after is on its way out, and is not laid out again.
+bool IsNewestScene(const KorvelUtilities::UIKit::UIVarnel& uiVarnel) {
+    const auto& roots = Platform::Engine::Current().scenes().newest().roots();
+    return std::ranges::any_of(roots, [&uiVarnel](const auto& root) { return root.get() == uiVarnel.node().parent(); });
 }
 
 LanguageData English() {
@@ -33,6 +41,10 @@ LanguageData FindLanguage(std::string LanguageData::*field, std::string_view val
 }
 
 } // namespace
+
+Platform::Vec2 VarnelSettings::layoutSize() {
+    return Platform::Scaler::CoveredArea(display().screenSize().ToVec2()).size;
+}
 
 bool VarnelSettings::isDesktopPlatform() {
     return Platform::Engine::Current().services().system.isDesktop();
@@ -72,10 +84,23 @@ void VarnelSettings::ApplyToVarnel(const KorvelUtilities::UIKit::UIVarnel& uiVar
     uiVarnel.varnelScaler->SetScaleFactor(scaleFactor);
 }
 
-void VarnelSettings::KeepScaledToScreen(KorvelUtilities::UIKit::UIVarnel& uiVarnel) {
+void VarnelSettings::KeepLaidOutForScreen(KorvelUtilities::UIKit::UIVarnel& uiVarnel,
+                                          std::function<bool()> layOutAgain) {
     ApplyToVarnel(uiVarnel, preferredScaleFactor());
+    // A window dragged to a new size reports many sizes, one a frame; only the last is laid out.
+    auto waitingLayout = std::make_shared<Platform::Subscription>();
     Platform::Engine::Current().screenSizeChanged().Subscribe(
-        uiVarnel, [&uiVarnel](Platform::PixelSize) { ApplyToVarnel(uiVarnel, preferredScaleFactor()); });
+        uiVarnel, [&uiVarnel, waitingLayout, layOutAgain = std::move(layOutAgain)](Platform::PixelSize) {
+            ApplyToVarnel(uiVarnel, preferredScaleFactor());
+            waitingLayout->Dispose();
+            const auto isLaidOut = [&uiVarnel, layOutAgain] {
+                if (!IsNewestScene(uiVarnel)) {
+                    return true;
+                }
+                return !KorvelUtilities::UIKit::InteractionState::isInteractionForbidden() && layOutAgain();
+            };
+            *waitingLayout = Platform::EveryFrame().Where(isLaidOut).First().Subscribe(uiVarnel);
+        });
 }
 
 std::vector<ResolutionData> VarnelSettings::CalculateSupportedResolutions() {

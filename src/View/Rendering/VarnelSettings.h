@@ -3,6 +3,7 @@
 #include "Platform/Core/Geometry.h"
 #include "View/Rendering/ResolutionData.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     /// Whether the layouts' desktop variants are chosen.
     static bool isDesktopPlatform();
 
+    /// The size of the part of the screen that the interface covers, in pixels: the screen, or on a screen taller
+    /// than wide its landscape twin's shape as wide as the screen.
+    static Platform::Vec2 layoutSize();
+
     /// The screen's longer side over its shorter one.
     static float orientationAdjustedAspectRatio();
     static bool isTabletLikeAspectRatio();
@@ -42,8 +47,11 @@ public:
     /// The root has its new size at once.
     static void ApplyToVarnel(const KorvelUtilities::UIKit::UIVarnel& uiVarnel, float scaleFactor);
     /// Applies the preferred factor now, and again whenever the screen takes a new size, so that a scene built for
-    /// the old size is drawn at the new one's scale.
-    static void KeepScaledToScreen(KorvelUtilities::UIKit::UIVarnel& uiVarnel);
+    /// the old size is drawn at the new one's scale until it is laid out again. `layOutAgain` builds the scene's
+    /// screens anew for the new size, keeping what they show, and answers whether it could: it is asked once the size
+    /// has held for a frame and nothing holds the input, so that no animation that is under way loses its screen, and
+    /// then in every frame until it could. A scene that another has come after is left as it is.
+    static void KeepLaidOutForScreen(KorvelUtilities::UIKit::UIVarnel& uiVarnel, std::function<bool()> layOutAgain);
 
     /// In the display's order, each size once.
     static std::vector<ResolutionData> CalculateSupportedResolutions();

@@ -79,6 +79,26 @@ TEST_F(SceneRoute, EverySceneTakesTheScaleOfASizeThatTheWindowTakesUnasked) {
     expectScaledTo(Objects::gameScene.uiVarnel, {1920, 1080});
 }
 
+TEST_F(SceneRoute, AWindowTallerThanWideShowsTheLayoutOfItsLandscapeTwinWholeInItsMiddle) {
+    player.Launch();
+    StartGame();
+    player.WaitForGame();
+    app.display.ReportWindowSize({720, 1280});
+    app.Settle();
+
+    const Rect twin{{0, 437.5F}, {720, 405}};
+    EXPECT_THAT(Objects::gameScene.uiVarnel->node().worldBounds().origin, IsAt(twin.origin.x, twin.origin.y));
+    EXPECT_THAT(Objects::gameScene.uiVarnel->node().worldBounds().max(), IsAt(twin.max().x, twin.max().y));
+    EXPECT_FLOAT_EQ(VarnelSettings::orientationAdjustedAspectRatio(), 1280.F / 720);
+    for (const char* control : {"EndTurnButton", "MenuButton", "ResetTurnButton"}) {
+        const Rect bounds = app.Get(control).worldBounds();
+        EXPECT_TRUE(twin.Contains(bounds.origin) && twin.Contains(bounds.max())) << control << " lies outside";
+    }
+    app.Tap("MenuButton");
+    app.Settle();
+    EXPECT_TRUE(app.Find("MenuScreen - View"));
+}
+
 TEST_F(SceneRoute, AGameLeftWhileItIsStillComingInReturnsToTheResumeTab) {
     player.Launch();
     StartGame();

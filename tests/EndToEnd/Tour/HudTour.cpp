@@ -10,23 +10,24 @@ TEST_P(NamesTour, TopBarAndInGameMenu) {
     player.OpenLocalGame({GamePlayer::Human(playerName()), GamePlayer::Human("Wolfgang Maximilian"),
                           GamePlayer::Human("Bob \U0001F44D\U0001F3FD"), GamePlayer::Human("Анастасия"),
                           GamePlayer::Human("さくら")});
-    HudScreen* hud = GameScreens::hudScreen();
+    // A new size of the window brings a new top bar.
+    const auto hud = [] { return GameScreens::hudScreen(); };
     player.TakeCard(/*column=*/1);
 
-    app.Tap(hud->resetTurnButton);
+    app.Tap(hud()->resetTurnButton);
     player.WaitUntilIdle();
     Shoot("game-reset-turn-popup");
     app.PressKey(Key::Escape);
     player.WaitUntilIdle();
 
-    app.Tap(hud->endTurnButton);
+    app.Tap(hud()->endTurnButton);
     const Node& banner = app.Get("YourTurnNotificationScreen - View/Title");
     ASSERT_TRUE(app.RunUntil([&] { return banner.worldBounds().max().y < app.display.size.height; }));
     app.RunFor(0.9);
     Shoot("game-turn-banner");
     player.WaitUntilIdle();
 
-    app.Tap(hud->mainMenuButton);
+    app.Tap(hud()->mainMenuButton);
     player.WaitUntilIdle();
     Shoot("game-menu");
 

@@ -6,8 +6,11 @@
 #include "Platform/Text/TextLayout.h"
 #include "Texts/Texts.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace {
@@ -21,6 +24,79 @@ constexpr Platform::PixelSize wide{2340, 1080};
 constexpr Platform::PixelSize narrow{1024, 768};
 constexpr const char* wideName = "2340x1080";
 constexpr const char* narrowName = "1024x768";
+
+/// Three other shapes: one wider, one squarer and one taller than wide.
+const std::vector<Platform::PixelSize> otherShapes{{2000, 800}, {1024, 768}, {720, 1280}};
+
+/// The pictures of states that a new size does not bring back yet, and so are not compared: the popup of a player who
+/// ran out of time, the end of the game, the tutorial's boxes over an enlarged card, the choices made in a popup, a tab
+/// or the sandbox beyond what was typed, and the tab that the tour puts in the place of another.
+constexpr std::array statesNotYetLaidOutAgain{"game-timed-out",
+                                              "winners",
+                                              "final-scores",
+                                              "tutorial-03",
+                                              "tutorial-04",
+                                              "tutorial-13",
+                                              "online-create",
+                                              "play-card-picker",
+                                              "play-card-picker-end",
+                                              "play-local",
+                                              "account-signed-in",
+                                              "profile-recent-games",
+                                              "menu-more-games",
+                                              "online-waiting-room",
+                                              "play-solo",
+                                              "sandbox"};
+
+/// Set in the process that plays a fresh start for a variant that resizes: the shape, and where its pictures go.
+const char* freshStartShape() {
+    return std::getenv("VARNEL_TOUR_FRESH_SHAPE");
+}
+
+const char* freshStartFolder() {
+    return std::getenv("VARNEL_TOUR_FRESH_FOLDER");
+}
+
+std::string NameOf(Platform::PixelSize shape) {
+    return fmt::format("{}x{}", shape.width, shape.height);
+}
+
+/// The share of pixels that differ visibly. Little moves between two pictures of the same state, such as a reminder's
+/// shake, which starts anew with the screen.
+float ShareOfDifferentPixels(const Platform::DecodedPicture& picture, const Platform::DecodedPicture& expected) {
+    if (picture.size != expected.size) {
+        return 1;
+    }
+    constexpr int visibleDifference = 24;
+    std::size_t different = 0;
+    for (std::size_t pixel = 0; pixel < picture.pixels.size(); pixel += 4) {
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
+            if (std::abs(picture.pixels[channel] - expected.pixels[channel]) > visibleDifference) {
+                ++different;
+                break;
+            }
+        }
+    }
+    return static_cast<float>(different) / static_cast<float>(picture.pixels.size() / 4);
+}
+
+/// Plays the running tour in the first variant from a fresh start at that shape, in another process, and leaves its
+/// pictures in `folder`.
+void PlayFreshStart(Platform::PixelSize shape, const std::filesystem::path& folder) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = test.name();
+    const std::string firstVariant = name.substr(0, name.rfind('/') + 1) + Tour::variants().front().name;
+    std::filesystem::create_directories(folder);
+    const std::string command =
+        fmt::format("VARNEL_TOUR_FRESH_SHAPE={} VARNEL_TOUR_FRESH_FOLDER='{}' VARNEL_SCREENSHOTS= '{}' "
+                    "--gtest_filter='{}.{}' --gtest_brief=1 >'{}/log' 2>&1",
+                    NameOf(shape), folder.string(), std::filesystem::read_symlink("/proc/self/exe").string(),
+                    test.test_suite_name(), firstVariant, folder.string());
+    if (std::system(command.c_str()) != 0) {
+        std::ifstream log(folder / "log");
+        FAIL() << "The fresh start at " << NameOf(shape) << " failed:\n" << log.rdbuf();
+    }
+}
 
 std::string PathOf(const Platform::Node& node) {
     return node.parent() ? PathOf(*node.parent()) + "/" + node.name : node.name;
@@ -49,9 +125,10 @@ std::vector<TourVariant> Tour::variants() {
         {.name = wideName, .screenSize = wide},
         {.name = narrowName, .screenSize = narrow},
         {.name = "desktop", .isDesktop = true},
+        {.name = "resized", .resizedTo = otherShapes},
     };
     if (!screenshotFolder()) {
-        return {variants.front()};
+        return {variants.front(), variants.back()};
     }
     // Every other language on the widest and the narrowest shape, where its texts are likeliest to run out of room.
     for (const std::string_view code : Texts::languageCodes) {
@@ -85,15 +162,55 @@ std::vector<TourVariant> NamesTour::variants() {
 
 Tour::Tour() {
     app.display.size = GetParam().screenSize;
+    if (const char* shape = freshStartShape()) {
+        std::sscanf(shape, "%dx%d", &app.display.size.width, &app.display.size.height);
+    }
     app.system.desktop = GetParam().isDesktop;
 
     VarnelSettingsStore settings(KorvelUtilities::BGEngine::FileSystem(app.dataFolder()).playerSettingsPath());
     settings.SaveLanguage(GetParam().language);
 }
 
+void Tour::SetUp() {
+    for (const Platform::PixelSize shape : GetParam().resizedTo) {
+        PlayFreshStart(shape, freshStarts_.path() / NameOf(shape));
+    }
+}
+
 void Tour::Shoot(const std::string& name) {
     EXPECT_THAT(LabelsRunningOutOfTheirBoxes(app), testing::IsEmpty()) << name;
+    if (const char* folder = freshStartFolder()) {
+        app.SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+        return;
+    }
     if (const char* folder = screenshotFolder()) {
         app.SaveScreenshot(std::filesystem::path(folder) / GetParam().name / (name + ".png"));
     }
+    // A new size is laid out once the app is at rest, so a picture of a film is not compared.
+    if (app.engine().isSettled() &&
+        std::ranges::find(statesNotYetLaidOutAgain, name) == statesNotYetLaidOutAgain.end()) {
+        CompareAfterResizing(name);
+    }
+}
+
+void Tour::CompareAfterResizing(const std::string& name) {
+    constexpr float tolerance = 0.005F;
+    const Platform::PixelSize size = app.display.screenSize();
+    for (const Platform::PixelSize shape : GetParam().resizedTo) {
+        app.display.ReportWindowSize(shape);
+        app.Settle();
+        const Platform::DecodedPicture picture = app.Screenshot();
+        const std::filesystem::path fresh = freshStarts_.path() / NameOf(shape) / (name + ".png");
+        const auto expected = Platform::DecodedPicture::Load(fresh.string());
+        ASSERT_TRUE(expected) << "The fresh start at " << NameOf(shape) << " took no picture " << name;
+        EXPECT_LT(ShareOfDifferentPixels(picture, *expected), tolerance) << name << " resized to " << NameOf(shape);
+        if (const char* folder = screenshotFolder()) {
+            const auto file = std::filesystem::path(folder) / GetParam().name / NameOf(shape) / name;
+            std::filesystem::create_directories(file.parent_path());
+            picture.SavePng(file.string() + ".png");
+            expected->SavePng(file.string() + "-fresh.png");
+        }
+    }
+    app.display.ReportWindowSize(size);
+    app.Settle();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Support/App/TestApp.h"
+#include "Support/Engine/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,15 @@ struct TourVariant {
 
     /// What the screens that show players' names call the player whose name is looked at.
     std::string playerName = tourNameWithMarksAndEmoji;
+    /// Each screen is also resized to these shapes, and must then look as a fresh start at that shape does.
+    std::vector<Platform::PixelSize> resizedTo;
 };
 
 /// Walks through screens and takes their pictures: `TEST_P(Tour, Name)`. The app is set up for the variant, and not
 /// yet launched. Find nodes by name or through `Texts::Value`, since the language varies.
 ///
-/// With VARNEL_SCREENSHOTS set to a folder, a tour runs in every variant. Without it, it runs in one and draws nothing.
+/// With VARNEL_SCREENSHOTS set to a folder, a tour runs in every variant. Without it, it runs in one and draws nothing,
+/// and in the variant that resizes each screen.
 class Tour : public testing::TestWithParam<TourVariant> {
 public:
     static std::vector<TourVariant> variants();
@@ -29,12 +33,24 @@ public:
 protected:
     Tour();
 
+    /// In a variant that resizes, first has another process play the same tour from a fresh start at each shape, for
+    /// the pictures to compare with.
+    void SetUp() override;
+
     /// Checks that no text runs out of its box, and saves the screen as it is now as <folder>/<variant>/<name>.png.
+    /// In a variant that resizes, a screen at rest is then resized to each shape and compared with the fresh start's
+    /// at that shape, and the window gets its size back.
     void Shoot(const std::string& name);
 
     const std::string& playerName() const { return GetParam().playerName; }
 
     TestApp app;
+
+private:
+    void CompareAfterResizing(const std::string& name);
+
+    /// Holds a folder of pictures for each shape.
+    TemporaryFolder freshStarts_;
 };
 
 /// A tour of screens that show players' names: it runs in the tour's variants, and with screenshots wanted also with

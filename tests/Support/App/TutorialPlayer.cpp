@@ -17,7 +17,8 @@ void TutorialPlayer::ReadPopups(const Reader& read) {
         if (read) {
             read(*screen);
         }
-        app_.Tap(screen->button);
+        // Reading may resize the window, which builds the popup anew.
+        app_.Tap(popup()->button);
         WaitUntilIdle();
     }
 }

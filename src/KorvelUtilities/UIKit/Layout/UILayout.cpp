@@ -18,13 +18,23 @@ int IndexOf(ReferenceAxis axis) {
     return axis == ReferenceAxis::Horizontal ? 0 : 1;
 }
 
+/// The part of the screen that the interface covers.
+Platform::Rect CoveredArea() {
+    return Platform::Scaler::CoveredArea(Display().screenSize().ToVec2());
+}
+
+/// The safe area within the part that the interface covers.
+Platform::Rect CoveredSafeArea() {
+    return Display().safeArea().Intersection(CoveredArea());
+}
+
 } // namespace
 
 Vec2 NormalizedSafeAreaOffset(ReferencePoint point) {
-    const Vec2 screen = Display().screenSize().ToVec2();
-    const Platform::Rect safeArea = Display().safeArea();
-    const Vec2 offset = safeArea.origin + (safeArea.size - screen) * NormalizedPosition(point);
-    return {offset.x / screen.x, offset.y / screen.y};
+    const Platform::Rect covered = CoveredArea();
+    const Platform::Rect safeArea = CoveredSafeArea();
+    const Vec2 offset = safeArea.origin - covered.origin + (safeArea.size - covered.size) * NormalizedPosition(point);
+    return {offset.x / covered.size.x, offset.y / covered.size.y};
 }
 
 Vec2 SafeAreaOffsetInVarnel(ReferencePoint point, const UIVarnel* root) {
@@ -32,7 +42,7 @@ Vec2 SafeAreaOffsetInVarnel(ReferencePoint point, const UIVarnel* root) {
 }
 
 Vec2 SafeAreaSizeInVarnel(const UIVarnel* root) {
-    return Display().safeArea().size / root->varnelScaler->scaleFactor();
+    return CoveredSafeArea().size / root->varnelScaler->scaleFactor();
 }
 
 UIEdgeInsets SafeAreaInsetsInVarnel(const UIVarnel* root) {

@@ -15,7 +15,7 @@ void GameSceneInitializer::Awake() {
 
 void GameSceneInitializer::Initialize(std::shared_ptr<Game> game) {
     UIVarnel& root = *Objects::gameScene.uiVarnel;
-    VarnelSettings::KeepScaledToScreen(root);
+    VarnelSettings::KeepLaidOutForScreen(root, [] { return GameSceneDirector::active->LayOutAgain(); });
 
     auto* director = CreateOwnedBy<GameSceneDirector>(this, std::move(game), root);
     GameSceneDirector::active = director;

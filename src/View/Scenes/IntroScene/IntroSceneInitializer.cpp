@@ -14,7 +14,8 @@ void IntroSceneInitializer::Awake() {
 
 void IntroSceneInitializer::Initialize() {
     UIVarnel& root = *Objects::introScene.uiVarnel;
-    VarnelSettings::KeepScaledToScreen(root);
+    // The intro lasts a few seconds, and only follows the new scale.
+    VarnelSettings::KeepLaidOutForScreen(root, [] { return true; });
     IntroSceneDirector::active = CreateOwnedBy<IntroSceneDirector>(this);
     IntroSceneDirector::active->DisplayInitialScreen(root);
     AudioController::PlayMainMenuMusicUponEnteringGame(/*fadeDuration=*/3);

@@ -11,5 +11,7 @@ void MainMenuSceneInitializer::Awake() {
 void MainMenuSceneInitializer::Initialize() {
     MainMenuSceneDirector::active =
         CreateOwnedBy<MainMenuSceneDirector>(this, *Objects::mainMenuScene.uiVarnel, AppDependencies::active());
+    VarnelSettings::KeepLaidOutForScreen(*Objects::mainMenuScene.uiVarnel,
+                                         [] { return MainMenuSceneDirector::active->LayOutAgain(); });
     MainMenuSceneDirector::active->DisplayInitialScreen();
 }

@@ -1,6 +1,7 @@
 #include "KorvelUtilities/UIKit/UINavigation/UIElements/UIVarnel.h"
 
 #include "KorvelUtilities/EngineCore/NodeExtensions.h"
+#include "KorvelUtilities/UIKit/Layout/NodeLayoutExtensions.h"
 #include "KorvelUtilities/UIKit/UINavigation/NavigationController.h"
 #include "KorvelUtilities/UIKit/UINavigation/PopupQueueNavigationController.h"
 #include "KorvelUtilities/UIKit/UIUtilities/UIObject.h"
@@ -42,6 +43,15 @@ void UIVarnel::ClearWindows() {
         EngineCore::DeactivateAndDestroy(std::exchange(safeArea, nullptr));
     }
     windows_.clear();
+}
+
+void UIVarnel::FitWindowsToRoot() {
+    for (const Ref<UIWindow>& window : windows_) {
+        SetSize(&*window, size());
+    }
+    if (safeArea) {
+        safeArea->UpdateLayout();
+    }
 }
 
 void UIVarnel::CreateWindowsRootAndSafeArea() {

@@ -20,6 +20,10 @@ public:
     /// Destroys every window, with its screens, and the safe area.
     void ClearWindows();
 
+    /// Gives every window the root's size, after the screen has taken a new one, and moves the safe area. The screens
+    /// already in them keep theirs; those built from now on take the new size.
+    void FitWindowsToRoot();
+
     const std::vector<Ref<UIWindow>>& windows() const { return windows_; }
 
     Platform::Scaler* varnelScaler = nullptr;

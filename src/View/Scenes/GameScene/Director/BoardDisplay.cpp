@@ -63,6 +63,31 @@ void BoardDisplay::AnnouncePlayerOnTurn() const {
     }
 }
 
+bool BoardDisplay::BuildAgain() const {
+    if (flow_.isHeld()) {
+        return false;
+    }
+    const auto overlays = flow_.navigator.CloseToOpenAgain();
+    if (!overlays) {
+        return false;
+    }
+    // The copies that stood for cards of the old board go with it.
+    CardAnimator::ReleaseMarketCardClones();
+    flow_.windows.gameplayWindow->parentVarnel->FitWindowsToRoot();
+    const PlayerId presented = GameFlow::presentedPlayer();
+    flow_.navigator.SeedBoard();
+    gameplay().DisplayPlayerState(presented).Complete();
+    hud().SetUp();
+    if (AppState::Gameplay::isInWaitingForOtherPlayerMode) {
+        hud().SetHudButtonsVisible(/*isVisible=*/false, /*includeMenuButton=*/false);
+        gameplay().SetWaitingForOpponentStatus();
+    }
+    for (const auto& openAgain : *overlays) {
+        openAgain();
+    }
+    return true;
+}
+
 void BoardDisplay::UpdateWaitingMode() const {
     const bool mustWait = flow_.controlInfo.isThisUserRestrictedToViewOnly();
     if (std::exchange(AppState::Gameplay::isInWaitingForOtherPlayerMode, mustWait) != mustWait) {

@@ -31,6 +31,10 @@ public:
     /// While another player of an online game is to move, the turn buttons are hidden and the hint says who.
     void UpdateWaitingMode() const;
 
+    /// Replaces the board and the HUD with new ones laid out for the screen's size, showing the same player, and
+    /// answers whether it could: only while nothing lies over them and no turn is being shown.
+    bool BuildAgain() const;
+
 private:
     GameFlow& flow_;
 };

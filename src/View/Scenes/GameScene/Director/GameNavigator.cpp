@@ -9,6 +9,7 @@
 #include "View/Scenes/GameScene/ExpandedScoringCard/ScoringCardsScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Gameplay/GameplayScreen.h"
+#include "View/Scenes/GameScene/Gameplay/Inventory/InventoryView.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/Creator/PaintingCreatorPresenter.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/Creator/PaintingCreatorScreen.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
@@ -30,27 +31,49 @@ void Push(UIScreen* screen) {
     screen->window->navigationController->PushScreen(screen);
 }
 
-void AskToConfirm(ConfirmActionPopupScreen* popup, GameNavigator::Action onConfirm) {
-    popup->FirstAnswer(ButtonType::Cancel)
-        .Subscribe(popup, [popup, onConfirm = std::move(onConfirm)](ButtonType answer) {
-            if (answer == ButtonType::Cancel) {
-                popup->Close();
-            } else {
-                onConfirm();
-            }
-        });
-    Push(popup);
+} // namespace
+
+void GameNavigator::Show(UIScreen* screen, Action openAgain) {
+    opened_.Remember(screen, std::move(openAgain));
+    Push(screen);
 }
 
-} // namespace
+void GameNavigator::AskToConfirm(ConfirmActionPopupScreen* popup, Action onConfirm, Action openAgain) {
+    popup->FirstAnswer(ButtonType::Cancel).Subscribe(popup, [popup, onConfirm](ButtonType answer) {
+        if (answer == ButtonType::Cancel) {
+            popup->Close();
+        } else {
+            onConfirm();
+        }
+    });
+    Show(popup, std::move(openAgain));
+}
+
+std::optional<std::vector<GameNavigator::Action>> GameNavigator::CloseToOpenAgain() {
+    const GameWindows& windows = flow_.windows;
+    auto openAgain =
+        opened_.TakeAbove({windows.flowWindow, windows.menuWindow, windows.popupWindow, windows.notificationWindow});
+    if (!openAgain) {
+        return std::nullopt;
+    }
+    for (UIWindow* window : {windows.notificationWindow, windows.popupWindow, windows.menuWindow, windows.flowWindow}) {
+        Stack& stack = *window->navigationController;
+        stack.SetScreens({stack.navigationStack().front()}, /*animated=*/false);
+    }
+    return openAgain;
+}
 
 void GameNavigator::SeedWindows() {
     const GameWindows& windows = flow_.windows;
-    Seed(flow_.screens.CreateHudScreen());
-    Seed(flow_.screens.CreateGameplayScreen());
+    SeedBoard();
     for (UIWindow* window : {windows.flowWindow, windows.popupWindow, windows.menuWindow, windows.tooltipWindow}) {
         Seed(UIScreen::Create(window));
     }
+}
+
+void GameNavigator::SeedBoard() {
+    Seed(flow_.screens.CreateHudScreen());
+    Seed(flow_.screens.CreateGameplayScreen());
     Seed(flow_.screens.CreateYourTurnNotificationScreen());
 }
 
@@ -74,6 +97,18 @@ void GameNavigator::OpenExpandedMarketCard(MarketArtCardView* cardView, const Po
         Push(screen);
         TutorialManager::MarketCardOpened();
     }
+    Expand(screen, cardView, positionData);
+}
+
+void GameNavigator::ShowExpandedMarketCard(const PositionData& positionData) {
+    ExpandedMarketCardScreen* screen = flow_.screens.CreateExpandedMarketCardScreen();
+    Push(screen);
+    Expand(screen, GameScreens::MarketArtCardViewAtColumn(positionData.columnIndex.value()), positionData);
+}
+
+void GameNavigator::Expand(ExpandedMarketCardScreen* screen, MarketArtCardView* cardView,
+                           const PositionData& positionData) {
+    opened_.Remember(screen, [this, positionData] { ShowExpandedMarketCard(positionData); });
     screen->presenter->PrepareCellToExpand(cardView, positionData);
     CardAnimator::RaiseCardFromMarket(cardView);
 }
@@ -89,6 +124,19 @@ void GameNavigator::OpenExpandedInventoryCard(InventoryArtCardView* cardView) {
         screen = flow_.screens.CreateExpandedInventoryCardScreen();
         Push(screen);
     }
+    Expand(screen, cardView);
+}
+
+void GameNavigator::ShowExpandedInventoryCard(const ArtCardEntity* card) {
+    if (const auto* cell = GameScreens::inventoryView()->cardCollectionView->CellForCardEntity(card)) {
+        ExpandedInventoryCardScreen* screen = flow_.screens.CreateExpandedInventoryCardScreen();
+        Push(screen);
+        Expand(screen, cell->cardView);
+    }
+}
+
+void GameNavigator::Expand(ExpandedInventoryCardScreen* screen, InventoryArtCardView* cardView) {
+    opened_.Remember(screen, [this, card = cardView->cardEntity()] { ShowExpandedInventoryCard(card); });
     screen->presenter->PrepareCellToExpand(cardView);
     CardAnimator::RaiseCardFromInventory(cardView);
 }
@@ -105,20 +153,37 @@ void GameNavigator::OpenPaintingCreator() {
         return;
     }
     PaintingCreatorScreen* screen = flow_.screens.CreatePaintingCreatorScreen();
+    opened_.Remember(screen, [this] { ShowPaintingCreator(); });
     flowStack().PushScreen(screen, /*animated=*/true, /*animator=*/nullptr, TutorialManager::CreatePaintingOpened);
+    screen->presenter->StartInteraction();
+}
+
+void GameNavigator::ShowPaintingCreator() {
+    // The painting in progress is the game's, so the new creator starts from it.
+    PaintingCreatorScreen* screen = flow_.screens.CreatePaintingCreatorScreen();
+    Show(screen, [this] { ShowPaintingCreator(); });
     screen->presenter->StartInteraction();
 }
 
 void GameNavigator::OpenScoringCards(const ScoringCardId& scoringCardToPreview) {
     if (!flowStack().isInTransition()) {
-        Push(flow_.screens.CreateScoringCardsScreen(scoringCardToPreview));
+        ShowScoringCards(scoringCardToPreview);
     }
+}
+
+void GameNavigator::ShowScoringCards(const ScoringCardId& scoringCardToPreview) {
+    Show(flow_.screens.CreateScoringCardsScreen(scoringCardToPreview),
+         [this, scoringCardToPreview] { ShowScoringCards(scoringCardToPreview); });
 }
 
 void GameNavigator::OpenOpponentPreview(const PlayerId& playerId) {
     if (!flowStack().isInTransition()) {
-        Push(flow_.screens.CreateOpponentPreviewScreen(playerId));
+        ShowOpponentPreview(playerId);
     }
+}
+
+void GameNavigator::ShowOpponentPreview(const PlayerId& playerId) {
+    Show(flow_.screens.CreateOpponentPreviewScreen(playerId), [this, playerId] { ShowOpponentPreview(playerId); });
 }
 
 void GameNavigator::CloseScreensAndPopups() {
@@ -133,8 +198,12 @@ void GameNavigator::CloseScreensAndPopups() {
 
 void GameNavigator::OpenMenu() {
     if (!flow_.windows.menuWindow->navigationController->FindScreen<MenuScreen>()) {
-        Push(flow_.screens.CreateMenuScreen());
+        ShowMenu();
     }
+}
+
+void GameNavigator::ShowMenu() {
+    Show(flow_.screens.CreateMenuScreen(), [this] { ShowMenu(); });
 }
 
 void GameNavigator::CloseMenu() {
@@ -142,21 +211,23 @@ void GameNavigator::CloseMenu() {
 }
 
 void GameNavigator::ConfirmResetTurn(Action onConfirm) {
-    AskToConfirm(flow_.screens.CreateResetTurnConfirmationScreen(), std::move(onConfirm));
+    AskToConfirm(flow_.screens.CreateResetTurnConfirmationScreen(), onConfirm,
+                 [this, onConfirm] { ConfirmResetTurn(onConfirm); });
 }
 
 void GameNavigator::ConfirmAbandonGame(Action onConfirm) {
-    AskToConfirm(flow_.screens.CreateAbandonGameConfirmationScreen(), std::move(onConfirm));
+    AskToConfirm(flow_.screens.CreateAbandonGameConfirmationScreen(), onConfirm,
+                 [this, onConfirm] { ConfirmAbandonGame(onConfirm); });
 }
 
 void GameNavigator::ShowNotification(GameNotification notification, Action onButtonTapped) {
     auto* banner = UIScreen::Create<NotificationScreen>(flow_.windows.notificationWindow);
     banner->SetUp(notification);
-    banner->FirstAnswer().Subscribe(banner, [banner, action = std::move(onButtonTapped)](bool wasButtonTapped) {
+    banner->FirstAnswer().Subscribe(banner, [banner, onButtonTapped](bool wasButtonTapped) {
         banner->Close();
         if (wasButtonTapped) {
-            action();
+            onButtonTapped();
         }
     });
-    Push(banner);
+    Show(banner, [this, notification, onButtonTapped] { ShowNotification(notification, onButtonTapped); });
 }

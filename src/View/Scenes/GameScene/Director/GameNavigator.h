@@ -3,8 +3,13 @@
 #include "Controllers/EngineNames.h"
 #include "GameModel/Domain/CardId.h"
 #include "KorvelUtilities/UIKit/UINavigation/INavigationController.h"
+#include "KorvelUtilities/UIKit/UINavigation/ScreensToOpenAgain.h"
 #include "View/Scenes/Components/Notification/GameNotification.h"
 
+struct ArtCardEntity;
+class ConfirmActionPopupScreen;
+class ExpandedInventoryCardScreen;
+class ExpandedMarketCardScreen;
 class GameFlow;
 class InventoryArtCardView;
 class MarketArtCardView;
@@ -15,11 +20,14 @@ class GameNavigator {
 public:
     using Action = std::function<void()>;
     using Stack = KorvelUtilities::UIKit::INavigationController;
+    using UIScreen = KorvelUtilities::UIKit::UIScreen;
 
     explicit GameNavigator(GameFlow& flow) : flow_(flow) {}
 
     /// Gives each window the screen that stays at its bottom.
     void SeedWindows();
+    /// Gives the board's, the HUD's and the turn banner's windows new screens, which take the place of those there.
+    void SeedBoard();
 
     Stack& flowStack() const;
     Stack& popupStack() const;
@@ -46,6 +54,27 @@ public:
 
     void ShowNotification(GameNotification notification, Action onButtonTapped);
 
+    /// Closes at once what lies over the board, for a board laid out anew, and answers how to open it all again as
+    /// it was; none while something lies there that cannot be opened again, such as the end of the game.
+    std::optional<std::vector<Action>> CloseToOpenAgain();
+
+    /// Pushes the screen, and keeps how it is opened again.
+    void Show(UIScreen* screen, Action openAgain);
+
 private:
+    void AskToConfirm(ConfirmActionPopupScreen* popup, Action onConfirm, Action openAgain);
+
+    void ShowExpandedMarketCard(const PositionData& positionData);
+    /// Nothing if the hand no longer holds the card.
+    void ShowExpandedInventoryCard(const ArtCardEntity* card);
+    /// The enlarged card's screen shows that card, and remembers it.
+    void Expand(ExpandedMarketCardScreen* screen, MarketArtCardView* cardView, const PositionData& positionData);
+    void Expand(ExpandedInventoryCardScreen* screen, InventoryArtCardView* cardView);
+    void ShowScoringCards(const ScoringCardId& scoringCardToPreview);
+    void ShowOpponentPreview(const PlayerId& playerId);
+    void ShowPaintingCreator();
+    void ShowMenu();
+
     GameFlow& flow_;
+    KorvelUtilities::UIKit::ScreensToOpenAgain opened_;
 };

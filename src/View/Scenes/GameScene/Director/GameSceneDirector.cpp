@@ -31,6 +31,10 @@ void GameSceneDirector::DisplayInitialScreen() {
     flow_->opening.Play();
 }
 
+bool GameSceneDirector::LayOutAgain() {
+    return flow_->isStopped() || flow_->board.BuildAgain();
+}
+
 Game& GameSceneDirector::game() const {
     return *flow_->game;
 }
@@ -106,6 +110,10 @@ void GameSceneDirector::PreviewOpponentInteraction(const PlayerId& playerId) {
 
 void GameSceneDirector::CloseFlowWindowScreenInteraction(TransitionAnimatorPtr animator) {
     flow_->navigator.flowStack().PopScreen(/*animated=*/true, std::move(animator));
+}
+
+void GameSceneDirector::ShowOverBoard(UIScreen* screen, Action openAgain) {
+    flow_->navigator.Show(screen, std::move(openAgain));
 }
 
 void GameSceneDirector::TakeArtCardInteraction(const PositionData& positionData, int inspirationTokens) {

@@ -12,6 +12,7 @@
 
 namespace KorvelUtilities::UIKit {
 class ITransitionAnimator;
+class UIScreen;
 class UIVarnel;
 } // namespace KorvelUtilities::UIKit
 
@@ -36,6 +37,9 @@ public:
     void SetUp();
     /// Brings them in and starts play.
     void DisplayInitialScreen();
+    /// Builds the board and the HUD again for the screen's new size, as they are, and answers whether it could: not
+    /// while a turn is being shown or anything lies over the board.
+    bool LayOutAgain();
 
     Game& game() const;
     GameDependencies& gameDependencies() const;
@@ -54,6 +58,8 @@ public:
     void OpenScoringCardsScreenInteraction(const ScoringCardId& scoringCardToPreview);
     void PreviewOpponentInteraction(const PlayerId& playerId);
     void CloseFlowWindowScreenInteraction(std::shared_ptr<KorvelUtilities::UIKit::ITransitionAnimator> animator = {});
+    /// Pushes a screen that lies over the board, which `openAgain` builds anew when the board is laid out again.
+    void ShowOverBoard(KorvelUtilities::UIKit::UIScreen* screen, Action openAgain);
 
     // The presented player's turn.
     /// After the rules have moved the card, which carried `inspirationTokens`, to the hand.

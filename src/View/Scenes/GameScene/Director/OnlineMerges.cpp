@@ -122,5 +122,5 @@ void OnlineMerges::TellUserEverybodyLeft() {
         flow_.navigator.CloseScreensAndPopups();
         flow_.ending.Finish();
     });
-    flow_.navigator.popupStack().PushScreen(popup);
+    flow_.navigator.Show(popup, [this] { TellUserEverybodyLeft(); });
 }

@@ -133,7 +133,7 @@ void TutorialManager::PushPopup(TutorialStep step) {
         popup->Close();
         GoToNextStep(step);
     });
-    window->navigationController->PushScreen(popup);
+    director_.ShowOverBoard(popup, [this, step] { PushPopup(step); });
 }
 
 void TutorialManager::EndTutorial() {

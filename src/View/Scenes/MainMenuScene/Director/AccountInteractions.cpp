@@ -11,7 +11,8 @@
 #include "View/Scenes/MainMenuScene/Profile/History/GamesPreviewScreen.h"
 
 void MainMenuSceneDirector::EnterCreateAccountInteraction() {
-    Push(Build<CreateAccountScreen, CreateAccountPresenter>(app_.server.auth));
+    Push(Build<CreateAccountScreen, CreateAccountPresenter>(app_.server.auth),
+         [this] { EnterCreateAccountInteraction(); });
 }
 
 void MainMenuSceneDirector::ExitCreateAccountInteraction() {
@@ -19,7 +20,7 @@ void MainMenuSceneDirector::ExitCreateAccountInteraction() {
 }
 
 void MainMenuSceneDirector::EnterSignInInteraction() {
-    Push(Build<SignInScreen, SignInPresenter>(app_.server.auth));
+    Push(Build<SignInScreen, SignInPresenter>(app_.server.auth), [this] { EnterSignInInteraction(); });
 }
 
 void MainMenuSceneDirector::ExitSignInInteraction() {
@@ -27,7 +28,8 @@ void MainMenuSceneDirector::ExitSignInInteraction() {
 }
 
 void MainMenuSceneDirector::EnterForgotPasswordInteraction() {
-    Push(Build<ForgotPasswordScreen, ForgotPasswordPresenter>(app_.server.auth));
+    Push(Build<ForgotPasswordScreen, ForgotPasswordPresenter>(app_.server.auth),
+         [this] { EnterForgotPasswordInteraction(); });
 }
 
 void MainMenuSceneDirector::ExitResetPasswordInteraction() {
@@ -35,7 +37,8 @@ void MainMenuSceneDirector::ExitResetPasswordInteraction() {
 }
 
 void MainMenuSceneDirector::EnterChangePasswordInteraction() {
-    Push(Build<ChangePasswordScreen, ChangePasswordPresenter>(app_.server.auth));
+    Push(Build<ChangePasswordScreen, ChangePasswordPresenter>(app_.server.auth),
+         [this] { EnterChangePasswordInteraction(); });
 }
 
 void MainMenuSceneDirector::ExitChangePasswordInteraction() {
@@ -43,11 +46,13 @@ void MainMenuSceneDirector::ExitChangePasswordInteraction() {
 }
 
 void MainMenuSceneDirector::EnterGamesPreviewInteraction(GamesPreviewType type) {
-    Push(Build<GamesPreviewScreen, GamesPreviewPresenter>(app_, type));
+    Push(Build<GamesPreviewScreen, GamesPreviewPresenter>(app_, type),
+         [this, type] { EnterGamesPreviewInteraction(type); });
 }
 
 void MainMenuSceneDirector::EnterAchievementsInteraction() {
-    Push(Build<AchievementsScreen, AchievementsPresenter>(app_.server.userStateController));
+    Push(Build<AchievementsScreen, AchievementsPresenter>(app_.server.userStateController),
+         [this] { EnterAchievementsInteraction(); });
 }
 
 void MainMenuSceneDirector::ExitGamesPreviewInteraction() {
@@ -61,7 +66,7 @@ void MainMenuSceneDirector::EnterGamePreviewInteraction(const GamePreviewData& d
     presenter->BindToScreen(screen);
     presenter->SetUpAsGamePreviewScreen();
     presenter->goToMainMenuInteraction().Subscribe(screen, [this] { ExitGamePreviewInteraction(); });
-    Push(screen);
+    Push(screen, [this, data] { EnterGamePreviewInteraction(data); });
 }
 
 void MainMenuSceneDirector::ExitGamePreviewInteraction() {

@@ -13,24 +13,24 @@ using PopupType = ConfirmActionPopupScreen::PopupType;
 namespace Buttons = Texts::UI::Button;
 namespace Popups = Texts::UI::Popup;
 
-/// The first answer closes the popup. A tap outside and the back key count as `harmlessAnswer`; any other confirms.
-void Ask(ConfirmPopup* popup, ButtonType harmlessAnswer, MainMenuSceneDirector::Action onConfirm = nullptr) {
+} // namespace
+
+void MainMenuSceneDirector::Ask(ConfirmPopup* popup, ButtonType harmlessAnswer, Action onConfirm, Action openAgain) {
     popup->FirstAnswer(harmlessAnswer).Subscribe(popup, [=](ButtonType answer) {
         popup->Close();
         if (answer != harmlessAnswer && onConfirm) {
             onConfirm();
         }
     });
-    popup->window->navigationController->PushScreen(popup);
+    Push(popup, std::move(openAgain));
 }
-
-} // namespace
 
 void MainMenuSceneDirector::StartLocalGameWithConfirmationInteraction(Action onGameStartedFromPopup) {
     auto* popup = UIScreen::Create<ConfirmMainMenuActionPopup>(popupWindow);
     popup->SetUp(Texts::Value(Buttons::gameInProgress), Texts::Value(Popups::startGameDescription),
                  {ButtonType::Cancel, ButtonType::Abandon});
-    Ask(popup, ButtonType::Cancel, std::move(onGameStartedFromPopup));
+    Ask(popup, ButtonType::Cancel, onGameStartedFromPopup,
+        [this, onGameStartedFromPopup] { StartLocalGameWithConfirmationInteraction(onGameStartedFromPopup); });
 }
 
 void MainMenuSceneDirector::EnterDeleteAccountConfirmationInteraction(Action onConfirmDelete) {
@@ -38,7 +38,8 @@ void MainMenuSceneDirector::EnterDeleteAccountConfirmationInteraction(Action onC
     popup->SetUp(Texts::Value(Buttons::deleteAccount), Texts::Value(Popups::deleteAccountDescription),
                  {ButtonType::Cancel, ButtonType::DeleteAccount});
     popup->EnableArtImage(false);
-    Ask(popup, ButtonType::Cancel, std::move(onConfirmDelete));
+    Ask(popup, ButtonType::Cancel, onConfirmDelete,
+        [this, onConfirmDelete] { EnterDeleteAccountConfirmationInteraction(onConfirmDelete); });
 }
 
 void MainMenuSceneDirector::EnterMaxNumberOfActiveGamesInteraction() {
@@ -49,11 +50,13 @@ void MainMenuSceneDirector::QuitAppWithConfirmationInteraction() {
     auto* popup = UIScreen::Create<ConfirmActionPopupScreen>(popupWindow);
     popup->SetUp(Texts::Value(Popups::quitAppConfirmationTitle), Texts::Value(Popups::quitAppConfirmationDescription),
                  PopupType::MainMenu, {ButtonType::Cancel, ButtonType::Quit});
-    Ask(popup, ButtonType::Cancel, [] { Engine::Current().services().system.Quit(); });
+    Ask(
+        popup, ButtonType::Cancel, [] { Engine::Current().services().system.Quit(); },
+        [this] { QuitAppWithConfirmationInteraction(); });
 }
 
 void MainMenuSceneDirector::ShowAlert(std::string title, std::string description) {
     auto* popup = UIScreen::Create<ConfirmActionPopupScreen>(popupWindow);
-    popup->SetUp(std::move(title), std::move(description), PopupType::MainMenu, {ButtonType::OK});
-    Ask(popup, ButtonType::OK);
+    popup->SetUp(title, description, PopupType::MainMenu, {ButtonType::OK});
+    Ask(popup, ButtonType::OK, nullptr, [this, title, description] { ShowAlert(title, description); });
 }

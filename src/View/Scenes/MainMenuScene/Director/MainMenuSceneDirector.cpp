@@ -2,6 +2,7 @@
 
 #include "Controllers/AppDependencies.h"
 #include "GameModel/GameDependencies.h"
+#include "KorvelUtilities/UIKit/UINavigation/ControlStates.h"
 #include "Platform/Core/Services/IDisplay.h"
 #include "Texts/Texts.h"
 #include "View/Scenes/MainMenuScene/Alerts/MainMenuAlerts.h"
@@ -44,7 +45,6 @@ void MainMenuSceneDirector::DisplayInitialScreen() {
     auto* root = Build<RootMainMenuScreen, RootMainMenuPresenter>(app_);
     flowWindow->navigationController->SetScreens({root});
     root->RestoreOriginalPosition().Complete();
-    Engine::Current().screenSizeChanged().Subscribe(root, [this](PixelSize) { FollowScreenSize(); });
 
     Timer(0.5).Subscribe(root, [this] { app_.server.userInfoUpdater.FetchAllUsernamesInActiveAndCachedGames(); });
     CreateOwnedBy<MainMenuAlerts>(flowWindow, *this, app_);
@@ -119,7 +119,7 @@ Sequence MainMenuSceneDirector::MoveBackFromTabsInteraction() {
 void MainMenuSceneDirector::ChangeLanguage(const LanguageData& newLanguage, bool shouldOpenLanguagePicker,
                                            Vec2 contentOffset) {
     Texts::LoadTexts(newLanguage.code);
-    Rebuild([=](OptionsMainMenuTabView& options) {
+    RebuildOptions([=](OptionsMainMenuTabView& options) {
         RestorePicker(*options.languagePickerView, shouldOpenLanguagePicker, contentOffset);
     });
 }
@@ -130,32 +130,60 @@ void MainMenuSceneDirector::ChangeScreenResolution(PixelSize newResolution, bool
     display.SetResolution(newResolution);
     display.SetFullScreen(isFullScreen);
     app_.settingsStore.SaveScreen(newResolution, isFullScreen);
-    Rebuild([=](OptionsMainMenuTabView& options) {
+    RebuildOptions([=](OptionsMainMenuTabView& options) {
         RestorePicker(*options.resolutionPickerView, shouldOpenResolutionPicker, contentOffset);
     });
 }
 
-void MainMenuSceneDirector::FollowScreenSize() {
-    // The window may take its new size long after the Options tab asked for it, and the tab shows that size.
-    if (rootScreen()->openedTab() != MainMenuRootOption::Options) {
-        VarnelSettings::ApplyToVarnel(uiVarnel_, VarnelSettings::preferredScaleFactor());
-        return;
-    }
-    Rebuild([resolution = KeepPicker(&OptionsMainMenuTabView::resolutionPickerView),
-             language = KeepPicker(&OptionsMainMenuTabView::languagePickerView)](OptionsMainMenuTabView& options) {
-        resolution(options);
-        language(options);
-    });
+void MainMenuSceneDirector::Push(UIScreen* screen, Action openAgain) {
+    opened_.Remember(screen, std::move(openAgain));
+    screen->window->navigationController->PushScreen(screen);
 }
 
-void MainMenuSceneDirector::Rebuild(std::function<void(OptionsMainMenuTabView&)> restoreOptions) {
+bool MainMenuSceneDirector::LayOutAgain() {
+    auto overlays = opened_.TakeAbove({flowWindow.get(), popupWindow.get()});
+    if (!overlays) {
+        return false;
+    }
+    const auto openAgain = [overlays = std::move(*overlays)] {
+        for (const Action& open : overlays) {
+            open();
+        }
+    };
+    const std::optional<MainMenuRootOption> tab = rootScreen()->openedTab();
+    if (tab != MainMenuRootOption::Options) {
+        Rebuild(tab, openAgain);
+        return true;
+    }
+    // The window may take its new size long after the Options tab asked for it, and the tab shows that size.
+    RebuildOptions([resolution = KeepPicker(&OptionsMainMenuTabView::resolutionPickerView),
+                    language = KeepPicker(&OptionsMainMenuTabView::languagePickerView),
+                    openAgain](OptionsMainMenuTabView& options) {
+        resolution(options);
+        language(options);
+        openAgain();
+    });
+    return true;
+}
+
+void MainMenuSceneDirector::RebuildOptions(std::function<void(OptionsMainMenuTabView&)> restoreOptions) {
+    Rebuild(MainMenuRootOption::Options, [restore = std::move(restoreOptions)] { restore(optionsTab()); });
+}
+
+void MainMenuSceneDirector::Rebuild(std::optional<MainMenuRootOption> tab, std::function<void()> restore) {
     // The old windows stay, deaf, until the new ones replace them, so that no frame is drawn empty.
     Objects::activeSceneDisposeBag().Clear();
-    NextFrame().Subscribe(Objects::activeSceneDisposeBag(), [this, restore = std::move(restoreOptions)] {
+    NextFrame().Subscribe(Objects::activeSceneDisposeBag(), [this, tab, restore = std::move(restore)] {
+        const ControlStates typedAndScrolled = ControlStates::Of(uiVarnel_.node());
+        const RootMainMenuTabView* oldTab = tab ? &rootScreen()->Tab(*tab) : nullptr;
         uiVarnel_.ClearWindows();
         DisplayInitialScreen();
-        TransitionToTab(MainMenuRootOption::Options);
-        rootScreen()->SelectOption(MainMenuRootOption::Options, /*animated=*/false);
-        restore(optionsTab());
+        if (tab) {
+            TransitionToTab(*tab);
+            rootScreen()->SelectOption(*tab, /*animated=*/false);
+            oldTab->ShowSameSubTabIn(rootScreen()->Tab(*tab));
+        }
+        restore();
+        typedAndScrolled.ApplyTo(uiVarnel_.node());
     });
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "KorvelUtilities/UIKit/UINavigation/ScreensToOpenAgain.h"
+
+#include "View/Scenes/GameScene/Popups/ConfirmActionPopupButtonType.h"
 #include "View/Scenes/MainMenuScene/GameStarter.h"
 #include "View/Scenes/MainMenuScene/MainMenuScreens.h"
 #include "View/Scenes/MainMenuScene/Root/MainMenuRootOption.h"
 
+class ConfirmPopup;
 class GameDependencies;
 class OptionsMainMenuTabView;
 struct GamePreviewData;
@@ -40,6 +44,10 @@ public:
     void ChangeLanguage(const LanguageData& newLanguage, bool shouldOpenLanguagePicker, Vec2 contentOffset);
     void ChangeScreenResolution(PixelSize newResolution, bool isFullScreen, bool shouldOpenResolutionPicker,
                                 Vec2 contentOffset);
+
+    /// Builds the menu again for the screen's new size, with the same tab open and what lay over it, and answers
+    /// whether it could: not while something lies over it that cannot be built again.
+    bool LayOutAgain();
 
     // Confirmations
 
@@ -106,7 +114,12 @@ private:
         return screen;
     }
 
-    static void Push(UIScreen* screen) { screen->window->navigationController->PushScreen(screen); }
+    /// Pushes the screen, and keeps how it is built again when the menu is laid out anew; an empty `openAgain` keeps
+    /// the menu as it is until the screen has gone.
+    void Push(UIScreen* screen, Action openAgain);
+    /// The first answer closes the popup. A tap outside and the back key count as `harmlessAnswer`; any other
+    /// confirms.
+    void Ask(ConfirmPopup* popup, ConfirmActionPopupButtonType harmlessAnswer, Action onConfirm, Action openAgain);
 
     template <class Screen>
     void Close() {
@@ -116,15 +129,15 @@ private:
     }
 
     void CreateWindows();
-    void Rebuild(std::function<void(OptionsMainMenuTabView&)> restoreOptions);
-
-    /// Whenever the window gets round to a new size.
-    void FollowScreenSize();
+    /// Both build the menu anew in the next frame, with that tab open.
+    void Rebuild(std::optional<MainMenuRootOption> tab, std::function<void()> restore);
+    void RebuildOptions(std::function<void(OptionsMainMenuTabView&)> restoreOptions);
 
     /// Catches up with the games that came or went while the options were out of sight.
     void UpdateResumeButtonLater();
 
     UIVarnel& uiVarnel_;
     AppDependencies& app_;
+    ScreensToOpenAgain opened_;
     Subject<std::shared_ptr<Game>> enterGameTapped_;
 };

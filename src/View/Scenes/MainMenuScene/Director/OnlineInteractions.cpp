@@ -10,7 +10,8 @@
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
 
 void MainMenuSceneDirector::EnterCreateOnlineGameInteraction() {
-    Push(Build<CreateOnlineGameScreen, CreateOnlineGamePresenter>(app_.lobby));
+    Push(Build<CreateOnlineGameScreen, CreateOnlineGamePresenter>(app_.lobby),
+         [this] { EnterCreateOnlineGameInteraction(); });
 }
 
 void MainMenuSceneDirector::ExitCreateOnlineGameInteraction() {
@@ -18,7 +19,8 @@ void MainMenuSceneDirector::ExitCreateOnlineGameInteraction() {
 }
 
 void MainMenuSceneDirector::EnterJoinPrivateGameInteraction() {
-    Push(Build<JoinPrivateGameScreen, JoinPrivateGamePresenter>(app_.lobby));
+    Push(Build<JoinPrivateGameScreen, JoinPrivateGamePresenter>(app_.lobby),
+         [this] { EnterJoinPrivateGameInteraction(); });
 }
 
 void MainMenuSceneDirector::ExitJoinPrivateGameInteraction() {

@@ -11,8 +11,8 @@ void MainMenuSceneDirector::EnterPaintingCreatorInteraction() {
 
     // Building sixty cards makes for a long frame, which the pause keeps out of the transition.
     const Sequence pause(screen);
-    pause.AppendInterval(0.3f).AppendCallback([screen] {
-        Push(screen);
+    pause.AppendInterval(0.3f).AppendCallback([this, screen] {
+        Push(screen, [this] { EnterPaintingCreatorInteraction(); });
         screen->presenter->StartInteraction();
     });
     InteractionState::RegisterUninterruptableProcedure(pause);
@@ -25,7 +25,8 @@ void MainMenuSceneDirector::ExitPaintingCreatorInteraction() {
 
 void MainMenuSceneDirector::PushSelectScoringCardScreenInteraction(const std::optional<ScoringCardId>& current,
                                                                    SelectScoringCardPresenter::OnPicked onPicked) {
-    Push(Build<SelectScoringCardScreen, SelectScoringCardPresenter>(current, std::move(onPicked)));
+    // Its answer goes to the tab that asked, which a new layout would replace.
+    Push(Build<SelectScoringCardScreen, SelectScoringCardPresenter>(current, std::move(onPicked)), nullptr);
 }
 
 void MainMenuSceneDirector::ExitSelectScoringCardInteraction() {

@@ -109,6 +109,15 @@ void PlayMainMenuTabView::SwitchTab(GameType gameType) {
     }
 }
 
+void PlayMainMenuTabView::ShowSameSubTabIn(RootMainMenuTabView& newTab) const {
+    auto& playTab = dynamic_cast<PlayMainMenuTabView&>(newTab);
+    const GameType shown = currentlySelectedTab();
+    playTab.SwitchTab(shown);
+    if (shown == GameType::Online) {
+        playTab.onlineTab().presenter->RefreshLobby();
+    }
+}
+
 GameType PlayMainMenuTabView::currentlySelectedTab() const {
     const auto selected = std::ranges::find_if(tabButtons_, [](const auto& tab) { return tab.second->isSelected(); });
     return selected == tabButtons_.end() ? listedTabs.front() : selected->first;

@@ -20,6 +20,8 @@ public:
     void SwitchTab(GameType gameType);
     GameType currentlySelectedTab() const;
 
+    void ShowSameSubTabIn(RootMainMenuTabView& newTab) const override;
+
     /// Also for the sub-tab that is selected already.
     Observable<GameType> tabTapped() const { return tabTapped_; }
 

@@ -49,6 +49,14 @@ void ProfileMainMenuTabView::SetUp(bool isUserInitialized) {
     SelectTab(ProfileTab::Stats);
 }
 
+void ProfileMainMenuTabView::ShowSameSubTabIn(RootMainMenuTabView& newTab) const {
+    for (const auto& [tab, button] : tabButtons_) {
+        if (button->isSelected()) {
+            dynamic_cast<ProfileMainMenuTabView&>(newTab).SelectTab(tab);
+        }
+    }
+}
+
 void ProfileMainMenuTabView::TabTapped(ProfileTab tab) {
     if (!tabButtons_.at(tab)->isSelected()) {
         SelectTab(tab);

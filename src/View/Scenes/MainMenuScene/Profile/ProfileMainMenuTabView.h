@@ -16,6 +16,8 @@ public:
     /// Also returns to the statistics.
     void SetUp(bool isUserInitialized);
 
+    void ShowSameSubTabIn(RootMainMenuTabView& newTab) const override;
+
     StatsContentView* statsContentView = nullptr;
     AccountContentView* accountContentView = nullptr;
 

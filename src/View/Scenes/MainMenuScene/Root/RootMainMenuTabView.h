@@ -7,6 +7,9 @@ class RootMainMenuTabView : public UIView {
 public:
     void Initialize() override;
 
+    /// Shows in a tab of the same kind, built anew for another screen size, the sub-tab that this one shows.
+    virtual void ShowSameSubTabIn(RootMainMenuTabView& /*newTab*/) const {}
+
     /// Null until `CreateTitleText`.
     Label* titleText = nullptr;
 
