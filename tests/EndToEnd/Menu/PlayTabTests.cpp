@@ -112,6 +112,29 @@ TEST_F(PlayTab, AFiveSeatSetUpGivesThatGameAndComesBackNextTime) {
                 ElementsAre(PlayerProfile(Human, names[0]), PlayerProfile(AI, names[1], Easy)));
 }
 
+TEST_F(PlayTab, ASetUpUnderWayKeepsItsChoicesWhenTheWindowChangesShape) {
+    player.Launch();
+    const GameSetUpView& view = setUp.OpenLocalSetUp();
+    setUp.Tap(view.addRemovePlayerView->addPlayerButton);
+    setUp.Tap(view.humanAIPickerViews[2]->rightArrowButton);
+    ChooseCard(1, Cards::composition().id);
+    const auto seats = view.activePlayerProfiles();
+    const auto cards = view.scoringCardsPickerView->scoringCardIds();
+
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    EXPECT_EQ(setUp.shownSetUp().activePlayerProfiles(), seats);
+    EXPECT_EQ(setUp.shownSetUp().scoringCardsPickerView->scoringCardIds(), cards);
+
+    // Once the choices are no longer shown, the menu takes the layout of its new shape.
+    const Platform::Ref<Platform::Node> oldMenu = &app.Get("LocalGameTabView");
+    EXPECT_TRUE(oldMenu);
+    player.Tap(Texts::UI::MainMenu::tutorial);
+    app.Settle();
+    EXPECT_FALSE(oldMenu);
+    EXPECT_TRUE(app.Find("TutorialGameTabView"));
+}
+
 TEST_F(PlayTab, ASeatThatIsAddedAgainKeepsItsTypeButGetsANameThatNobodyHas) {
     player.Launch();
     const GameSetUpView& view = setUp.OpenLocalSetUp();

@@ -141,6 +141,10 @@ void MainMenuSceneDirector::Push(UIScreen* screen, Action openAgain) {
 }
 
 bool MainMenuSceneDirector::LayOutAgain() {
+    const std::optional<MainMenuRootOption> tab = rootScreen()->openedTab();
+    if (tab && rootScreen()->Tab(*tab).showsChoicesOfItsOwn()) {
+        return false;
+    }
     auto overlays = opened_.TakeAbove({flowWindow.get(), popupWindow.get()});
     if (!overlays) {
         return false;
@@ -150,7 +154,6 @@ bool MainMenuSceneDirector::LayOutAgain() {
             open();
         }
     };
-    const std::optional<MainMenuRootOption> tab = rootScreen()->openedTab();
     if (tab != MainMenuRootOption::Options) {
         Rebuild(tab, openAgain);
         return true;

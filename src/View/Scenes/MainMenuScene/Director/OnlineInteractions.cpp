@@ -10,8 +10,9 @@
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
 
 void MainMenuSceneDirector::EnterCreateOnlineGameInteraction() {
-    Push(Build<CreateOnlineGameScreen, CreateOnlineGamePresenter>(app_.lobby),
-         [this] { EnterCreateOnlineGameInteraction(); });
+    // Its clock and privacy are chosen in its own views, which a screen built anew would lose: it is not opened
+    // again, and the menu is laid out again once it closes.
+    Push(Build<CreateOnlineGameScreen, CreateOnlineGamePresenter>(app_.lobby), {});
 }
 
 void MainMenuSceneDirector::ExitCreateOnlineGameInteraction() {

@@ -118,6 +118,20 @@ void PlayMainMenuTabView::ShowSameSubTabIn(RootMainMenuTabView& newTab) const {
     }
 }
 
+/// A local or solo set-up, and a waiting room, are filled in by the player or by the server's pushes as they come.
+bool PlayMainMenuTabView::showsChoicesOfItsOwn() const {
+    switch (currentlySelectedTab()) {
+    case GameType::Local:
+    case GameType::Solo:
+        return true;
+    case GameType::Online:
+        return onlineTab().isShowingAWaitingRoom();
+    case GameType::Tutorial:
+        return false;
+    }
+    return false;
+}
+
 GameType PlayMainMenuTabView::currentlySelectedTab() const {
     const auto selected = std::ranges::find_if(tabButtons_, [](const auto& tab) { return tab.second->isSelected(); });
     return selected == tabButtons_.end() ? listedTabs.front() : selected->first;

@@ -21,6 +21,7 @@ public:
     GameType currentlySelectedTab() const;
 
     void ShowSameSubTabIn(RootMainMenuTabView& newTab) const override;
+    bool showsChoicesOfItsOwn() const override;
 
     /// Also for the sub-tab that is selected already.
     Observable<GameType> tabTapped() const { return tabTapped_; }

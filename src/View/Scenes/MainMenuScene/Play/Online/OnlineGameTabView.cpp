@@ -14,6 +14,10 @@ bool OnlineGameTabView::IsShowingWaitingRoomOf(const std::string& gameId) const 
     return waitingRoomView->node().isActiveInHierarchy() && waitingRoomView->gameData().gameId == gameId;
 }
 
+bool OnlineGameTabView::isShowingAWaitingRoom() const {
+    return waitingRoomView->node().isActiveInHierarchy();
+}
+
 void OnlineGameTabView::ShowWaitingRoom(bool isShown) {
     lobbyView->SetActive(!isShown);
     waitingRoomView->SetActive(isShown);

@@ -16,6 +16,7 @@ public:
 
     /// Whether that game's room is up in an open tab, even if a popup covers it.
     bool IsShowingWaitingRoomOf(const std::string& gameId) const;
+    bool isShowingAWaitingRoom() const;
 
     OnlineGameTabPresenter* presenter = nullptr;
     LobbyView* lobbyView = nullptr;
