@@ -17,7 +17,8 @@ namespace {
 
 /// Null when no pictures are wanted.
 const char* screenshotFolder() {
-    return std::getenv("VARNEL_SCREENSHOTS");
+    const char* folder = std::getenv("VARNEL_SCREENSHOTS");
+    return folder && *folder ? folder : nullptr;
 }
 
 constexpr Platform::PixelSize wide{2340, 1080};
@@ -41,7 +42,6 @@ constexpr std::array statesNotYetLaidOutAgain{"game-timed-out",
                                               "play-card-picker",
                                               "play-card-picker-end",
                                               "play-local",
-                                              "account-signed-in",
                                               "profile-recent-games",
                                               "menu-more-games",
                                               "online-waiting-room",
@@ -180,6 +180,9 @@ void Tour::SetUp() {
 void Tour::Shoot(const std::string& name) {
     EXPECT_THAT(LabelsRunningOutOfTheirBoxes(app), testing::IsEmpty()) << name;
     if (const char* folder = freshStartFolder()) {
+        if (app.engine().isSettled()) {
+            LiftPointer();
+        }
         app.SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
         return;
     }
@@ -193,9 +196,16 @@ void Tour::Shoot(const std::string& name) {
     }
 }
 
+// A button lights up under the pointer, which a new layout moves away from it.
+void Tour::LiftPointer() {
+    app.MovePointerTo({-100, -100});
+    app.Settle();
+}
+
 void Tour::CompareAfterResizing(const std::string& name) {
     constexpr float tolerance = 0.005F;
     const Platform::PixelSize size = app.display.screenSize();
+    LiftPointer();
     for (const Platform::PixelSize shape : GetParam().resizedTo) {
         app.display.ReportWindowSize(shape);
         app.Settle();

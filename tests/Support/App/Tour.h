@@ -48,6 +48,8 @@ protected:
 
 private:
     void CompareAfterResizing(const std::string& name);
+    /// Off the window, in each process, so that no button is lit by the pointer in one picture only.
+    void LiftPointer();
 
     /// Holds a folder of pictures for each shape.
     TemporaryFolder freshStarts_;
