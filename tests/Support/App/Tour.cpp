@@ -33,8 +33,6 @@ const std::vector<Platform::PixelSize> otherShapes{{2000, 800}, {1024, 768}, {72
 /// ran out of time, the end of the game, the tutorial's boxes over an enlarged card, the choices made in a popup, a tab
 /// or the sandbox beyond what was typed, and the tab that the tour puts in the place of another.
 constexpr std::array statesNotYetLaidOutAgain{"game-timed-out",
-                                              "winners",
-                                              "final-scores",
                                               "tutorial-03",
                                               "tutorial-04",
                                               "tutorial-13",
