@@ -4,6 +4,8 @@
 #include "Platform/Scene/Input.h"
 #include "Platform/Text/Label.h"
 
+#include <optional>
+
 namespace Platform {
 
 class Image;
@@ -39,6 +41,20 @@ public:
 
     /// Ends the edit, as a press elsewhere does.
     void Deactivate();
+
+    /// Where an edit stands, for an input built anew in this one's place to go on with it.
+    struct Edit {
+        /// What Escape brings back.
+        std::string textBefore;
+        std::size_t caretIndex = 0;
+        std::size_t anchorIndex = 0;
+    };
+
+    /// None outside an edit.
+    std::optional<Edit> edit() const;
+
+    /// Starts editing this input's text with the caret and the selection where `edit` had them.
+    void ResumeEdit(const Edit& edit);
 
     /// Editing has begun.
     Observable<Unit> selected() const { return selected_; }
