@@ -29,13 +29,12 @@ constexpr const char* narrowName = "1024x768";
 /// Three other shapes: one wider, one squarer and one taller than wide.
 const std::vector<Platform::PixelSize> otherShapes{{2000, 800}, {1024, 768}, {720, 1280}};
 
-/// The pictures of states that a new size does not bring back yet, and so are not compared: the popup of a player who
-/// ran out of time, the end of the game, the tutorial's boxes over an enlarged card, the choices made in a popup, a tab
-/// or the sandbox beyond what was typed, and the tab that the tour puts in the place of another.
+/// The pictures of states that a new size does not bring back yet, and so are not compared: the tutorial's boxes over
+/// an enlarged card, the choices of a set-up or a new online game, the waiting room and the sandbox.
 constexpr std::array statesNotYetLaidOutAgain{
-    "tutorial-03",      "tutorial-04",          "tutorial-13", "online-create",
-    "play-card-picker", "play-card-picker-end", "play-local",  "profile-recent-games",
-    "menu-more-games",  "online-waiting-room",  "play-solo",   "sandbox"};
+    "tutorial-03",          "tutorial-04", "tutorial-13",         "online-create", "play-card-picker",
+    "play-card-picker-end", "play-local",  "online-waiting-room", "play-solo",     "sandbox",
+};
 
 /// Set in the process that plays a fresh start for a variant that resizes: the shape, and where its pictures go.
 const char* freshStartShape() {
@@ -166,7 +165,7 @@ void Tour::SetUp() {
     }
 }
 
-void Tour::Shoot(const std::string& name) {
+void Tour::Shoot(const std::string& name, const std::function<void()>& stageAgain) {
     EXPECT_THAT(LabelsRunningOutOfTheirBoxes(app), testing::IsEmpty()) << name;
     if (const char* folder = freshStartFolder()) {
         if (app.engine().isSettled()) {
@@ -181,7 +180,7 @@ void Tour::Shoot(const std::string& name) {
     // A new size is laid out once the app is at rest, so a picture of a film is not compared.
     if (app.engine().isSettled() &&
         std::ranges::find(statesNotYetLaidOutAgain, name) == statesNotYetLaidOutAgain.end()) {
-        CompareAfterResizing(name);
+        CompareAfterResizing(name, stageAgain);
     }
 }
 
@@ -191,13 +190,17 @@ void Tour::LiftPointer() {
     app.Settle();
 }
 
-void Tour::CompareAfterResizing(const std::string& name) {
+void Tour::CompareAfterResizing(const std::string& name, const std::function<void()>& stageAgain) {
     constexpr float tolerance = 0.005F;
     const Platform::PixelSize size = app.display.screenSize();
     LiftPointer();
     for (const Platform::PixelSize shape : GetParam().resizedTo) {
         app.display.ReportWindowSize(shape);
         app.Settle();
+        if (stageAgain) {
+            stageAgain();
+            app.Settle();
+        }
         const Platform::DecodedPicture picture = app.Screenshot();
         const std::filesystem::path fresh = freshStarts_.path() / NameOf(shape) / (name + ".png");
         const auto expected = Platform::DecodedPicture::Load(fresh.string());
@@ -212,4 +215,8 @@ void Tour::CompareAfterResizing(const std::string& name) {
     }
     app.display.ReportWindowSize(size);
     app.Settle();
+    if (stageAgain) {
+        stageAgain();
+        app.Settle();
+    }
 }
