@@ -188,6 +188,22 @@ TEST_F(TurnFlow, LeavingWhileTheComputerThinksLeavesItsTurnForLater) {
     player.ExpectScreenMatchesState();
 }
 
+TEST_F(TurnFlow, AWindowOfANewShapeIsLaidOutBetweenTwoComputerTurnsAndTheGameGoesOn) {
+    game = player.CreateLocalGame({GamePlayer::Human("Ada"), computer, computer, computer, computer});
+    player.Open(game);
+    player.TakeCard(/*column=*/0);
+    app.Tap(GameScreens::hudScreen()->endTurnButton);
+    ASSERT_TRUE(app.RunUntil([this] { return game->controlInfo().isAIOnTurn(); }));
+    const HudScreen* oldHud = GameScreens::hudScreen();
+    app.display.ReportWindowSize({2000, 800});
+
+    ASSERT_TRUE(app.RunUntil([oldHud] { return GameScreens::hudScreen() != oldHud; }));
+    EXPECT_TRUE(game->controlInfo().isAIOnTurn()) << "the layout waited for the computers to finish";
+    player.WaitUntilIdle();
+    EXPECT_FALSE(game->controlInfo().isAIOnTurn());
+    player.ExpectScreenMatchesState();
+}
+
 TEST_F(TurnFlow, AComputerThatCannotMoveLeadsBackToTheMenuAndTheLastSave) {
     Deal(computer, /*turnsPlayed=*/0);
     SimplePlay::PlayTurn(game->dependencies());

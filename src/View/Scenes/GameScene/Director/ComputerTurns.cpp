@@ -38,6 +38,19 @@ void ComputerTurns::PassControlToAIIfNeeded() {
         return;
     }
     isTurnUnderWay_ = true;
+    // The computers' turns follow each other without a pause, which a window of a new shape would otherwise wait for
+    // until they are all over: the board is laid out again between two of them.
+    if (flow_.navigator.isBoardBuiltForAnotherShape()) {
+        NextFrame().Subscribe(thinking_, [this] {
+            flow_.director.LayOutAgain();
+            StartTurn();
+        });
+        return;
+    }
+    StartTurn();
+}
+
+void ComputerTurns::StartTurn() {
     flow_.HoldWhile(thinking_);
     flow_.board.gameplay().SetWaitingForOpponentStatus();
     DecideOnWorker(aiControllers_.at(flow_.state.playerOnTurn())->PrepareTurn());

@@ -23,6 +23,7 @@ private:
         std::exception_ptr failure;
     };
 
+    void StartTurn();
     void DecideOnWorker(AIController::TurnJob decide);
     void FinishTurn(const Outcome& outcome);
     void PerformAndReplay(const AIController::Decisions& decisions);

@@ -80,6 +80,15 @@ void GameNavigator::SeedBoard() {
     Seed(flow_.screens.CreateHudScreen());
     Seed(flow_.screens.CreateGameplayScreen());
     Seed(flow_.screens.CreateYourTurnNotificationScreen());
+    boardBuiltFor_ = rootSize();
+}
+
+bool GameNavigator::isBoardBuiltForAnotherShape() const {
+    return (rootSize() - boardBuiltFor_).length() > 0.5f;
+}
+
+Vec2 GameNavigator::rootSize() const {
+    return flow_.windows.gameplayWindow->parentVarnel->size();
 }
 
 GameNavigator::Stack& GameNavigator::flowStack() const {

@@ -28,6 +28,8 @@ public:
     void SeedWindows();
     /// Gives the board's, the HUD's and the turn banner's windows new screens, which take the place of those there.
     void SeedBoard();
+    /// Whether the window has taken a shape since the board was built.
+    bool isBoardBuiltForAnotherShape() const;
 
     Stack& flowStack() const;
     Stack& popupStack() const;
@@ -77,6 +79,9 @@ private:
     void ShowPaintingCreator();
     void ShowMenu();
 
+    Vec2 rootSize() const;
+
     GameFlow& flow_;
     KorvelUtilities::UIKit::ScreensToOpenAgain opened_;
+    Vec2 boardBuiltFor_;
 };

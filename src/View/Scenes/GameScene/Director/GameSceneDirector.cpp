@@ -33,7 +33,7 @@ void GameSceneDirector::DisplayInitialScreen() {
 
 // The turn flow also stops for a player who has run out of time, who still sees the board behind the news.
 bool GameSceneDirector::LayOutAgain() {
-    return leavingLock_.size() > 0 || flow_->board.BuildAgain();
+    return leavingLock_.size() > 0 || !flow_->navigator.isBoardBuiltForAnotherShape() || flow_->board.BuildAgain();
 }
 
 Game& GameSceneDirector::game() const {
