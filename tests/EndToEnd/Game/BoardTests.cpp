@@ -2,16 +2,19 @@
 #include "Support/App/GamePlayer.h"
 #include "Support/SimplePlay.h"
 #include "Texts/Texts.h"
+#include "View/Scenes/GameScene/Director/GameSceneDirector.h"
 #include "View/Scenes/GameScene/ExpandedInventoryCard/ExpandedInventoryCardScreen.h"
 #include "View/Scenes/GameScene/ExpandedMarketCard/ExpandedMarketCardScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Gameplay/GameplayScreen.h"
+#include "View/Scenes/GameScene/Gameplay/Inventory/InventoryArtCardView.h"
 #include "View/Scenes/GameScene/Gameplay/Inventory/InventoryView.h"
 #include "View/Scenes/GameScene/Gameplay/Market/MarketPresenter.h"
 #include "View/Scenes/GameScene/Gameplay/Market/MarketView.h"
 #include "View/Scenes/GameScene/Gameplay/Painting/PaintingPreviewView.h"
 #include "View/Scenes/GameScene/Gameplay/Scoring/ScoringRulesView.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
+#include "View/Scenes/GameScene/PlayerPreview/OpponentPreviewScreen.h"
 #include "View/Scenes/UIControls/ActionButton.h"
 
 #include <gmock/gmock.h>
@@ -172,6 +175,29 @@ TEST_F(Board, AHandCardIsEnlargedAndPutBack) {
     Tap("Enlarged Card");
     EXPECT_EQ(GameScreens::expandedInventoryCardScreen(), nullptr);
     player.ExpectScreenMatchesState();
+}
+
+TEST_F(Board, ScreensOpenedOverEachOtherComeBackInTurnInAWindowOfANewShape) {
+    OpenAfterTaking(2);
+    app.Tap(GameScreens::PlayerInfoViewForPlayer(player.state().playersInTableOrder().at(1)));
+    player.WaitUntilIdle();
+    const OpponentPreviewScreen* preview = GameScreens::opponentPreviewScreen();
+    app.Tap(app.All<InventoryArtCardView>(&preview->inventoryView->node()).at(0));
+    player.WaitUntilIdle();
+    const ArtCardEntity* enlarged = GameScreens::expandedInventoryCardScreen()->cardView->cardEntity();
+
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    const auto& stack = GameSceneDirector::active->windows().flowWindow->navigationController->navigationStack();
+    ASSERT_EQ(stack.size(), 3U);
+    EXPECT_EQ(stack[1], GameScreens::opponentPreviewScreen());
+    ASSERT_EQ(stack[2], GameScreens::expandedInventoryCardScreen());
+    EXPECT_EQ(GameScreens::expandedInventoryCardScreen()->cardView->cardEntity(), enlarged);
+    EXPECT_TRUE(GameScreens::expandedInventoryCardScreen()->inventoryCardView->node().IsWithin(
+        GameScreens::opponentPreviewScreen()->inventoryView->node()));
+    Tap("Enlarged Card");
+    EXPECT_EQ(GameScreens::expandedInventoryCardScreen(), nullptr);
+    EXPECT_NE(GameScreens::opponentPreviewScreen(), nullptr);
 }
 
 TEST_F(Board, TheLastScoringCardTappedIsTheOneExplained) {

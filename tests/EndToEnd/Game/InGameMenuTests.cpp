@@ -120,11 +120,14 @@ TEST_F(InGameMenu, LeavingKeepsTheGameWithoutItsUnfinishedTurn) {
     EXPECT_FALSE(game->dependencies().actionPermissibilityCalculator.CanEndTurn(first));
 }
 
-TEST_F(InGameMenu, AbandoningDeletesTheGameOnceItIsConfirmed) {
+TEST_F(InGameMenu, AbandoningDeletesTheGameOnceItIsConfirmedEvenInAWindowOfANewShape) {
     OpenMenu();
     Tap("LeaveGameButton");
     EXPECT_TRUE(hasLocalGame());
 
+    // The menu under the confirmation is built anew.
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
     app.TapText("Abandon");
     app.WaitForScene("mainMenu");
     EXPECT_FALSE(hasLocalGame());

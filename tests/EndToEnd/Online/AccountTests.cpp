@@ -207,13 +207,16 @@ TEST_F(Account, ChangingThePasswordShowsEachErrorAndThenHolds) {
     EXPECT_TRUE(user().isUserLoggedIn());
 }
 
-TEST_F(Account, IsDeletedOnlyAfterAConfirmation) {
+TEST_F(Account, IsDeletedOnlyAfterAConfirmationThatMayOutliveItsTab) {
     player.CreateAccount(address, password);
     OpenForm(Keys::deleteAccount);
     player.Tap(Texts::UI::Button::cancel);
     EXPECT_EQ(RequestCount("1097"), 0);
 
     player.Tap(Keys::deleteAccount);
+    // The profile tab under the confirmation is built anew.
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
     player.Tap(Texts::UI::Button::deleteAccount);
     OpenForm(Keys::signIn);
     SignIn(password);

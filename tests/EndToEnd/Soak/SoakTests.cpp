@@ -33,7 +33,8 @@ constexpr int inputsBetweenChecks = 25;
 constexpr double longestLockAtRest = 30;
 
 /// Somebody who has never seen the app, and wants to see if it breaks: they tap, drag, type and press Escape at
-/// random through every screen, online beside two headless opponents, and sometimes the app is closed under them.
+/// random through every screen, online beside two headless opponents, now and then give the window another shape, and
+/// sometimes the app is closed under them.
 class Soak : public testing::TestWithParam<Platform::PixelSize> {
 protected:
     Soak() {
@@ -61,6 +62,8 @@ protected:
             TroubleTheNetwork();
         } else if (choice == 23 && hands.Next(4) == 0) {
             Relaunch();
+        } else if (choice == 24) {
+            Reshape();
         } else {
             hands.Tap();
         }
@@ -88,6 +91,12 @@ protected:
         default:
             line.SetDelay(hands.Pick<double>({0, 0.3, 2}));
         }
+    }
+
+    /// The window is dragged or maximised to another shape, or back to the one it started in.
+    void Reshape() {
+        app.display.ReportWindowSize(
+            hands.Pick<Platform::PixelSize>({GetParam(), {1920, 1040}, {2000, 800}, {1000, 800}, {720, 1280}}));
     }
 
     /// The app is dropped without an orderly quit, as when its process is killed, and starts again.

@@ -2,10 +2,22 @@
 
 #include "KorvelUtilities/UIKit/UINavigation/INavigationController.h"
 #include "KorvelUtilities/UIKit/UINavigation/UIElements/UIWindow.h"
+#include "KorvelUtilities/UIKit/UIUtilities/InteractionState.h"
+#include "Platform/Streams/Timers.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace KorvelUtilities::UIKit {
+
+namespace {
+
+bool AreAtRest(const std::vector<UIWindow*>& windows) {
+    return std::ranges::none_of(windows,
+                                [](const UIWindow* window) { return window->navigationController->isInTransition(); });
+}
+
+} // namespace
 
 void ScreensToOpenAgain::Remember(UIScreen* screen, OpenAgain openAgain) {
     std::erase_if(opened_, [screen](const Opened& opened) { return !opened.screen || opened.screen.get() == screen; });
@@ -33,6 +45,29 @@ ScreensToOpenAgain::TakeAbove(const std::vector<UIWindow*>& windows) {
     }
     opened_.clear();
     return openAgain;
+}
+
+void ScreensToOpenAgain::OpenInTurn(std::vector<OpenAgain> openings, std::vector<UIWindow*> windows) {
+    reopening_.Clear();
+    auto waiting = std::make_shared<std::deque<OpenAgain>>(openings.begin(), openings.end());
+    const auto openNext = [this, waiting] {
+        const OpenAgain open = std::move(waiting->front());
+        waiting->pop_front();
+        if (waiting->empty()) {
+            reopening_.Clear();
+        }
+        open();
+    };
+    if (waiting->empty()) {
+        return;
+    }
+    openNext();
+    if (!waiting->empty()) {
+        InteractionState::RegisterUninterruptableProcedure(reopening_);
+        Platform::EveryFrame()
+            .Where([windows = std::move(windows)] { return AreAtRest(windows); })
+            .Subscribe(reopening_, openNext);
+    }
 }
 
 } // namespace KorvelUtilities::UIKit

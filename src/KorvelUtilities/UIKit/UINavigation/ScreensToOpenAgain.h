@@ -24,6 +24,11 @@ public:
     /// opened; none while one of them is coming or going, or was not remembered. The answers are forgotten.
     std::optional<std::vector<OpenAgain>> TakeAbove(const std::vector<UIWindow*>& windows);
 
+    /// Opens the screens again in order, each once these windows are at rest from the one before, as they were opened
+    /// at first: a screen that is still coming in would make the next wait in its window's queue, unseen by what
+    /// follows its opening. The input waits until all are open.
+    void OpenInTurn(std::vector<OpenAgain> openings, std::vector<UIWindow*> windows);
+
 private:
     struct Opened {
         Platform::Ref<UIScreen> screen;
@@ -31,6 +36,7 @@ private:
     };
 
     std::vector<Opened> opened_;
+    Platform::DisposeBag reopening_;
 };
 
 } // namespace KorvelUtilities::UIKit

@@ -82,9 +82,7 @@ bool BoardDisplay::BuildAgain() const {
         hud().SetHudButtonsVisible(/*isVisible=*/false, /*includeMenuButton=*/false);
         gameplay().SetWaitingForOpponentStatus();
     }
-    for (const auto& openAgain : *overlays) {
-        openAgain();
-    }
+    flow_.navigator.OpenAgain(std::move(*overlays));
     return true;
 }
 

@@ -54,10 +54,14 @@ void GameNavigator::AskToConfirm(ConfirmActionPopupScreen* popup, Action onConfi
     Show(popup, std::move(openAgain));
 }
 
+std::vector<UIWindow*> GameNavigator::windowsOverBoard() const {
+    const GameWindows& windows = flow_.windows;
+    return {windows.flowWindow, windows.menuWindow, windows.popupWindow, windows.notificationWindow};
+}
+
 std::optional<std::vector<GameNavigator::Action>> GameNavigator::CloseToOpenAgain() {
     const GameWindows& windows = flow_.windows;
-    auto openAgain =
-        opened_.TakeAbove({windows.flowWindow, windows.menuWindow, windows.popupWindow, windows.notificationWindow});
+    auto openAgain = opened_.TakeAbove(windowsOverBoard());
     if (!openAgain) {
         return std::nullopt;
     }
@@ -66,6 +70,10 @@ std::optional<std::vector<GameNavigator::Action>> GameNavigator::CloseToOpenAgai
         stack.SetScreens({stack.navigationStack().front()}, /*animated=*/false);
     }
     return openAgain;
+}
+
+void GameNavigator::OpenAgain(std::vector<Action> overlays) {
+    opened_.OpenInTurn(std::move(overlays), windowsOverBoard());
 }
 
 void GameNavigator::SeedWindows() {
@@ -142,7 +150,10 @@ void GameNavigator::OpenExpandedInventoryCard(InventoryArtCardView* cardView) {
 }
 
 void GameNavigator::ShowExpandedInventoryCard(const ArtCardEntity* card) {
-    if (const auto* cell = GameScreens::inventoryView()->cardCollectionView->CellForCardEntity(card)) {
+    // The card lies in the hand that the opponent preview shows, if that is open, as when it was enlarged.
+    const OpponentPreviewScreen* preview = GameScreens::opponentPreviewScreen();
+    const InventoryView* hand = preview ? preview->inventoryView : GameScreens::inventoryView();
+    if (const auto* cell = hand->cardCollectionView->CellForCardEntity(card)) {
         ExpandedInventoryCardScreen* screen = flow_.screens.CreateExpandedInventoryCardScreen();
         Push(screen);
         Expand(screen, cell->cardView);

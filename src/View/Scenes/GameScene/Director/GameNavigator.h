@@ -59,6 +59,8 @@ public:
     /// Closes at once what lies over the board, for a board laid out anew, and answers how to open it all again as
     /// it was; none while something lies there that cannot be opened again, such as the end of the game.
     std::optional<std::vector<Action>> CloseToOpenAgain();
+    /// Opens again what `CloseToOpenAgain` closed, one after another.
+    void OpenAgain(std::vector<Action> overlays);
 
     /// Pushes the screen, and keeps how it is opened again.
     void Show(UIScreen* screen, Action openAgain);
@@ -80,6 +82,7 @@ private:
     void ShowMenu();
 
     Vec2 rootSize() const;
+    std::vector<UIWindow*> windowsOverBoard() const;
 
     GameFlow& flow_;
     KorvelUtilities::UIKit::ScreensToOpenAgain opened_;

@@ -149,10 +149,8 @@ bool MainMenuSceneDirector::LayOutAgain() {
     if (!overlays) {
         return false;
     }
-    const auto openAgain = [overlays = std::move(*overlays)] {
-        for (const Action& open : overlays) {
-            open();
-        }
+    const auto openAgain = [this, overlays = std::move(*overlays)] {
+        opened_.OpenInTurn(overlays, {flowWindow.get(), popupWindow.get()});
     };
     if (tab != MainMenuRootOption::Options) {
         Rebuild(tab, openAgain);

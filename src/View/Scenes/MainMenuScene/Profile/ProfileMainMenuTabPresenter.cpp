@@ -6,6 +6,7 @@
 #include "View/Scenes/MainMenuScene/Profile/History/GameHistory.h"
 #include "View/Scenes/MainMenuScene/Profile/ProfileMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Profile/Stats/StatsContentView.h"
+#include "View/UIUtils/Objects.h"
 
 ProfileMainMenuTabPresenter::ProfileMainMenuTabPresenter(MainMenuSceneDirector& director, AppDependencies& app)
     : director_(director), app_(app), user_(app.server.userStateController) {}
@@ -81,8 +82,9 @@ void ProfileMainMenuTabPresenter::HandleSignedInViewInput() {
     OnTapped(card->logOutButton, [this] { app_.server.auth.LogOut().Subscribe(view_->disposables); });
     OnTapped(card->changePasswordButton, [this] { director_.EnterChangePasswordInteraction(); });
     OnTapped(card->deleteAccountButton, [this] {
+        // The request goes on without its subscriber, and this tab may be built anew under the confirmation.
         director_.EnterDeleteAccountConfirmationInteraction(
-            [this] { app_.server.auth.DeleteAccount().Subscribe(view_->disposables); });
+            [&auth = app_.server.auth] { auth.DeleteAccount().Subscribe(Objects::activeSceneDisposeBag()); });
     });
     HandleUsernameInput(card->usernameInput());
 }

@@ -19,8 +19,8 @@ void MenuPresenter::BindToScreen(MenuScreen* screen) {
         .Subscribe(input_, [this] { Resume(); });
     options->mainMenuButton->tapped().Subscribe(input_, [this] { ExitGame(); });
     options->abandonGameButton->tapped().Subscribe(input_, [this] {
-        // The confirmation lies above the menu on its stack, so the menu outlasts it.
-        director_.AbandonGameInteraction([this] { AbandonGame(); });
+        // A new window shape builds the menu anew under the confirmation, so the answer needs nothing of this one.
+        director_.AbandonGameInteraction([game = game_, &director = director_] { AbandonGame(*game, director); });
     });
 }
 
@@ -39,12 +39,11 @@ void MenuPresenter::ExitGame() {
     director_.GoToMainMenuInteraction(MainMenuLocation::Default);
 }
 
-void MenuPresenter::AbandonGame() {
-    input_.Clear();
-    if (const auto* localGame = dynamic_cast<LocalGame*>(game_.get())) {
+void MenuPresenter::AbandonGame(Game& game, GameSceneDirector& director) {
+    if (const auto* localGame = dynamic_cast<LocalGame*>(&game)) {
         localGame->mechanism().AbandonGame();
     } else {
-        dynamic_cast<OnlineGame&>(*game_).mechanism().AbandonGame().Subscribe(Objects::activeSceneDisposeBag());
+        dynamic_cast<OnlineGame&>(game).mechanism().AbandonGame().Subscribe(Objects::activeSceneDisposeBag());
     }
-    director_.GoToMainMenuInteraction(MainMenuLocation::Default);
+    director.GoToMainMenuInteraction(MainMenuLocation::Default);
 }

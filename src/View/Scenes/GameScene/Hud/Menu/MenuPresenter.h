@@ -16,7 +16,7 @@ public:
 private:
     void Resume();
     void ExitGame();
-    void AbandonGame();
+    static void AbandonGame(Game& game, GameSceneDirector& director);
 
     std::shared_ptr<Game> game_;
     GameSceneDirector& director_;

@@ -26,8 +26,7 @@ void LocalGameTabPresenter::Display() {
 
 void LocalGameTabPresenter::HandleInput() {
     DisposeBag& bag = view_->disposables;
-    view_->startLocalGameTapped().Subscribe(bag,
-                                            [this] { ReplaceStoredGame(director_, app_, [this] { StartNewGame(); }); });
+    view_->startLocalGameTapped().Subscribe(bag, [this] { ReplaceStoredGame(director_, app_, StartNewGame()); });
 
     view_->addRemovePlayerView->addPlayerTapped().Subscribe(bag, [this] { AddPlayer(); });
     view_->addRemovePlayerView->removePlayerTapped().Subscribe(
@@ -60,7 +59,8 @@ void LocalGameTabPresenter::ChooseScoringCard(const ScoringCardPreview::Tap& slo
     });
 }
 
-void LocalGameTabPresenter::StartNewGame() {
-    director_.gameStarter.StartLocalGame(view_->activePlayerProfiles(),
-                                         view_->scoringCardsPickerView->scoringCardIds());
+// The choices are taken at the tap: a new window shape may build this tab anew under the confirmation.
+std::function<void()> LocalGameTabPresenter::StartNewGame() const {
+    return [&starter = director_.gameStarter, players = view_->activePlayerProfiles(),
+            cards = view_->scoringCardsPickerView->scoringCardIds()] { starter.StartLocalGame(players, cards); };
 }

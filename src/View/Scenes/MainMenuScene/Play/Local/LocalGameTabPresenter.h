@@ -18,7 +18,8 @@ private:
     void HandleInput();
     void AddPlayer();
     void ChooseScoringCard(const ScoringCardPreview::Tap& slot);
-    void StartNewGame();
+    /// Starts a game with the choices as they are now.
+    std::function<void()> StartNewGame() const;
 
     MainMenuSceneDirector& director_;
     AppDependencies& app_;

@@ -14,6 +14,7 @@ void SoloGameTabPresenter::BindToView(SoloGameTabView* view) {
 
     view->startLocalGameTapped().Subscribe(view->disposables, [this, view] {
         const PlayerProfile player(PlayerType::Human, view->playerNameView->playerName());
-        ReplaceStoredGame(director_, app_, [this, player] { director_.gameStarter.StartSoloGame(player); });
+        ReplaceStoredGame(director_, app_,
+                          [&starter = director_.gameStarter, player] { starter.StartSoloGame(player); });
     });
 }
