@@ -234,6 +234,11 @@ std::size_t TextInput::IndexBeside(bool toTheRight) const {
     return best.value_or(caretIndex_);
 }
 
+void TextInput::Select(Selection selection) {
+    MoveCaret(selection.caret);
+    anchorIndex_ = std::min(selection.anchor, text_.size());
+}
+
 void TextInput::MoveCaret(std::size_t index) {
     caretIndex_ = anchorIndex_ = std::min(index, text_.size());
     RestartBlink();

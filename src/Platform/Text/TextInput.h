@@ -14,6 +14,14 @@ class TextInput : public Control, private KeyboardFocus {
 public:
     enum class ContentType { Standard, EmailAddress, Password };
 
+    /// In code points. The caret is one end; nothing is selected when both ends meet.
+    struct Selection {
+        std::size_t anchor = 0;
+        std::size_t caret = 0;
+
+        bool operator==(const Selection&) const = default;
+    };
+
     struct Submission {
         std::string text;
 
@@ -39,6 +47,10 @@ public:
 
     /// Ends the edit, as a press elsewhere does.
     void Deactivate();
+
+    Selection selection() const { return {anchorIndex_, caretIndex_}; }
+    /// Kept within the text.
+    void Select(Selection selection);
 
     /// Editing has begun.
     Observable<Unit> selected() const { return selected_; }

@@ -29,7 +29,7 @@ ControlStates ControlStates::Of(Node& root) {
     ControlStates states;
     VisitBelow(root, {}, [&states](Node& node, const std::string& path) {
         if (const auto* input = node.GetComponent<Platform::TextInput>()) {
-            states.inputs_[path] = {input->text(), input->isEditing()};
+            states.inputs_[path] = {input->text(), input->isEditing(), input->selection()};
         }
         if (const auto* scroll = node.GetComponent<Platform::ScrollArea>()) {
             states.scrolls_[path] = scroll->normalizedPosition();
@@ -41,9 +41,11 @@ ControlStates ControlStates::Of(Node& root) {
 void ControlStates::ApplyTo(Node& root) const {
     VisitBelow(root, {}, [this](Node& node, const std::string& path) {
         if (auto* input = node.GetComponent<Platform::TextInput>(); input && inputs_.contains(path)) {
-            input->SetText(inputs_.at(path).text);
-            if (inputs_.at(path).isEditing) {
+            const Input& state = inputs_.at(path);
+            input->SetText(state.text);
+            if (state.isEditing) {
                 input->Activate();
+                input->Select(state.selection);
             }
         }
         if (auto* scroll = node.GetComponent<Platform::ScrollArea>(); scroll && scrolls_.contains(path)) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "KorvelUtilities/EngineCore/PlatformNames.h"
+#include "Platform/Text/TextInput.h"
 
 #include <map>
 #include <string>
 
 namespace KorvelUtilities::UIKit {
 
-/// What a person did to the controls below a node: the text typed into each input, whether it was being edited, and
-/// how far each list was scrolled. Taken from screens that are about to be built anew, it is given to the new ones,
-/// whose controls are found by the same names in the same places.
+/// What a person did to the controls below a node: the text typed into each input, whether it was being edited and
+/// where its caret stood, and how far each list was scrolled. Taken from screens that are about to be built anew, it is
+/// given to the new ones, whose controls are found by the same names in the same places.
 class ControlStates {
 public:
     static ControlStates Of(Node& root);
@@ -21,6 +22,7 @@ private:
     struct Input {
         std::string text;
         bool isEditing = false;
+        Platform::TextInput::Selection selection;
     };
 
     std::map<std::string, Input> inputs_;

@@ -141,10 +141,6 @@ void MainMenuSceneDirector::Push(UIScreen* screen, Action openAgain) {
 }
 
 bool MainMenuSceneDirector::LayOutAgain() {
-    const std::optional<MainMenuRootOption> tab = rootScreen()->openedTab();
-    if (tab && rootScreen()->Tab(*tab).showsChoicesOfItsOwn()) {
-        return false;
-    }
     auto overlays = opened_.TakeAbove({flowWindow.get(), popupWindow.get()});
     if (!overlays) {
         return false;
@@ -154,6 +150,7 @@ bool MainMenuSceneDirector::LayOutAgain() {
             open();
         }
     };
+    const std::optional<MainMenuRootOption> tab = rootScreen()->openedTab();
     if (tab != MainMenuRootOption::Options) {
         Rebuild(tab, openAgain);
         return true;
@@ -177,6 +174,9 @@ void MainMenuSceneDirector::Rebuild(std::optional<MainMenuRootOption> tab, std::
     // The old windows stay, deaf, until the new ones replace them, so that no frame is drawn empty.
     Objects::activeSceneDisposeBag().Clear();
     NextFrame().Subscribe(Objects::activeSceneDisposeBag(), [this, tab, restore = std::move(restore)] {
+        // What the new screens draw by chance, such as the names of a set-up, they take over from the old ones: the
+        // menu's next draws stay those that it would have made without the new layout.
+        KorvelUtilities::Base::Random chances = app_.random.Copy();
         const ControlStates typedAndScrolled = ControlStates::Of(uiVarnel_.node());
         const RootMainMenuTabView* oldTab = tab ? &rootScreen()->Tab(*tab) : nullptr;
         uiVarnel_.ClearWindows();
@@ -188,5 +188,6 @@ void MainMenuSceneDirector::Rebuild(std::optional<MainMenuRootOption> tab, std::
         }
         restore();
         typedAndScrolled.ApplyTo(uiVarnel_.node());
+        app_.random = std::move(chances);
     });
 }

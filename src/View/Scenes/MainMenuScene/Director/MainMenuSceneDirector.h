@@ -64,8 +64,11 @@ public:
     void EnterPaintingCreatorInteraction();
     void ExitPaintingCreatorInteraction();
     void PaintingCreatorActionPerformed();
+    /// `openAgain` opens it again over a menu laid out anew, from the tab that then asks; without one, the menu keeps
+    /// its layout until the picker has closed.
     void PushSelectScoringCardScreenInteraction(const std::optional<ScoringCardId>& current,
-                                                std::function<void(const std::optional<ScoringCardId>&)> onPicked);
+                                                std::function<void(const std::optional<ScoringCardId>&)> onPicked,
+                                                Action openAgain = nullptr);
     void ExitSelectScoringCardInteraction();
 
     // The account and the profile

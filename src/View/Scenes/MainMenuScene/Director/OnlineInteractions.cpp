@@ -10,9 +10,13 @@
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
 
 void MainMenuSceneDirector::EnterCreateOnlineGameInteraction() {
-    // Its clock and privacy are chosen in its own views, which a screen built anew would lose: it is not opened
-    // again, and the menu is laid out again once it closes.
-    Push(Build<CreateOnlineGameScreen, CreateOnlineGamePresenter>(app_.lobby), {});
+    auto* screen = Build<CreateOnlineGameScreen, CreateOnlineGamePresenter>(app_.lobby);
+    // The form built anew takes what this one says when the menu is laid out again, in the frame in which it goes.
+    Push(screen, [this, shown = Ref<CreateOnlineGameScreen>(screen)] {
+        const auto choices = shown ? shown->choices() : CreateOnlineGameScreen::Choices();
+        EnterCreateOnlineGameInteraction();
+        MainMenuScreens::LastScreen<CreateOnlineGameScreen>(*flowWindow)->Choose(choices);
+    });
 }
 
 void MainMenuSceneDirector::ExitCreateOnlineGameInteraction() {
@@ -39,6 +43,5 @@ void MainMenuSceneDirector::JoinPrivateGameInteraction(const std::string& gameId
 }
 
 void MainMenuSceneDirector::EnterGameWaitingRoomInteraction(const std::string& gameId) {
-    const auto& playTab = MainMenuScreens::rootScreen()->Tab<PlayMainMenuTabView>(MainMenuRootOption::Play);
-    playTab.onlineTab().presenter->EnterGameWaitingRoom(gameId);
+    PlayMainMenuTabView::InMenu().onlineTab().presenter->EnterGameWaitingRoom(gameId);
 }

@@ -4,10 +4,12 @@
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/Scenes/MainMenuScene/Play/DefaultPlayerNames.h"
 #include "View/Scenes/MainMenuScene/Play/Local/LocalGameTabView.h"
+#include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Play/ReplaceStoredGame.h"
 
 void LocalGameTabPresenter::BindToView(LocalGameTabView* view) {
     view_ = view;
+    view->presenter = this;
     Display();
     HandleInput();
 }
@@ -37,7 +39,7 @@ void LocalGameTabPresenter::HandleInput() {
         picker->playerTypeRequested().Subscribe(bag, [picker](const PlayerTypeData& type) { picker->SetUp(type); });
     }
     view_->scoringCardsPickerView->cardTapped().Subscribe(
-        bag, [this](const ScoringCardPreview::Tap& slot) { ChooseScoringCard(slot); });
+        bag, [this](const ScoringCardPreview::Tap& slot) { ChooseScoringCard(slot.cardIndex); });
 }
 
 void LocalGameTabPresenter::AddPlayer() {
@@ -53,11 +55,16 @@ void LocalGameTabPresenter::AddPlayer() {
     view_->SetNumberOfPlayers(seat + 1);
 }
 
-void LocalGameTabPresenter::ChooseScoringCard(const ScoringCardPreview::Tap& slot) {
-    director_.PushSelectScoringCardScreenInteraction(slot.cardId, [this, index = slot.cardIndex](const auto& cardId) {
-        director_.ExitSelectScoringCardInteraction();
-        view_->scoringCardsPickerView->SetScoringCard(cardId, index);
-    });
+void LocalGameTabPresenter::ChooseScoringCard(int slot) {
+    ScoringCardsPickerView* picker = view_->scoringCardsPickerView;
+    director_.PushSelectScoringCardScreenInteraction(
+        picker->scoringCardIds().at(slot),
+        [this, picker, slot](const auto& cardId) {
+            director_.ExitSelectScoringCardInteraction();
+            picker->SetScoringCard(cardId, slot);
+        },
+        // By then the set-up is built anew, with the same cards.
+        [slot] { PlayMainMenuTabView::InMenu().localTab().presenter->ChooseScoringCard(slot); });
 }
 
 void LocalGameTabPresenter::StartNewGame() {

@@ -13,11 +13,13 @@ public:
 
     void BindToView(LocalGameTabView* view);
 
+    /// Opens the picker for that slot, whose pick takes its place.
+    void ChooseScoringCard(int slot);
+
 private:
     void Display();
     void HandleInput();
     void AddPlayer();
-    void ChooseScoringCard(const ScoringCardPreview::Tap& slot);
     void StartNewGame();
 
     MainMenuSceneDirector& director_;
