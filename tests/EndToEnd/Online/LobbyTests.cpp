@@ -106,6 +106,34 @@ TEST_F(Lobby, TheFormOfANewGameAndItsWaitingRoomComeBackWhenTheWindowChangesShap
     EXPECT_TRUE(app.Shows("#2")) << "The new room follows the game";
 }
 
+TEST_F(Lobby, AGameCreatedOrJoinedWhileTheWindowChangesShapeLeadsIntoItsRoomAtTheNewShape) {
+    const std::string open = BeaCreatesGame(2);
+    lobby.OpenLobby();
+    const auto resizeWhileTheAnswerIsHeld = [&](PixelSize shape, const std::function<void()>& ask) {
+        const Platform::Ref<Platform::Node> oldTab = &app.Get("PlayMainMenuTabView");
+        server.line().HoldToClient(true);
+        ask();
+        app.display.ReportWindowSize(shape);
+        app.Settle();
+        server.line().HoldToClient(false);
+        lobby.Wait();
+        EXPECT_FALSE(oldTab) << "The menu was not laid out anew";
+    };
+
+    lobby.Tap(Keys::createNew);
+    lobby.MakePrivate();
+    resizeWhileTheAnswerIsHeld({2000, 800}, [&] { lobby.Confirm(); });
+    ASSERT_TRUE(lobby.waitingRoom());
+    EXPECT_TRUE(lobby.waitingRoom()->gameData().privateKey);
+    EXPECT_EQ(activeGameCount(), 1u);
+
+    lobby.Tap(lobby.waitingRoom()->backButton);
+    resizeWhileTheAnswerIsHeld({1024, 768}, [&] { lobby.Tap(Keys::join); });
+    ASSERT_TRUE(lobby.waitingRoom());
+    EXPECT_EQ(lobby.waitingRoom()->gameData().gameId, open);
+    EXPECT_EQ(activeGameCount(), 2u);
+}
+
 TEST_F(Lobby, TheTimerExplanationIsWordedWhollyInTheLanguageInForce) {
     services().settingsStore.SaveLanguage("ru");
     player.Relaunch();

@@ -141,6 +141,10 @@ void MainMenuSceneDirector::Push(UIScreen* screen, Action openAgain) {
 }
 
 bool MainMenuSceneDirector::LayOutAgain() {
+    // The answer to a join or a creation goes to the views that asked, which lead into the game's waiting room.
+    if (app_.lobby.isJoiningAnyGame()) {
+        return false;
+    }
     auto overlays = opened_.TakeAbove({flowWindow.get(), popupWindow.get()});
     if (!overlays) {
         return false;

@@ -46,7 +46,8 @@ public:
                                 Vec2 contentOffset);
 
     /// Builds the menu again for the screen's new size, with the same tab open and what lay over it, and answers
-    /// whether it could: not while something lies over it that cannot be built again.
+    /// whether it could: not while something lies over it that cannot be built again, nor while a game is being
+    /// joined or created.
     bool LayOutAgain();
 
     // Confirmations
