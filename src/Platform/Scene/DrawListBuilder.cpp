@@ -5,6 +5,7 @@
 #include "Platform/Core/Services/IDisplay.h"
 #include "Platform/Scene/Image.h"
 #include "Platform/Scene/Painter.h"
+#include "Platform/Scene/Scaler.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Text/FontLibrary.h"
 
@@ -50,11 +51,21 @@ void DrawListBuilder::Build(DrawList& list, float pixelRatio) {
 }
 
 void DrawListBuilder::AddScene(const Scene& scene, DrawList& list, float pixelRatio) {
-    const Rect screen{{}, Engine::Current().services().display.screenSize().ToVec2()};
+    const Vec2 screen = Engine::Current().services().display.screenSize().ToVec2();
+    // On a screen taller than wide a scene covers a landscape band only, and what rests beyond it, such as a banner
+    // waiting above the board, must not show in the bands.
+    const Rect covered = Scaler::CoveredArea(screen);
+    int sceneClip = Placement::noMask;
+    if (covered.size != screen) {
+        sceneClip = static_cast<int>(list.clips.size());
+        list.clips.push_back({.bounds = covered});
+    }
     const int firstClip = static_cast<int>(list.clips.size());
-    const auto clipOf = [firstClip](int mask) { return mask == Placement::noMask ? mask : firstClip + mask; };
+    const auto clipOf = [firstClip, sceneClip](int mask) {
+        return mask == Placement::noMask ? sceneClip : firstClip + mask;
+    };
     const auto boundsOf = [&](int mask) {
-        return mask == Placement::noMask ? screen : list.clips[clipOf(mask)].bounds;
+        return mask == Placement::noMask ? covered : list.clips[clipOf(mask)].bounds;
     };
 
     placement_.Gather(scene);

@@ -2,7 +2,9 @@
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Services/IDisplay.h"
 #include "Platform/Scene/Placement.h"
+#include "Platform/Scene/Scaler.h"
 #include "Platform/Scene/SceneManager.h"
 
 #include <algorithm>
@@ -12,7 +14,12 @@ namespace {
 
 constexpr float dragThresholdInPixels = 10;
 
+/// Nothing outside the part of the screen that the scene covers, where nothing of it is drawn either.
 Node* HitAt(Vec2 position) {
+    const Vec2 screen = Engine::Current().services().display.screenSize().ToVec2();
+    if (!Scaler::CoveredArea(screen).Contains(position)) {
+        return nullptr;
+    }
     Placement placement;
     placement.Gather(Engine::Current().scenes().newest());
     return placement.HitTest(position);

@@ -54,6 +54,14 @@ void ScrollArea::SetNormalizedPosition(Vec2 position) {
     }
 }
 
+bool ScrollArea::Overflows(int axis) const {
+    if (!content) {
+        return false;
+    }
+    const auto [view, inner] = bounds();
+    return inner.size[axis] - view.size[axis] > negligibleDistance;
+}
+
 bool ScrollArea::Handles(PointerAction action) const {
     using enum PointerAction;
     return isEnabled &&

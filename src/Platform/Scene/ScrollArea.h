@@ -14,6 +14,10 @@ public:
     /// Stops the inertia. An axis that does not scroll is left alone.
     void SetNormalizedPosition(Vec2 position);
 
+    /// Whether the content reaches beyond the view along the axis (0 across, 1 up), so that its position means
+    /// something.
+    bool Overflows(int axis) const;
+
     /// The content's speed in units a second, smoothed over the last tenth of a second of a drag.
     Vec2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }

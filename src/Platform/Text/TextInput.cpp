@@ -78,6 +78,22 @@ void TextInput::Activate() {
     selected_.OnNext();
 }
 
+std::optional<TextInput::Edit> TextInput::edit() const {
+    if (!isEditing_) {
+        return std::nullopt;
+    }
+    return Edit{Utf8::Encode(textBeforeEdit_), caretIndex_, anchorIndex_};
+}
+
+void TextInput::ResumeEdit(const Edit& edit) {
+    Activate();
+    if (isEditing_) {
+        textBeforeEdit_ = Utf8::Decode(edit.textBefore);
+        MoveCaret(edit.caretIndex);
+        anchorIndex_ = std::min(edit.anchorIndex, text_.size());
+    }
+}
+
 void TextInput::Deactivate() {
     if (isEditing_) {
         EndEdit();
@@ -232,11 +248,6 @@ std::size_t TextInput::IndexBeside(bool toTheRight) const {
         consider(boundary);
     }
     return best.value_or(caretIndex_);
-}
-
-void TextInput::Select(Selection selection) {
-    MoveCaret(selection.caret);
-    anchorIndex_ = std::min(selection.anchor, text_.size());
 }
 
 void TextInput::MoveCaret(std::size_t index) {

@@ -4,6 +4,8 @@
 #include "Platform/Scene/Input.h"
 #include "Platform/Text/Label.h"
 
+#include <optional>
+
 namespace Platform {
 
 class Image;
@@ -13,14 +15,6 @@ class Image;
 class TextInput : public Control, private KeyboardFocus {
 public:
     enum class ContentType { Standard, EmailAddress, Password };
-
-    /// In code points. The caret is one end; nothing is selected when both ends meet.
-    struct Selection {
-        std::size_t anchor = 0;
-        std::size_t caret = 0;
-
-        bool operator==(const Selection&) const = default;
-    };
 
     struct Submission {
         std::string text;
@@ -48,9 +42,19 @@ public:
     /// Ends the edit, as a press elsewhere does.
     void Deactivate();
 
-    Selection selection() const { return {anchorIndex_, caretIndex_}; }
-    /// Kept within the text.
-    void Select(Selection selection);
+    /// Where an edit stands, for an input built anew in this one's place to go on with it.
+    struct Edit {
+        /// What Escape brings back.
+        std::string textBefore;
+        std::size_t caretIndex = 0;
+        std::size_t anchorIndex = 0;
+    };
+
+    /// None outside an edit.
+    std::optional<Edit> edit() const;
+
+    /// Starts editing this input's text with the caret and the selection where `edit` had them.
+    void ResumeEdit(const Edit& edit);
 
     /// Editing has begun.
     Observable<Unit> selected() const { return selected_; }

@@ -1,5 +1,7 @@
 #include "Support/App/GamePlayer.h"
 #include "Support/App/PlayAhead.h"
+#include "Support/Engine/Vec2Matcher.h"
+#include "View/Scenes/GameScene/Director/GameSceneDirector.h"
 #include "View/Scenes/GameScene/GameEnd/FinalScoringScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Gameplay/Inventory/InventoryView.h"
@@ -107,6 +109,21 @@ TEST_F(ResultScreens, OnlyTheButtonLeavesTheFinalScoresAndThatDeletesTheGame) {
     EXPECT_TRUE(games.localGames().contains(game->id()));
     app.TapText("Main Menu");
     EXPECT_FALSE(games.localGames().contains(game->id()));
+}
+
+TEST_F(ResultScreens, TheEndOfTheGameIsLaidOutAgainForANewShapeAndGoesOnFromThere) {
+    const auto game = OpenAfter(12, {ada, robot});
+    const auto expectLaidOutFor = [this](PixelSize size) {
+        app.display.ReportWindowSize(size);
+        app.Settle();
+        const UIScreen& shown = *GameSceneDirector::active->windows().flowWindow->navigationController->topScreen();
+        EXPECT_THAT(shown.view->node().worldBounds().max(), IsAt(size.width, size.height));
+    };
+    expectLaidOutFor({2000, 800});
+    player.ContinueToFinalScores();
+    expectLaidOutFor({1024, 768});
+    app.TapText("Main Menu");
+    EXPECT_FALSE(AppDependencies::active().gameRepository.localGames().contains(game->id()));
 }
 
 TEST_F(ResultScreens, AGameThatEverybodyLeftHasScoresButNoWinner) {

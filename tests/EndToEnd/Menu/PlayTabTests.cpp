@@ -143,7 +143,6 @@ TEST_F(PlayTab, ASetUpUnderWayKeepsItsChoicesWhenTheWindowChangesShape) {
     const Platform::TextInput& typed = *view.playerRowViews[1]->playerNameInput->inputField;
     EXPECT_TRUE(typed.isEditing());
     EXPECT_EQ(typed.text(), "Wilhelmina");
-    EXPECT_EQ(typed.selection(), (Platform::TextInput::Selection{10, 10}));
     // The layout drew nothing by chance that a later step would have drawn.
     EXPECT_EQ(services().random.Next(0, 1 << 30), chances.Next(0, 1 << 30));
 

@@ -1,5 +1,6 @@
 #include "Controllers/AppState.h"
 #include "Support/App/GamePlayer.h"
+#include "Support/Engine/Vec2Matcher.h"
 #include "Support/HeadlessClient.h"
 #include "Support/SimplePlay.h"
 #include "Texts/Texts.h"
@@ -10,7 +11,7 @@
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 #include "View/Scenes/GameScene/Hud/PlayerInfoView.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <deque>
@@ -315,9 +316,13 @@ TEST_F(OnlinePlay, APlayerWhoHasFinishedFirstCannotStartAFourthPainting) {
     player.ContinueToFinalScores();
 }
 
-TEST_F(OnlinePlay, APlayerOutOfTimeIsToldSoAndLeaves) {
+TEST_F(OnlinePlay, APlayerOutOfTimeIsToldSoInAWindowOfAnyShapeAndLeaves) {
     SitDown(/*opponentCount=*/1, TimerSetting{1, 1, TimerUnitType::Minutes});
     app.RunFor(125);
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    const UIWindow& popups = *GameSceneDirector::active->windows().popupWindow;
+    EXPECT_THAT(popups.navigationController->topScreen()->view->node().worldBounds().max(), IsAt(2000, 800));
     Confirm("Timed Out");
     app.WaitForScene("mainMenu");
     EXPECT_FALSE(AppDependencies::active().gameRepository.OnlineGameExists(gameId));

@@ -23,12 +23,15 @@ TEST_P(Tour, RootMenu) {
     director.StartLocalGameWithConfirmationInteraction(nullptr);
     shootPopup("menu-game-in-progress");
 
-    // More Games is not listed, so it is shown in the place of another tab.
+    // More Games is not listed, so it is shown in the place of another tab, which a new window shape builds again.
     player.OpenTab(MainMenuRootOption::Options);
-    const RootMainMenuScreen* root = MainMenuScreens::rootScreen();
-    root->Tab(MainMenuRootOption::Options).SetActive(false);
-    MainMenuTabFactory::CreateTab(MainMenuRootOption::MoreGames, root->tabsContainer);
-    Shoot("menu-more-games");
+    const auto showMoreGames = [] {
+        const RootMainMenuScreen* root = MainMenuScreens::rootScreen();
+        root->Tab(MainMenuRootOption::Options).SetActive(false);
+        MainMenuTabFactory::CreateTab(MainMenuRootOption::MoreGames, root->tabsContainer);
+    };
+    showMoreGames();
+    Shoot("menu-more-games", showMoreGames);
 }
 
 TEST_P(Tour, ResumeTab) {

@@ -149,6 +149,23 @@ TEST_F(Drawing, PictureAndRotatedMasksNest) {
     EXPECT_THAT(PixelAt(70, 70), IsColor(0, 0, 0));
 }
 
+TEST_F(Drawing, AScreenTallerThanWideShowsNothingOutsideTheLandscapeBandInItsMiddle) {
+    display.ReportWindowSize({100, 200});
+    RunFrame();
+    // Both reach far above and below the band, which is 100 pixels wide and 50 high, from 75 up to 125.
+    Add(root, {50, 1000}, {-25, 0})->color = {1, 0, 0, 1};
+    Add(Add<Mask>(root, {50, 1000}, {25, 0}), {50, 1000})->color = {1, 0, 0, 1};
+
+    const auto shot = Screenshot();
+    const auto redAt = [&shot](int x, int y) { return shot.pixels.at(4 * ((199 - y) * 100 + x)); };
+    for (const int x : {25, 75}) {
+        EXPECT_EQ(redAt(x, 100), 255) << x;
+        EXPECT_EQ(redAt(x, 77), 255) << x;
+        EXPECT_EQ(redAt(x, 73), 0) << x;
+        EXPECT_EQ(redAt(x, 127), 0) << x;
+    }
+}
+
 TEST_F(Drawing, AnUnchangedScreenGivesAnEqualListAndTextSurvivesAFullAtlas) {
     auto* label = Add<Label>(root, {200, 200});
     label->text = "Varnel";

@@ -68,6 +68,16 @@ TEST_F(Pointer, LayersSortHitsAndRotatedMasksClipThem) {
     EXPECT_EQ(WhoGetsATapAt(25, 25), "plain");
 }
 
+TEST_F(Pointer, AScreenTallerThanWideTakesNoTapOutsideTheBandThatTheSceneCovers) {
+    display.ReportWindowSize({200, 400});
+    RunFrame();
+    // The band is 200 wide and 100 high: the button reaches 50 beyond it each way.
+    Add<Button>(root, {100, 200})->clicked().Subscribe(this, [this] { events.push_back("button"); });
+    EXPECT_EQ(WhoGetsATapAt(0, 45), "button");
+    EXPECT_EQ(WhoGetsATapAt(0, 55), "nobody");
+    EXPECT_EQ(WhoGetsATapAt(0, -55), "nobody");
+}
+
 TEST_F(Pointer, AButtonMayBeDestroyedByItsOwnClickOrDuringThePress) {
     const Ref<Button> clicked = AddButton(root, "clicked");
     clicked->clicked().Subscribe(*clicked, [&] { clicked->node().Destroy(); });

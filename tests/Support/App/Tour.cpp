@@ -29,12 +29,9 @@ constexpr const char* narrowName = "1024x768";
 /// Three other shapes: one wider, one squarer and one taller than wide.
 const std::vector<Platform::PixelSize> otherShapes{{2000, 800}, {1024, 768}, {720, 1280}};
 
-/// The pictures of states that a new size does not bring back yet, and so are not compared: the popup of a player who
-/// ran out of time, the end of the game, the tutorial's boxes over an enlarged card, the choices made in a popup, a tab
-/// or the sandbox beyond what was typed, and the tab that the tour puts in the place of another.
-constexpr std::array statesNotYetLaidOutAgain{"game-timed-out",       "winners",         "final-scores",
-                                              "tutorial-03",          "tutorial-04",     "tutorial-13",
-                                              "profile-recent-games", "menu-more-games", "sandbox"};
+/// The pictures of states that a new size does not bring back yet, and so are not compared: the tutorial's boxes over
+/// an enlarged card, and the sandbox.
+constexpr std::array statesNotYetLaidOutAgain{"tutorial-03", "tutorial-04", "tutorial-13", "sandbox"};
 
 /// Set in the process that plays a fresh start for a variant that resizes: the shape, and where its pictures go.
 const char* freshStartShape() {
@@ -165,7 +162,7 @@ void Tour::SetUp() {
     }
 }
 
-void Tour::Shoot(const std::string& name) {
+void Tour::Shoot(const std::string& name, const std::function<void()>& stageAgain) {
     EXPECT_THAT(LabelsRunningOutOfTheirBoxes(app), testing::IsEmpty()) << name;
     if (const char* folder = freshStartFolder()) {
         if (app.engine().isSettled()) {
@@ -180,7 +177,7 @@ void Tour::Shoot(const std::string& name) {
     // A new size is laid out once the app is at rest, so a picture of a film is not compared.
     if (app.engine().isSettled() &&
         std::ranges::find(statesNotYetLaidOutAgain, name) == statesNotYetLaidOutAgain.end()) {
-        CompareAfterResizing(name);
+        CompareAfterResizing(name, stageAgain);
     }
 }
 
@@ -190,13 +187,17 @@ void Tour::LiftPointer() {
     app.Settle();
 }
 
-void Tour::CompareAfterResizing(const std::string& name) {
+void Tour::CompareAfterResizing(const std::string& name, const std::function<void()>& stageAgain) {
     constexpr float tolerance = 0.005F;
     const Platform::PixelSize size = app.display.screenSize();
     LiftPointer();
     for (const Platform::PixelSize shape : GetParam().resizedTo) {
         app.display.ReportWindowSize(shape);
         app.Settle();
+        if (stageAgain) {
+            stageAgain();
+            app.Settle();
+        }
         const Platform::DecodedPicture picture = app.Screenshot();
         const std::filesystem::path fresh = freshStarts_.path() / NameOf(shape) / (name + ".png");
         const auto expected = Platform::DecodedPicture::Load(fresh.string());
@@ -211,4 +212,8 @@ void Tour::CompareAfterResizing(const std::string& name) {
     }
     app.display.ReportWindowSize(size);
     app.Settle();
+    if (stageAgain) {
+        stageAgain();
+        app.Settle();
+    }
 }

@@ -40,14 +40,15 @@ protected:
     /// Checks that no text runs out of its box, and saves the screen as it is now as <folder>/<variant>/<name>.png.
     /// In a variant that resizes, a screen at rest is then resized to each shape and compared with the fresh start's
     /// at that shape, and the window gets its size back.
-    void Shoot(const std::string& name);
+    /// A state that the app cannot show of itself is staged again by `stageAgain` after each new shape.
+    void Shoot(const std::string& name, const std::function<void()>& stageAgain = {});
 
     const std::string& playerName() const { return GetParam().playerName; }
 
     TestApp app;
 
 private:
-    void CompareAfterResizing(const std::string& name);
+    void CompareAfterResizing(const std::string& name, const std::function<void()>& stageAgain);
     /// Off the window, in each process, so that no button is lit by the pointer in one picture only.
     void LiftPointer();
 

@@ -1,7 +1,6 @@
 #include "KorvelUtilities/UIKit/UINavigation/ControlStates.h"
 
 #include "Platform/Scene/ScrollArea.h"
-#include "Platform/Text/TextInput.h"
 
 #include <functional>
 
@@ -29,10 +28,10 @@ ControlStates ControlStates::Of(Node& root) {
     ControlStates states;
     VisitBelow(root, {}, [&states](Node& node, const std::string& path) {
         if (const auto* input = node.GetComponent<Platform::TextInput>()) {
-            states.inputs_[path] = {input->text(), input->isEditing(), input->selection()};
+            states.inputs_[path] = {input->text(), input->edit()};
         }
         if (const auto* scroll = node.GetComponent<Platform::ScrollArea>()) {
-            states.scrolls_[path] = scroll->normalizedPosition();
+            states.scrolls_[path] = {scroll->normalizedPosition(), {scroll->Overflows(0), scroll->Overflows(1)}};
         }
     });
     return states;
@@ -41,15 +40,21 @@ ControlStates ControlStates::Of(Node& root) {
 void ControlStates::ApplyTo(Node& root) const {
     VisitBelow(root, {}, [this](Node& node, const std::string& path) {
         if (auto* input = node.GetComponent<Platform::TextInput>(); input && inputs_.contains(path)) {
-            const Input& state = inputs_.at(path);
-            input->SetText(state.text);
-            if (state.isEditing) {
-                input->Activate();
-                input->Select(state.selection);
+            const Input& kept = inputs_.at(path);
+            input->SetText(kept.text);
+            if (kept.edit) {
+                input->ResumeEdit(*kept.edit);
             }
         }
         if (auto* scroll = node.GetComponent<Platform::ScrollArea>(); scroll && scrolls_.contains(path)) {
-            scroll->SetNormalizedPosition(scrolls_.at(path));
+            const Scroll& kept = scrolls_.at(path);
+            Vec2 position = scroll->normalizedPosition();
+            for (const int axis : {0, 1}) {
+                if (kept.overflows[axis]) {
+                    position[axis] = kept.position[axis];
+                }
+            }
+            scroll->SetNormalizedPosition(position);
         }
     });
 }

@@ -3,14 +3,16 @@
 #include "KorvelUtilities/EngineCore/PlatformNames.h"
 #include "Platform/Text/TextInput.h"
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace KorvelUtilities::UIKit {
 
-/// What a person did to the controls below a node: the text typed into each input, whether it was being edited and
-/// where its caret stood, and how far each list was scrolled. Taken from screens that are about to be built anew, it is
-/// given to the new ones, whose controls are found by the same names in the same places.
+/// What a person did to the controls below a node: the text typed into each input, the edit under way with its caret,
+/// and how far each list was scrolled. Taken from screens that are about to be built anew, it is given to the new ones,
+/// whose controls are found by the same names in the same places.
 class ControlStates {
 public:
     static ControlStates Of(Node& root);
@@ -21,12 +23,17 @@ public:
 private:
     struct Input {
         std::string text;
-        bool isEditing = false;
-        Platform::TextInput::Selection selection;
+        std::optional<Platform::TextInput::Edit> edit;
+    };
+
+    struct Scroll {
+        Vec2 position;
+        /// By axis. Content that fits its view has no position to keep, and takes the new layout's.
+        std::array<bool, 2> overflows{};
     };
 
     std::map<std::string, Input> inputs_;
-    std::map<std::string, Vec2> scrolls_;
+    std::map<std::string, Scroll> scrolls_;
 };
 
 } // namespace KorvelUtilities::UIKit

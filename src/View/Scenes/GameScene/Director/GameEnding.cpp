@@ -4,9 +4,27 @@
 #include "Controllers/RateApp/RateAppData.h"
 #include "KorvelUtilities/BGEngine/Model/LocalGame.h"
 #include "View/Scenes/GameScene/Director/GameFlow.h"
+#include "View/Scenes/GameScene/Director/Transitions/BoardMotions.h"
 #include "View/Scenes/GameScene/GameEnd/FinalScoringPresenter.h"
 #include "View/Scenes/GameScene/GameEnd/FinalScoringScreen.h"
 #include "View/Scenes/GameScene/GameEnd/WinnerPreviewScreen.h"
+#include "View/Scenes/GameScene/GameScreens.h"
+#include "View/Scenes/GameScene/Hud/HudPresenter.h"
+#include "View/Scenes/GameScene/Hud/HudScreen.h"
+
+namespace {
+
+/// The board as the winners' entrance leaves it: its cards and the player chips gone, and the turn buttons hidden.
+void ClearBoardAtOnce() {
+    BoardMotions::Hide({.playerChips = false}).Complete();
+    HudScreen& hud = *GameScreens::hudScreen();
+    for (Component* chip : hud.playerInfoViews) {
+        chip->SetActive(false);
+    }
+    hud.presenter->SetHudButtonsVisible(/*isVisible=*/false, /*includeMenuButton=*/true);
+}
+
+} // namespace
 
 void GameEnding::Finish() {
     if (isPresented_) {
@@ -26,16 +44,37 @@ void GameEnding::PresentWinners() {
     }
     // A menu left open would cover the winners, and lose the back key to them.
     flow_.navigator.CloseMenu();
-    flow_.navigator.flowStack().PushScreen(flow_.screens.CreateWinnerPreviewScreen());
+    flow_.navigator.Show(flow_.screens.CreateWinnerPreviewScreen(), [this] { ShowWinnersAtRest(); });
     AppDependencies::active().achievementController.UnlockEndOfGameAchievements(flow_.rules, userPlayer());
 }
 
 void GameEnding::PresentFinalScores() {
+    flow_.navigator.ShowAlone(
+        CreateFinalScoringScreen(), [this] { ShowFinalScoresAtRest(); }, /*animated=*/true);
+}
+
+// A board laid out anew shows the end of the game as its entrance left it, without playing that again.
+
+void GameEnding::ShowWinnersAtRest() {
+    ClearBoardAtOnce();
+    WinnerPreviewScreen* screen = flow_.screens.CreateWinnerPreviewScreen();
+    flow_.navigator.ShowAlone(
+        screen, [this] { ShowWinnersAtRest(); }, /*animated=*/false);
+    screen->PopOutPlayers().Complete();
+}
+
+void GameEnding::ShowFinalScoresAtRest() {
+    ClearBoardAtOnce();
+    flow_.navigator.ShowAlone(
+        CreateFinalScoringScreen(), [this] { ShowFinalScoresAtRest(); }, /*animated=*/false);
+}
+
+FinalScoringScreen* GameEnding::CreateFinalScoringScreen() {
     FinalScoringScreen* screen = flow_.screens.CreateFinalScoringScreen();
     screen->presenter->SetUpAsEndGameScreen();
     screen->presenter->goToMainMenuInteraction().Subscribe(
         screen, [this] { flow_.director.GoToMainMenuInteraction(MainMenuLocation::Default); });
-    flow_.navigator.flowStack().SetScreens({UIScreen::Create(screen->window), screen});
+    return screen;
 }
 
 PlayerId GameEnding::userPlayer() const {

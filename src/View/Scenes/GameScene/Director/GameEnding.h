@@ -2,6 +2,7 @@
 
 #include "Controllers/EngineNames.h"
 
+class FinalScoringScreen;
 class GameFlow;
 
 /// Leads a finished game through the winners and the final scores back to the main menu.
@@ -20,6 +21,9 @@ public:
 private:
     /// The seat whose results count for this user.
     PlayerId userPlayer() const;
+    void ShowWinnersAtRest();
+    void ShowFinalScoresAtRest();
+    FinalScoringScreen* CreateFinalScoringScreen();
     void PrepareRateAppPrompt() const;
 
     GameFlow& flow_;

@@ -38,6 +38,11 @@ void GameNavigator::Show(UIScreen* screen, Action openAgain) {
     Push(screen);
 }
 
+void GameNavigator::ShowAlone(UIScreen* screen, Action openAgain, bool animated) {
+    opened_.Remember(screen, std::move(openAgain));
+    screen->window->navigationController->SetScreens({UIScreen::Create(screen->window), screen}, animated);
+}
+
 void GameNavigator::AskToConfirm(ConfirmActionPopupScreen* popup, Action onConfirm, Action openAgain) {
     popup->FirstAnswer(ButtonType::Cancel).Subscribe(popup, [popup, onConfirm](ButtonType answer) {
         if (answer == ButtonType::Cancel) {

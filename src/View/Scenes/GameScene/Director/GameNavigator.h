@@ -60,6 +60,8 @@ public:
 
     /// Pushes the screen, and keeps how it is opened again.
     void Show(UIScreen* screen, Action openAgain);
+    /// Puts the screen in the place of all that its window shows, over an empty base, and keeps how it is opened again.
+    void ShowAlone(UIScreen* screen, Action openAgain, bool animated);
 
 private:
     void AskToConfirm(ConfirmActionPopupScreen* popup, Action onConfirm, Action openAgain);

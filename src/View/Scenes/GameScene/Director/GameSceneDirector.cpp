@@ -31,8 +31,9 @@ void GameSceneDirector::DisplayInitialScreen() {
     flow_->opening.Play();
 }
 
+// The turn flow also stops for a player who has run out of time, who still sees the board behind the news.
 bool GameSceneDirector::LayOutAgain() {
-    return flow_->isStopped() || flow_->board.BuildAgain();
+    return leavingLock_.size() > 0 || flow_->board.BuildAgain();
 }
 
 Game& GameSceneDirector::game() const {

@@ -105,13 +105,19 @@ void OnlineMerges::TellUserTheyTimedOut() {
     flow_.Stop();
     flow_.navigator.CloseMenu();
     flow_.navigator.popupStack().PopToRoot();
+    // Behind the news the board shows the game as the server has it, with this user out of it.
+    flow_.board.hud().UpdatePlayerOnTurn();
+    flow_.board.hud().UpdateAbandonedPlayers();
+    ShowTimedOutPopup();
+}
 
+void OnlineMerges::ShowTimedOutPopup() {
     auto* popup = flow_.screens.CreatePlayerTimedOutScreen();
     popup->FirstAnswer().Subscribe(popup, [this, popup] {
         game_->mechanism().CompleteGame().Subscribe(popup);
         flow_.director.GoToMainMenuInteraction(MainMenuLocation::Default);
     });
-    flow_.navigator.popupStack().PushScreen(popup);
+    flow_.navigator.Show(popup, [this] { ShowTimedOutPopup(); });
 }
 
 void OnlineMerges::TellUserEverybodyLeft() {

@@ -30,6 +30,7 @@ private:
     /// `mover` is the player of the one move that has passed; none for several.
     void ShowMerge(const std::optional<PlayerId>& mover);
     void CompleteMerge(const std::optional<PlayerId>& mover);
+    void ShowTimedOutPopup();
     void TellUserEverybodyLeft();
 
     GameFlow& flow_;
