@@ -320,6 +320,31 @@ TEST_F(PlayTab, ASecondGameAsksBeforeReplacingTheFirst) {
     EXPECT_THAT(storedGameIds(), ElementsAre(second));
 }
 
+TEST_F(PlayTab, TheQuestionBeforeReplacingAStoredGameStartsTheSetUpLaidOutForANewShape) {
+    const auto abandonAfterANewLayout = [this](const Texts::TextKey& start, PixelSize shape) {
+        const Platform::Ref<Platform::Node> oldTab = &app.Get("PlayMainMenuTabView");
+        player.Tap(start);
+        app.display.ReportWindowSize(shape);
+        app.Settle();
+        EXPECT_FALSE(oldTab) << "The menu was not laid out anew";
+        app.TapText(Texts::Value(Buttons::abandon));
+        player.WaitForGame();
+    };
+    player.Launch();
+    player.StoreLocalGame({"Ada", "Bea"});
+    setUp.OpenLocalSetUp();
+    setUp.Tap(setUp.shownSetUp().addRemovePlayerView->addPlayerButton);
+    const auto seats = setUp.shownSetUp().activePlayerProfiles();
+    abandonAfterANewLayout(Texts::UI::MainMenu::start, {2000, 800});
+    EXPECT_THAT(seatsOfOpenGame(), testing::UnorderedElementsAreArray(seats));
+
+    player.Relaunch();
+    setUp.TypeName(*setUp.OpenSoloSetUp().playerNameView, "Hermit");
+    app.PressKey(Key::Enter);
+    abandonAfterANewLayout(Texts::UI::MainMenu::startGame, {720, 1280});
+    EXPECT_THAT(seatsOfOpenGame(), ElementsAre(PlayerProfile(Human, "Hermit")));
+}
+
 TEST_F(PlayTab, ASoloGameAgainstTheRivalCanBePlayedToItsEnd) {
     player.Launch();
     player.StoreLocalGame({"Ada", "Bea"});

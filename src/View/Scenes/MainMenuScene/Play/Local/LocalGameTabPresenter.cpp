@@ -28,8 +28,7 @@ void LocalGameTabPresenter::Display() {
 
 void LocalGameTabPresenter::HandleInput() {
     DisposeBag& bag = view_->disposables;
-    view_->startLocalGameTapped().Subscribe(bag,
-                                            [this] { ReplaceStoredGame(director_, app_, [this] { StartNewGame(); }); });
+    view_->startLocalGameTapped().Subscribe(bag, [this] { ReplaceStoredGame(director_, app_, NewGame()); });
 
     view_->addRemovePlayerView->addPlayerTapped().Subscribe(bag, [this] { AddPlayer(); });
     view_->addRemovePlayerView->removePlayerTapped().Subscribe(
@@ -67,7 +66,9 @@ void LocalGameTabPresenter::ChooseScoringCard(int slot) {
         [slot] { PlayMainMenuTabView::InMenu().localTab().presenter->ChooseScoringCard(slot); });
 }
 
-void LocalGameTabPresenter::StartNewGame() {
-    director_.gameStarter.StartLocalGame(view_->activePlayerProfiles(),
-                                         view_->scoringCardsPickerView->scoringCardIds());
+// The set-up as it is now: a layout for a new window shape may replace this presenter and its view before the
+// question about a stored game is answered.
+std::function<void()> LocalGameTabPresenter::NewGame() const {
+    return [&starter = director_.gameStarter, seats = view_->activePlayerProfiles(),
+            cards = view_->scoringCardsPickerView->scoringCardIds()] { starter.StartLocalGame(seats, cards); };
 }

@@ -20,7 +20,8 @@ private:
     void Display();
     void HandleInput();
     void AddPlayer();
-    void StartNewGame();
+    /// Starts the game that the set-up shows now.
+    std::function<void()> NewGame() const;
 
     MainMenuSceneDirector& director_;
     AppDependencies& app_;

@@ -14,6 +14,8 @@ void SoloGameTabPresenter::BindToView(SoloGameTabView* view) {
 
     view->startLocalGameTapped().Subscribe(view->disposables, [this, view] {
         const PlayerProfile player(PlayerType::Human, view->playerNameView->playerName());
-        ReplaceStoredGame(director_, app_, [this, player] { director_.gameStarter.StartSoloGame(player); });
+        // Not through this presenter, which a layout for a new window shape may replace before the answer.
+        ReplaceStoredGame(director_, app_,
+                          [&starter = director_.gameStarter, player] { starter.StartSoloGame(player); });
     });
 }
