@@ -65,11 +65,8 @@ public:
     void EnterPaintingCreatorInteraction();
     void ExitPaintingCreatorInteraction();
     void PaintingCreatorActionPerformed();
-    /// `openAgain` opens it again over a menu laid out anew, from the tab that then asks; without one, the menu keeps
-    /// its layout until the picker has closed.
     void PushSelectScoringCardScreenInteraction(const std::optional<ScoringCardId>& current,
-                                                std::function<void(const std::optional<ScoringCardId>&)> onPicked,
-                                                Action openAgain = nullptr);
+                                                std::function<void(const std::optional<ScoringCardId>&)> onPicked);
     void ExitSelectScoringCardInteraction();
 
     // The account and the profile
@@ -98,6 +95,14 @@ public:
     void OnlineGameCreatedInteraction(const std::string& gameId);
     void JoinPrivateGameInteraction(const std::string& gameId);
     void EnterGameWaitingRoomInteraction(const std::string& gameId);
+
+    // The set-ups and the waiting rooms
+
+    /// The Scoring Card picker of a set-up or a waiting room. Its answer goes to the tab that asked, which a new layout
+    /// replaces: `openAgain` asks again from the tab shown by then.
+    void ChooseScoringCardInteraction(const std::optional<ScoringCardId>& current,
+                                      std::function<void(const std::optional<ScoringCardId>&)> onPicked,
+                                      Action openAgain);
 
     GameStarter gameStarter;
 

@@ -8,6 +8,8 @@
 #include "View/Scenes/MainMenuScene/Play/Online/Popups/JoinPrivateGameScreen.h"
 #include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
+#include "View/Scenes/MainMenuScene/SelectScoringCard/SelectScoringCardPresenter.h"
+#include "View/Scenes/MainMenuScene/SelectScoringCard/SelectScoringCardScreen.h"
 
 void MainMenuSceneDirector::EnterCreateOnlineGameInteraction() {
     auto* screen = Build<CreateOnlineGameScreen, CreateOnlineGamePresenter>(app_.lobby);
@@ -40,6 +42,13 @@ void MainMenuSceneDirector::OnlineGameCreatedInteraction(const std::string& game
 void MainMenuSceneDirector::JoinPrivateGameInteraction(const std::string& gameId) {
     ExitJoinPrivateGameInteraction();
     EnterGameWaitingRoomInteraction(gameId);
+}
+
+void MainMenuSceneDirector::ChooseScoringCardInteraction(const std::optional<ScoringCardId>& current,
+                                                         SelectScoringCardPresenter::OnPicked onPicked,
+                                                         Action openAgain) {
+    Push(Build<SelectScoringCardScreen, SelectScoringCardPresenter>(current, std::move(onPicked)),
+         std::move(openAgain));
 }
 
 void MainMenuSceneDirector::EnterGameWaitingRoomInteraction(const std::string& gameId) {

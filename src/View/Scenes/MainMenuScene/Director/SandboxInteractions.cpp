@@ -24,11 +24,9 @@ void MainMenuSceneDirector::ExitPaintingCreatorInteraction() {
 }
 
 void MainMenuSceneDirector::PushSelectScoringCardScreenInteraction(const std::optional<ScoringCardId>& current,
-                                                                   SelectScoringCardPresenter::OnPicked onPicked,
-                                                                   Action openAgain) {
-    // Its answer goes to the tab that asked, which a new layout replaces: only that tab knows how to ask again.
-    Push(Build<SelectScoringCardScreen, SelectScoringCardPresenter>(current, std::move(onPicked)),
-         std::move(openAgain));
+                                                                   SelectScoringCardPresenter::OnPicked onPicked) {
+    // Its answer goes to the tab that asked, which a new layout would replace.
+    Push(Build<SelectScoringCardScreen, SelectScoringCardPresenter>(current, std::move(onPicked)), nullptr);
 }
 
 void MainMenuSceneDirector::ExitSelectScoringCardInteraction() {

@@ -56,7 +56,7 @@ void LocalGameTabPresenter::AddPlayer() {
 
 void LocalGameTabPresenter::ChooseScoringCard(int slot) {
     ScoringCardsPickerView* picker = view_->scoringCardsPickerView;
-    director_.PushSelectScoringCardScreenInteraction(
+    director_.ChooseScoringCardInteraction(
         picker->scoringCardIds().at(slot),
         [this, picker, slot](const auto& cardId) {
             director_.ExitSelectScoringCardInteraction();

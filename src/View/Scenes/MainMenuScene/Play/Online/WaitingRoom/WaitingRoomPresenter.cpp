@@ -92,7 +92,7 @@ void WaitingRoomPresenter::Leave() {
 
 void WaitingRoomPresenter::PickScoringCard(int slot) {
     ScoringCardsPickerView* picker = room_.scoringCardsPickerView;
-    director_.PushSelectScoringCardScreenInteraction(
+    director_.ChooseScoringCardInteraction(
         picker->scoringCardIds().at(slot),
         [=, this](const auto& cardId) {
             director_.ExitSelectScoringCardInteraction();
