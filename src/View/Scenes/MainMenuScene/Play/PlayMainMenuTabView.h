@@ -41,14 +41,13 @@ public:
     std::map<GameType, UIElement*> contentViewsByType;
 
 private:
-    /// Those of `contentViewsByType`, and any built of a kind that is not listed, in the order in which they were
-    /// built.
-    std::vector<std::pair<GameType, PlaySubTabView*>> builtContentViews_;
-
     MainMenuTabButton* CreateTabButton(AnyNode parent, GameType gameType);
     PlaySubTabView* CreateSubTabView(GameType gameType);
 
     UIElement* contentContainer_ = nullptr;
+    /// Those of `contentViewsByType`, and any built of a kind that is not listed, in the order in which they were
+    /// built.
+    std::vector<std::pair<GameType, PlaySubTabView*>> builtContentViews_;
     KorvelUtilities::Base::OrderedMap<GameType, MainMenuTabButton*> tabButtons_;
     Subject<GameType> tabTapped_;
 };
