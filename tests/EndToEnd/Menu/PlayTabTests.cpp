@@ -1,4 +1,6 @@
 #include "GameModel/Domain/Library/Library.h"
+#include "Platform/Scene/ScrollArea.h"
+#include "Platform/Text/TextInput.h"
 #include "Support/App/GamePlayer.h"
 #include "Support/App/MenuTest.h"
 #include "Support/App/SetUpPlayer.h"
@@ -114,25 +116,78 @@ TEST_F(PlayTab, AFiveSeatSetUpGivesThatGameAndComesBackNextTime) {
 
 TEST_F(PlayTab, ASetUpUnderWayKeepsItsChoicesWhenTheWindowChangesShape) {
     player.Launch();
-    const GameSetUpView& view = setUp.OpenLocalSetUp();
-    setUp.Tap(view.addRemovePlayerView->addPlayerButton);
-    setUp.Tap(view.humanAIPickerViews[2]->rightArrowButton);
+    setUp.OpenLocalSetUp();
+    for (int added = 0; added < 2; ++added) {
+        setUp.Tap(setUp.shownSetUp().addRemovePlayerView->addPlayerButton);
+    }
+    setUp.Tap(setUp.shownSetUp().addRemovePlayerView->removePlayerButton);
+    setUp.Tap(setUp.shownSetUp().humanAIPickerViews[2]->rightArrowButton);
     ChooseCard(1, Cards::composition().id);
-    const auto seats = view.activePlayerProfiles();
-    const auto cards = view.scoringCardsPickerView->scoringCardIds();
+    setUp.TypeName(*setUp.shownSetUp().playerRowViews[1], "Wilhelmina");
+
+    const GameSetUpView& old = setUp.shownSetUp();
+    const Platform::Ref<Platform::Node> oldView = &old.node();
+    const Vec2 oldStart = old.startGameButton->node().worldBounds().origin;
+    std::vector<PlayerProfile> seats = old.activePlayerProfiles();
+    const PlayerTypeData hiddenType = old.humanAIPickerViews[3]->playerTypeData();
+    const auto cards = old.scoringCardsPickerView->scoringCardIds();
+    auto chances = services().random.Copy();
 
     app.display.ReportWindowSize({2000, 800});
     app.Settle();
-    EXPECT_EQ(setUp.shownSetUp().activePlayerProfiles(), seats);
-    EXPECT_EQ(setUp.shownSetUp().scoringCardsPickerView->scoringCardIds(), cards);
+    ASSERT_FALSE(oldView) << "The set-up was not laid out anew";
+    const GameSetUpView& view = setUp.shownSetUp();
+    EXPECT_NE(view.startGameButton->node().worldBounds().origin, oldStart);
+    EXPECT_EQ(view.activePlayerProfiles(), seats);
+    EXPECT_EQ(view.scoringCardsPickerView->scoringCardIds(), cards);
+    const Platform::TextInput& typed = *view.playerRowViews[1]->playerNameInput->inputField;
+    EXPECT_TRUE(typed.isEditing());
+    EXPECT_EQ(typed.text(), "Wilhelmina");
+    // The layout drew nothing by chance that a later step would have drawn.
+    EXPECT_EQ(services().random.Next(0, 1 << 30), chances.Next(0, 1 << 30));
 
-    // Once the choices are no longer shown, the menu takes the layout of its new shape.
-    const Platform::Ref<Platform::Node> oldMenu = &app.Get("LocalGameTabView");
-    EXPECT_TRUE(oldMenu);
-    player.Tap(Texts::UI::MainMenu::tutorial);
+    // The player goes on where they were: the typing, the hidden seat with its type, the start.
+    app.Type(" W");
+    app.PressKey(Key::Enter);
+    setUp.Tap(view.addRemovePlayerView->addPlayerButton);
+    seats[1].name = "Wilhelmina W";
+    seats.emplace_back(hiddenType.playerType, view.playerRowViews[3]->playerName(), hiddenType.aiDifficulty);
+    Start();
+    EXPECT_THAT(seatsOfOpenGame(), testing::UnorderedElementsAreArray(seats));
+    EXPECT_EQ(cardsOfOpenGame().at(1), Cards::composition().id);
+}
+
+TEST_F(PlayTab, TheScoringCardPickerComesBackAtItsScrollAndItsPickGoesToTheNewSetUp) {
+    player.Launch();
+    setUp.OpenLocalSetUp();
+    setUp.Tap(setUp.shownSetUp().scoringCardsPickerView->scoringCardPreviews[2]);
+    app.TurnWheelAt(TestApp::CenterOf(app.Get("SelectScoringCardView")), -6);
     app.Settle();
-    EXPECT_FALSE(oldMenu);
-    EXPECT_TRUE(app.Find("TutorialGameTabView"));
+    const Platform::Ref<Platform::Node> oldPicker = &app.Get("SelectScoringCardView");
+    const Vec2 scroll = app.All<Platform::ScrollArea>(oldPicker.get()).at(0)->normalizedPosition();
+
+    app.display.ReportWindowSize({720, 1280});
+    app.Settle();
+    ASSERT_FALSE(oldPicker);
+    EXPECT_EQ(app.All<Platform::ScrollArea>(&app.Get("SelectScoringCardView")).at(0)->normalizedPosition(), scroll);
+    setUp.PickScoringCard(Cards::symmetry().id);
+    EXPECT_FALSE(app.Find("SelectScoringCardView"));
+    EXPECT_EQ(setUp.shownSetUp().scoringCardsPickerView->scoringCardIds()[2], Cards::symmetry().id);
+}
+
+TEST_F(PlayTab, TheSoloSetUpKeepsItsNameWhenTheWindowChangesShape) {
+    player.Launch();
+    setUp.TypeName(*setUp.OpenSoloSetUp().playerNameView, "Hermit");
+    app.PressKey(Key::Enter);
+
+    app.display.ReportWindowSize({1024, 768});
+    app.Settle();
+    const auto shown = app.All<SoloGameTabView>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(app.All<GameSetUpView>().empty());
+    setUp.Tap(shown[0]->startGameButton);
+    player.WaitForGame();
+    EXPECT_THAT(seatsOfOpenGame(), ElementsAre(PlayerProfile(Human, "Hermit")));
 }
 
 TEST_F(PlayTab, ASeatThatIsAddedAgainKeepsItsTypeButGetsANameThatNobodyHas) {
@@ -263,6 +318,31 @@ TEST_F(PlayTab, ASecondGameAsksBeforeReplacingTheFirst) {
 
     player.Relaunch();
     EXPECT_THAT(storedGameIds(), ElementsAre(second));
+}
+
+TEST_F(PlayTab, TheQuestionBeforeReplacingAStoredGameStartsTheSetUpLaidOutForANewShape) {
+    const auto abandonAfterANewLayout = [this](const Texts::TextKey& start, PixelSize shape) {
+        const Platform::Ref<Platform::Node> oldTab = &app.Get("PlayMainMenuTabView");
+        player.Tap(start);
+        app.display.ReportWindowSize(shape);
+        app.Settle();
+        EXPECT_FALSE(oldTab) << "The menu was not laid out anew";
+        app.TapText(Texts::Value(Buttons::abandon));
+        player.WaitForGame();
+    };
+    player.Launch();
+    player.StoreLocalGame({"Ada", "Bea"});
+    setUp.OpenLocalSetUp();
+    setUp.Tap(setUp.shownSetUp().addRemovePlayerView->addPlayerButton);
+    const auto seats = setUp.shownSetUp().activePlayerProfiles();
+    abandonAfterANewLayout(Texts::UI::MainMenu::start, {2000, 800});
+    EXPECT_THAT(seatsOfOpenGame(), testing::UnorderedElementsAreArray(seats));
+
+    player.Relaunch();
+    setUp.TypeName(*setUp.OpenSoloSetUp().playerNameView, "Hermit");
+    app.PressKey(Key::Enter);
+    abandonAfterANewLayout(Texts::UI::MainMenu::startGame, {720, 1280});
+    EXPECT_THAT(seatsOfOpenGame(), ElementsAre(PlayerProfile(Human, "Hermit")));
 }
 
 TEST_F(PlayTab, ASoloGameAgainstTheRivalCanBePlayedToItsEnd) {

@@ -64,6 +64,76 @@ TEST_F(Lobby, AHostCreatesAPrivateGameSharesItsKeyPicksACardAndStarts) {
               symmetry);
 }
 
+TEST_F(Lobby, TheFormOfANewGameAndItsWaitingRoomComeBackWhenTheWindowChangesShape) {
+    lobby.OpenLobby();
+    lobby.Tap(Keys::createNew);
+    lobby.AddSeat();
+    app.TapText("48+0h");
+    lobby.MakePrivate();
+    const Platform::Ref<Platform::Node> oldForm = &app.Get("Content/Action");
+
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    ASSERT_FALSE(oldForm) << "The form was not laid out anew";
+    EXPECT_TRUE(app.Shows("3") && app.Shows("turn-based - 48h per move + 0h total reserve"));
+    lobby.Confirm();
+    const WaitingRoomView* room = lobby.waitingRoom();
+    ASSERT_TRUE(room);
+    const LobbyRowUIData created = room->gameData();
+    EXPECT_EQ(created.numberOfPlayers, 3);
+    EXPECT_EQ(created.gameType, "48+0h");
+    ASSERT_TRUE(created.privateKey);
+
+    app.Tap(room->copyKeyButton);
+    app.display.ReportWindowSize({720, 1280});
+    app.Settle();
+    room = lobby.waitingRoom();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->gameData().gameId, created.gameId);
+    EXPECT_TRUE(app.Shows("Copied!"));
+
+    // The picker comes back over the new room, and its pick reaches the server.
+    lobby.Tap(room->scoringCardsPickerView->scoringCardPreviews[2]);
+    app.display.ReportWindowSize({1280, 720});
+    app.Settle();
+    SetUpPlayer(app).PickScoringCard(symmetry);
+    lobby.Wait();
+    bea.JoinPrivateGame(*created.privateKey);
+    lobby.Wait();
+    EXPECT_EQ(VarnelOnlineGameMechanismDelegate::ParsePlayerConfig(*bea.Game(created.gameId).info().apiGameState(),
+                                                                   services().server.userStateController.userId())[2],
+              symmetry);
+    EXPECT_TRUE(app.Shows("#2")) << "The new room follows the game";
+}
+
+TEST_F(Lobby, AGameCreatedOrJoinedWhileTheWindowChangesShapeLeadsIntoItsRoomAtTheNewShape) {
+    const std::string open = BeaCreatesGame(2);
+    lobby.OpenLobby();
+    const auto resizeWhileTheAnswerIsHeld = [&](PixelSize shape, const std::function<void()>& ask) {
+        const Platform::Ref<Platform::Node> oldTab = &app.Get("PlayMainMenuTabView");
+        server.line().HoldToClient(true);
+        ask();
+        app.display.ReportWindowSize(shape);
+        app.Settle();
+        server.line().HoldToClient(false);
+        lobby.Wait();
+        EXPECT_FALSE(oldTab) << "The menu was not laid out anew";
+    };
+
+    lobby.Tap(Keys::createNew);
+    lobby.MakePrivate();
+    resizeWhileTheAnswerIsHeld({2000, 800}, [&] { lobby.Confirm(); });
+    ASSERT_TRUE(lobby.waitingRoom());
+    EXPECT_TRUE(lobby.waitingRoom()->gameData().privateKey);
+    EXPECT_EQ(activeGameCount(), 1u);
+
+    lobby.Tap(lobby.waitingRoom()->backButton);
+    resizeWhileTheAnswerIsHeld({1024, 768}, [&] { lobby.Tap(Keys::join); });
+    ASSERT_TRUE(lobby.waitingRoom());
+    EXPECT_EQ(lobby.waitingRoom()->gameData().gameId, open);
+    EXPECT_EQ(activeGameCount(), 2u);
+}
+
 TEST_F(Lobby, TheTimerExplanationIsWordedWhollyInTheLanguageInForce) {
     services().settingsStore.SaveLanguage("ru");
     player.Relaunch();

@@ -19,12 +19,12 @@ TEST_P(NamesTour, Lobby) {
     Shoot("online-create");
 
     player.Confirm();
-    const WaitingRoomView& room = *player.waitingRoom();
-    bea.JoinPrivateGame(room.gameData().privateKey.value());
-    player.Tap(room.copyKeyButton);
+    bea.JoinPrivateGame(player.waitingRoom()->gameData().privateKey.value());
+    player.Tap(player.waitingRoom()->copyKeyButton);
     Shoot("online-waiting-room");
 
-    player.Tap(room.backButton);
+    // The room was built anew for the other sizes.
+    player.Tap(player.waitingRoom()->backButton);
     Shoot("online-lobby");
 
     player.EnterKey("NOSUCH");

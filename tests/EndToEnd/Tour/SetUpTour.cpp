@@ -13,20 +13,20 @@ TEST_P(Tour, PlayTab) {
     Shoot("play-tutorial");
 
     menu.Tap(Texts::UI::MainMenu::local);
-    const GameSetUpView& view = player.shownSetUp();
+    // Each picture lays the menu out anew at other sizes, which builds the set-up again: it is looked up after each.
     for (int seat = 2; seat < GameConstants::maxNumberOfPlayers; ++seat) {
-        player.Tap(view.addRemovePlayerView->addPlayerButton);
+        player.Tap(player.shownSetUp().addRemovePlayerView->addPlayerButton);
     }
-    player.Tap(view.humanAIPickerViews[1]->rightArrowButton);
-    player.Tap(view.humanAIPickerViews[1]->rightArrowButton);
-    player.Tap(view.humanAIPickerViews[4]->rightArrowButton);
-    player.Tap(view.scoringCardsPickerView->scoringCardPreviews[1]);
+    player.Tap(player.shownSetUp().humanAIPickerViews[1]->rightArrowButton);
+    player.Tap(player.shownSetUp().humanAIPickerViews[1]->rightArrowButton);
+    player.Tap(player.shownSetUp().humanAIPickerViews[4]->rightArrowButton);
+    player.Tap(player.shownSetUp().scoringCardsPickerView->scoringCardPreviews[1]);
     Shoot("play-card-picker");
     app.TurnWheelAt(TestApp::CenterOf(app.Get("SelectScoringCardView")), -20);
     app.Settle();
     Shoot("play-card-picker-end");
     player.PickScoringCard(Cards::symmetry().id);
-    player.TypeName(*view.playerRowViews[1], "Wilhelmina Worthmore");
+    player.TypeName(*player.shownSetUp().playerRowViews[1], "Wilhelmina Worthmore");
     Shoot("play-local");
 
     menu.CloseTab();

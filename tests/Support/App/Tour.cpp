@@ -30,11 +30,8 @@ constexpr const char* narrowName = "1024x768";
 const std::vector<Platform::PixelSize> otherShapes{{2000, 800}, {1024, 768}, {720, 1280}};
 
 /// The pictures of states that a new size does not bring back yet, and so are not compared: the tutorial's boxes over
-/// an enlarged card, the choices of a set-up or a new online game, the waiting room and the sandbox.
-constexpr std::array statesNotYetLaidOutAgain{
-    "tutorial-03",          "tutorial-04", "tutorial-13",         "online-create", "play-card-picker",
-    "play-card-picker-end", "play-local",  "online-waiting-room", "play-solo",     "sandbox",
-};
+/// an enlarged card, and the sandbox.
+constexpr std::array statesNotYetLaidOutAgain{"tutorial-03", "tutorial-04", "tutorial-13", "sandbox"};
 
 /// Set in the process that plays a fresh start for a variant that resizes: the shape, and where its pictures go.
 const char* freshStartShape() {

@@ -32,6 +32,14 @@ Random::Random(std::uint64_t seed) : engine_(std::make_unique<Engine>(std::mt199
 
 Random::Random(Random&&) noexcept = default;
 
+Random& Random::operator=(Random&&) noexcept = default;
+
+Random Random::Copy() const {
+    Random copy(0);
+    *copy.engine_ = *engine_;
+    return copy;
+}
+
 Random::~Random() = default;
 
 int Random::Next(int from, int toExclusive) {

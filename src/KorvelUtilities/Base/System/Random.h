@@ -15,7 +15,11 @@ public:
     Random();
     explicit Random(std::uint64_t seed);
     Random(Random&&) noexcept;
+    Random& operator=(Random&&) noexcept;
     ~Random();
+
+    /// One that draws what this one will draw, so that a step can be taken again with the same chances.
+    Random Copy() const;
 
     /// Uniform in [from, toExclusive), which must not be empty.
     int Next(int from, int toExclusive);

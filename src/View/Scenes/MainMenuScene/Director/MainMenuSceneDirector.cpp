@@ -141,8 +141,8 @@ void MainMenuSceneDirector::Push(UIScreen* screen, Action openAgain) {
 }
 
 bool MainMenuSceneDirector::LayOutAgain() {
-    const std::optional<MainMenuRootOption> tab = rootScreen()->openedTab();
-    if (tab && rootScreen()->Tab(*tab).showsChoicesOfItsOwn()) {
+    // The answer to a join or a creation goes to the views that asked, which lead into the game's waiting room.
+    if (app_.lobby.isJoiningAnyGame()) {
         return false;
     }
     auto overlays = opened_.TakeAbove({flowWindow.get(), popupWindow.get()});
@@ -152,6 +152,7 @@ bool MainMenuSceneDirector::LayOutAgain() {
     const auto openAgain = [this, overlays = std::move(*overlays)] {
         opened_.OpenInTurn(overlays, {flowWindow.get(), popupWindow.get()});
     };
+    const std::optional<MainMenuRootOption> tab = rootScreen()->openedTab();
     if (tab != MainMenuRootOption::Options) {
         Rebuild(tab, openAgain);
         return true;
@@ -175,6 +176,9 @@ void MainMenuSceneDirector::Rebuild(std::optional<MainMenuRootOption> tab, std::
     // The old windows stay, deaf, until the new ones replace them, so that no frame is drawn empty.
     Objects::activeSceneDisposeBag().Clear();
     NextFrame().Subscribe(Objects::activeSceneDisposeBag(), [this, tab, restore = std::move(restore)] {
+        // What the new screens draw by chance, such as the names of a set-up, they take over from the old ones: the
+        // menu's next draws stay those that it would have made without the new layout.
+        KorvelUtilities::Base::Random chances = app_.random.Copy();
         const ControlStates typedAndScrolled = ControlStates::Of(uiVarnel_.node());
         const RootMainMenuTabView* oldTab = tab ? &rootScreen()->Tab(*tab) : nullptr;
         uiVarnel_.ClearWindows();
@@ -186,5 +190,6 @@ void MainMenuSceneDirector::Rebuild(std::optional<MainMenuRootOption> tab, std::
         }
         restore();
         typedAndScrolled.ApplyTo(uiVarnel_.node());
+        app_.random = std::move(chances);
     });
 }

@@ -46,7 +46,8 @@ public:
                                 Vec2 contentOffset);
 
     /// Builds the menu again for the screen's new size, with the same tab open and what lay over it, and answers
-    /// whether it could: not while something lies over it that cannot be built again.
+    /// whether it could: not while something lies over it that cannot be built again, nor while a game is being
+    /// joined or created.
     bool LayOutAgain();
 
     // Confirmations
@@ -94,6 +95,14 @@ public:
     void OnlineGameCreatedInteraction(const std::string& gameId);
     void JoinPrivateGameInteraction(const std::string& gameId);
     void EnterGameWaitingRoomInteraction(const std::string& gameId);
+
+    // The set-ups and the waiting rooms
+
+    /// The Scoring Card picker of a set-up or a waiting room. Its answer goes to the tab that asked, which a new layout
+    /// replaces: `openAgain` asks again from the tab shown by then.
+    void ChooseScoringCardInteraction(const std::optional<ScoringCardId>& current,
+                                      std::function<void(const std::optional<ScoringCardId>&)> onPicked,
+                                      Action openAgain);
 
     GameStarter gameStarter;
 

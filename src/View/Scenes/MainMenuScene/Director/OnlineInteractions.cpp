@@ -8,11 +8,17 @@
 #include "View/Scenes/MainMenuScene/Play/Online/Popups/JoinPrivateGameScreen.h"
 #include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
+#include "View/Scenes/MainMenuScene/SelectScoringCard/SelectScoringCardPresenter.h"
+#include "View/Scenes/MainMenuScene/SelectScoringCard/SelectScoringCardScreen.h"
 
 void MainMenuSceneDirector::EnterCreateOnlineGameInteraction() {
-    // Its clock and privacy are chosen in its own views, which a screen built anew would lose: it is not opened
-    // again, and the menu is laid out again once it closes.
-    Push(Build<CreateOnlineGameScreen, CreateOnlineGamePresenter>(app_.lobby), {});
+    auto* screen = Build<CreateOnlineGameScreen, CreateOnlineGamePresenter>(app_.lobby);
+    // The form built anew takes what this one says when the menu is laid out again, in the frame in which it goes.
+    Push(screen, [this, shown = Ref<CreateOnlineGameScreen>(screen)] {
+        const auto choices = shown ? shown->choices() : CreateOnlineGameScreen::Choices();
+        EnterCreateOnlineGameInteraction();
+        MainMenuScreens::LastScreen<CreateOnlineGameScreen>(*flowWindow)->Choose(choices);
+    });
 }
 
 void MainMenuSceneDirector::ExitCreateOnlineGameInteraction() {
@@ -38,7 +44,13 @@ void MainMenuSceneDirector::JoinPrivateGameInteraction(const std::string& gameId
     EnterGameWaitingRoomInteraction(gameId);
 }
 
+void MainMenuSceneDirector::ChooseScoringCardInteraction(const std::optional<ScoringCardId>& current,
+                                                         SelectScoringCardPresenter::OnPicked onPicked,
+                                                         Action openAgain) {
+    Push(Build<SelectScoringCardScreen, SelectScoringCardPresenter>(current, std::move(onPicked)),
+         std::move(openAgain));
+}
+
 void MainMenuSceneDirector::EnterGameWaitingRoomInteraction(const std::string& gameId) {
-    const auto& playTab = MainMenuScreens::rootScreen()->Tab<PlayMainMenuTabView>(MainMenuRootOption::Play);
-    playTab.onlineTab().presenter->EnterGameWaitingRoom(gameId);
+    PlayMainMenuTabView::InMenu().onlineTab().presenter->EnterGameWaitingRoom(gameId);
 }

@@ -68,3 +68,12 @@ std::vector<PlayerProfile> GameSetUpView::activePlayerProfiles() const {
     }
     return profiles;
 }
+
+void GameSetUpView::ShowSameChoicesIn(PlaySubTabView& newView) const {
+    PerSeat<PlayerProfile> seats;
+    for (int seat = 0; seat < maxNumberOfPlayers; ++seat) {
+        const PlayerTypeData& type = humanAIPickerViews[seat]->playerTypeData();
+        seats[seat] = PlayerProfile(type.playerType, playerRowViews[seat]->playerName(), type.aiDifficulty);
+    }
+    dynamic_cast<GameSetUpView&>(newView).SetUp(seats, numberOfPlayers_, scoringCardsPickerView->scoringCardIds());
+}

@@ -27,6 +27,9 @@ public:
     /// Of the seats that are shown.
     std::vector<PlayerProfile> activePlayerProfiles() const;
 
+    /// Every seat, the hidden ones too, and the Scoring Cards.
+    void ShowSameChoicesIn(PlaySubTabView& newView) const override;
+
     Observable<Unit> startLocalGameTapped() const { return startGameButton->tapped(); }
 
     AddRemovePlayerView* addRemovePlayerView = nullptr;

@@ -7,6 +7,7 @@
 #include "View/Scenes/MainMenuScene/Controls/MainMenuButton.h"
 #include "View/Scenes/MainMenuScene/Controls/MainMenuTabButton.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
+#include "View/Scenes/MainMenuScene/MainMenuScreens.h"
 #include "View/Scenes/MainMenuScene/Play/Local/LocalGameTabPresenter.h"
 #include "View/Scenes/MainMenuScene/Play/Local/LocalGameTabView.h"
 #include "View/Scenes/MainMenuScene/Play/Online/OnlineGameTabPresenter.h"
@@ -15,6 +16,7 @@
 #include "View/Scenes/MainMenuScene/Play/Solo/SoloGameTabView.h"
 #include "View/Scenes/MainMenuScene/Play/Tutorial/TutorialGameTabPresenter.h"
 #include "View/Scenes/MainMenuScene/Play/Tutorial/TutorialGameTabView.h"
+#include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
 
 namespace {
 
@@ -49,6 +51,10 @@ View* CreateSubTab(AnyNode parent) {
 }
 
 } // namespace
+
+PlayMainMenuTabView& PlayMainMenuTabView::InMenu() {
+    return MainMenuScreens::rootScreen()->Tab<PlayMainMenuTabView>(MainMenuRootOption::Play);
+}
 
 float PlayMainMenuTabView::actionButtonVerticalOffset() {
     return VarnelSettings::hasExtraVerticalSpace() ? -MainMenuButton::defaultSize().y : -60;
@@ -88,6 +94,12 @@ MainMenuTabButton* PlayMainMenuTabView::CreateTabButton(AnyNode parent, GameType
 }
 
 UIElement* PlayMainMenuTabView::CreateContentView(GameType gameType) {
+    PlaySubTabView* view = CreateSubTabView(gameType);
+    builtContentViews_.emplace_back(gameType, view);
+    return view;
+}
+
+PlaySubTabView* PlayMainMenuTabView::CreateSubTabView(GameType gameType) {
     switch (gameType) {
     case GameType::Tutorial:
         return CreateSubTab<TutorialGameTabView, TutorialGameTabPresenter>(contentContainer_);
@@ -111,30 +123,30 @@ void PlayMainMenuTabView::SwitchTab(GameType gameType) {
 
 void PlayMainMenuTabView::ShowSameSubTabIn(RootMainMenuTabView& newTab) const {
     auto& playTab = dynamic_cast<PlayMainMenuTabView&>(newTab);
-    const GameType shown = currentlySelectedTab();
-    playTab.SwitchTab(shown);
-    if (shown == GameType::Online) {
+    const GameType selected = currentlySelectedTab();
+    playTab.SwitchTab(selected);
+    // The new tab has built the listed sub-tabs in the same order, so the others follow them in the same places.
+    for (std::size_t index = 0; index < builtContentViews_.size(); ++index) {
+        const auto& [gameType, oldView] = builtContentViews_[index];
+        if (index == playTab.builtContentViews_.size()) {
+            playTab.CreateContentView(gameType);
+        }
+        PlaySubTabView& newView = *playTab.builtContentViews_[index].second;
+        newView.SetActive(oldView->node().isActive());
+        oldView->ShowSameChoicesIn(newView);
+    }
+    if (selected == GameType::Online) {
         playTab.onlineTab().presenter->RefreshLobby();
     }
-}
-
-/// A local or solo set-up, and a waiting room, are filled in by the player or by the server's pushes as they come.
-bool PlayMainMenuTabView::showsChoicesOfItsOwn() const {
-    switch (currentlySelectedTab()) {
-    case GameType::Local:
-    case GameType::Solo:
-        return true;
-    case GameType::Online:
-        return onlineTab().isShowingAWaitingRoom();
-    case GameType::Tutorial:
-        return false;
-    }
-    return false;
 }
 
 GameType PlayMainMenuTabView::currentlySelectedTab() const {
     const auto selected = std::ranges::find_if(tabButtons_, [](const auto& tab) { return tab.second->isSelected(); });
     return selected == tabButtons_.end() ? listedTabs.front() : selected->first;
+}
+
+LocalGameTabView& PlayMainMenuTabView::localTab() const {
+    return dynamic_cast<LocalGameTabView&>(*contentViewsByType.at(GameType::Local));
 }
 
 OnlineGameTabView& PlayMainMenuTabView::onlineTab() const {

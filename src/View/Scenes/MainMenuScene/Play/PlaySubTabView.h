@@ -10,6 +10,9 @@ class PlaySubTabView : public UIView {
 public:
     void Initialize() override;
 
+    /// Gives a sub-tab of the same kind, built anew for another screen size, what the player chose in this one.
+    virtual void ShowSameChoicesIn(PlaySubTabView& /*newView*/) const {}
+
     /// Ends with the view, or as soon as the menu is left or rebuilt.
     DisposeBag disposables;
 

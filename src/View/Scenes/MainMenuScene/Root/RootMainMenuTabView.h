@@ -9,9 +9,6 @@ public:
 
     /// Shows in a tab of the same kind, built anew for another screen size, the sub-tab that this one shows.
     virtual void ShowSameSubTabIn(RootMainMenuTabView& /*newTab*/) const {}
-    /// Whether it shows choices that only its own views hold, such as a game's set-up, which building it anew would
-    /// lose: the menu is then laid out again only once they are no longer shown.
-    virtual bool showsChoicesOfItsOwn() const { return false; }
 
     /// Null until `CreateTitleText`.
     Label* titleText = nullptr;

@@ -45,6 +45,8 @@ public:
                                                       const Signal& canceled = {});
 
     bool IsAlreadyJoiningGame(const std::string& gameId) const;
+    /// A join or a creation waits for its answer, which ends within a few seconds.
+    bool isJoiningAnyGame() const { return !joiningGames_.empty(); }
 
 private:
     /// How the wait for a join or creation ended.

@@ -4,10 +4,12 @@
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/Scenes/MainMenuScene/Play/DefaultPlayerNames.h"
 #include "View/Scenes/MainMenuScene/Play/Local/LocalGameTabView.h"
+#include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabView.h"
 #include "View/Scenes/MainMenuScene/Play/ReplaceStoredGame.h"
 
 void LocalGameTabPresenter::BindToView(LocalGameTabView* view) {
     view_ = view;
+    view->presenter = this;
     Display();
     HandleInput();
 }
@@ -26,7 +28,7 @@ void LocalGameTabPresenter::Display() {
 
 void LocalGameTabPresenter::HandleInput() {
     DisposeBag& bag = view_->disposables;
-    view_->startLocalGameTapped().Subscribe(bag, [this] { ReplaceStoredGame(director_, app_, StartNewGame()); });
+    view_->startLocalGameTapped().Subscribe(bag, [this] { ReplaceStoredGame(director_, app_, NewGame()); });
 
     view_->addRemovePlayerView->addPlayerTapped().Subscribe(bag, [this] { AddPlayer(); });
     view_->addRemovePlayerView->removePlayerTapped().Subscribe(
@@ -36,7 +38,7 @@ void LocalGameTabPresenter::HandleInput() {
         picker->playerTypeRequested().Subscribe(bag, [picker](const PlayerTypeData& type) { picker->SetUp(type); });
     }
     view_->scoringCardsPickerView->cardTapped().Subscribe(
-        bag, [this](const ScoringCardPreview::Tap& slot) { ChooseScoringCard(slot); });
+        bag, [this](const ScoringCardPreview::Tap& slot) { ChooseScoringCard(slot.cardIndex); });
 }
 
 void LocalGameTabPresenter::AddPlayer() {
@@ -52,15 +54,21 @@ void LocalGameTabPresenter::AddPlayer() {
     view_->SetNumberOfPlayers(seat + 1);
 }
 
-void LocalGameTabPresenter::ChooseScoringCard(const ScoringCardPreview::Tap& slot) {
-    director_.PushSelectScoringCardScreenInteraction(slot.cardId, [this, index = slot.cardIndex](const auto& cardId) {
-        director_.ExitSelectScoringCardInteraction();
-        view_->scoringCardsPickerView->SetScoringCard(cardId, index);
-    });
+void LocalGameTabPresenter::ChooseScoringCard(int slot) {
+    ScoringCardsPickerView* picker = view_->scoringCardsPickerView;
+    director_.ChooseScoringCardInteraction(
+        picker->scoringCardIds().at(slot),
+        [this, picker, slot](const auto& cardId) {
+            director_.ExitSelectScoringCardInteraction();
+            picker->SetScoringCard(cardId, slot);
+        },
+        // By then the set-up is built anew, with the same cards.
+        [slot] { PlayMainMenuTabView::InMenu().localTab().presenter->ChooseScoringCard(slot); });
 }
 
-// The choices are taken at the tap: a new window shape may build this tab anew under the confirmation.
-std::function<void()> LocalGameTabPresenter::StartNewGame() const {
-    return [&starter = director_.gameStarter, players = view_->activePlayerProfiles(),
-            cards = view_->scoringCardsPickerView->scoringCardIds()] { starter.StartLocalGame(players, cards); };
+// The set-up as it is now: a layout for a new window shape may replace this presenter and its view before the
+// question about a stored game is answered.
+std::function<void()> LocalGameTabPresenter::NewGame() const {
+    return [&starter = director_.gameStarter, seats = view_->activePlayerProfiles(),
+            cards = view_->scoringCardsPickerView->scoringCardIds()] { starter.StartLocalGame(seats, cards); };
 }

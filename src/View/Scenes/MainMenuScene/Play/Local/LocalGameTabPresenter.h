@@ -13,13 +13,15 @@ public:
 
     void BindToView(LocalGameTabView* view);
 
+    /// Opens the picker for that slot, whose pick takes its place.
+    void ChooseScoringCard(int slot);
+
 private:
     void Display();
     void HandleInput();
     void AddPlayer();
-    void ChooseScoringCard(const ScoringCardPreview::Tap& slot);
-    /// Starts a game with the choices as they are now.
-    std::function<void()> StartNewGame() const;
+    /// Starts the game that the set-up shows now.
+    std::function<void()> NewGame() const;
 
     MainMenuSceneDirector& director_;
     AppDependencies& app_;

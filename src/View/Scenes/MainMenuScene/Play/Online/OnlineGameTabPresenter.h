@@ -11,6 +11,10 @@ public:
 
     /// Does nothing for a game that is no longer active.
     void EnterGameWaitingRoom(const std::string& gameId);
+    /// The same, into a room that was entered before the menu was laid out anew: nothing is asked a second time.
+    void ReturnToWaitingRoom(const std::string& gameId) { waitingRoom_->Enter(gameId); }
+
+    WaitingRoomPresenter& waitingRoom() const { return *waitingRoom_; }
 
     /// Asks the server for the open games and the players' names.
     void RefreshLobby();

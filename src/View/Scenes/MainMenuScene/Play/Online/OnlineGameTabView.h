@@ -16,7 +16,8 @@ public:
 
     /// Whether that game's room is up in an open tab, even if a popup covers it.
     bool IsShowingWaitingRoomOf(const std::string& gameId) const;
-    bool isShowingAWaitingRoom() const;
+    /// The room of the same game, if it is still waiting.
+    void ShowSameChoicesIn(PlaySubTabView& newView) const override;
 
     OnlineGameTabPresenter* presenter = nullptr;
     LobbyView* lobbyView = nullptr;

@@ -14,6 +14,7 @@ void SoloGameTabPresenter::BindToView(SoloGameTabView* view) {
 
     view->startLocalGameTapped().Subscribe(view->disposables, [this, view] {
         const PlayerProfile player(PlayerType::Human, view->playerNameView->playerName());
+        // Not through this presenter, which a layout for a new window shape may replace before the answer.
         ReplaceStoredGame(director_, app_,
                           [&starter = director_.gameStarter, player] { starter.StartSoloGame(player); });
     });

@@ -3,7 +3,6 @@
 #include "Bundle/Images/Icons.h"
 #include "Bundle/Images/MainMenu.h"
 #include "Controllers/GameMechanism/TimerSettings.h"
-#include "GameModel/Domain/GameConstants.h"
 #include "View/Scenes/MainMenuScene/Controls/CheckboxItemView.h"
 #include "View/Scenes/MainMenuScene/Controls/MiscButton.h"
 #include "View/Scenes/MainMenuScene/Play/Seats/AddRemovePlayerView.h"
@@ -54,9 +53,13 @@ void CreateOnlineGameScreen::AssembleView() {
     CreateArt(Pictures::MainMenu::ArtImage::fruitBasket, {124, 348}, ReferencePoint::BottomRight, {20, -30});
     CreateButtons(Keys::create, {237, 48});
 
-    SelectPlayers(GameConstants::minNumberOfPlayers);
-    SelectTimer(0);
-    SetIsPrivateGame(false);
+    Choose({});
+}
+
+void CreateOnlineGameScreen::Choose(const Choices& choices) {
+    SelectPlayers(choices.playerCount);
+    SelectTimer(choices.timerIndex);
+    SetIsPrivateGame(choices.isPrivate);
 }
 
 void CreateOnlineGameScreen::CreatePlayerCount() {

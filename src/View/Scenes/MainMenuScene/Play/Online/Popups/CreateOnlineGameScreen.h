@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameModel/Domain/GameConstants.h"
 #include "View/Scenes/MainMenuScene/Play/Online/Popups/OnlinePopupScreen.h"
 
 class AddRemovePlayerView;
@@ -9,8 +10,16 @@ class MiscButton;
 /// The form for a new online game: how many players, which clock, and whether it is private.
 class CreateOnlineGameScreen : public OnlinePopupScreen {
 public:
+    struct Choices {
+        int playerCount = GameConstants::minNumberOfPlayers;
+        std::size_t timerIndex = 0;
+        bool isPrivate = false;
+    };
+
     /// What the form says now.
     APIMatchmakingConfiguration configuration() const;
+    Choices choices() const { return {playerCount_, timerIndex_, isPrivateGame_}; }
+    void Choose(const Choices& choices);
 
 private:
     void AssembleView() override;

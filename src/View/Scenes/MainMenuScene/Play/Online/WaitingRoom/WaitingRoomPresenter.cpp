@@ -8,8 +8,10 @@
 #include "View/Scenes/Components/ScoringCardPreview/ScoringCardsPickerView.h"
 #include "View/Scenes/MainMenuScene/Controls/MainMenuButton.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
+#include "View/Scenes/MainMenuScene/Play/Online/OnlineGameTabPresenter.h"
 #include "View/Scenes/MainMenuScene/Play/Online/OnlineGameTabView.h"
 #include "View/Scenes/MainMenuScene/Play/Online/WaitingRoom/WaitingRoomView.h"
+#include "View/Scenes/MainMenuScene/Play/PlayMainMenuTabView.h"
 
 WaitingRoomPresenter::WaitingRoomPresenter(MainMenuSceneDirector& director, AppDependencies& app,
                                            OnlineGameTabView& tab)
@@ -90,14 +92,23 @@ void WaitingRoomPresenter::Leave() {
 
 void WaitingRoomPresenter::PickScoringCard(int slot) {
     ScoringCardsPickerView* picker = room_.scoringCardsPickerView;
-    director_.PushSelectScoringCardScreenInteraction(picker->scoringCardIds().at(slot), [=, this](const auto& cardId) {
-        director_.ExitSelectScoringCardInteraction();
-        if (OnlineGame* configured = game()) {
-            picker->SetScoringCard(cardId, slot);
-            configured->mechanism().UpdatePlayerConfig(
-                VarnelOnlineGameMechanismDelegate::CreatePlayerConfig(picker->scoringCardIds()));
-        }
-    });
+    director_.ChooseScoringCardInteraction(
+        picker->scoringCardIds().at(slot),
+        [=, this](const auto& cardId) {
+            director_.ExitSelectScoringCardInteraction();
+            if (OnlineGame* configured = game()) {
+                picker->SetScoringCard(cardId, slot);
+                configured->mechanism().UpdatePlayerConfig(
+                    VarnelOnlineGameMechanismDelegate::CreatePlayerConfig(picker->scoringCardIds()));
+            }
+        },
+        // By then the room is entered again, with the cards that the server holds, unless the game has moved on.
+        [slot, id = gameId()] {
+            const OnlineGameTabView& online = PlayMainMenuTabView::InMenu().onlineTab();
+            if (online.IsShowingWaitingRoomOf(id)) {
+                online.presenter->waitingRoom().PickScoringCard(slot);
+            }
+        });
 }
 
 void WaitingRoomPresenter::CopyKey() {

@@ -19,13 +19,15 @@ public:
     /// False, with nothing changed, when the game is not one of the user's waiting ones.
     bool Enter(const std::string& enteredGameId);
 
+    /// Opens the picker for that slot of the host's Scoring Cards.
+    void PickScoringCard(int slot);
+
 private:
     bool Show(const std::string& shownGameId);
     void FollowGame();
     void HandleInput();
     void Start();
     void Leave();
-    void PickScoringCard(int slot);
     void CopyKey();
     void ReturnToLobby();
 

@@ -129,6 +129,10 @@ void WaitingRoomView::UpdateExplanationText() {
     AnchorTo(explanationText_, ReferencePoint::Bottom, {0, 10});
 }
 
+void WaitingRoomView::ShowSameChoicesIn(PlaySubTabView& newView) const {
+    dynamic_cast<WaitingRoomView&>(newView).SetCopiedNoteVisible(copiedNoteView_->node().isActive());
+}
+
 void WaitingRoomView::SetCopiedNoteVisible(bool isVisible) {
     noteAutohide_.Dispose();
     if (isVisible) {

@@ -17,6 +17,9 @@ public:
     /// The note hides itself after a moment.
     void SetCopiedNoteVisible(bool isVisible);
 
+    /// The note that the key was copied.
+    void ShowSameChoicesIn(PlaySubTabView& newView) const override;
+
     const LobbyRowUIData& gameData() const { return gameData_; }
 
     MainMenuButton* backButton = nullptr;
