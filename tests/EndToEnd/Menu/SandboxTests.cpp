@@ -32,6 +32,17 @@ protected:
     }
 
     static std::vector<int> cardsInPainting() { return CardsOf(screen()->paintingPreviewView); }
+    /// Which cards of the collection are shown as out, in the painting.
+    static std::vector<int> cardsOut() {
+        std::vector<int> out;
+        const auto homes = screen()->cardCollectionView->AllCardSlotViews();
+        for (int place = 0; place < std::ssize(homes); ++place) {
+            if (homes[place]->cardView->varnelGroup->alpha < 1) {
+                out.push_back(place);
+            }
+        }
+        return out;
+    }
     static int Ribbons(PointsBadgeType type) {
         return screen()->paintingPreviewView->ribbonScoreViews.at(type)->score();
     }
@@ -132,6 +143,53 @@ TEST_F(Sandbox, ACardDisplacedFarFromHomeCanBeUsedAgain) {
     EXPECT_EQ(home(0)->cardView->varnelGroup->alpha, 1);
     TapCardIn(home(0));
     EXPECT_THAT(cardsInPainting(), ElementsAre(58, 0, none));
+}
+
+TEST_F(Sandbox, ANewShapeKeepsTheVisitAsItWasAndItGoesOnFromThere) {
+    Open();
+    ChooseScoringCard(Green, Cards::variety().id);
+    PaintWithVariety();
+    DragCard(layer(1), home(9));
+    TapCardIn(home(4));
+    collection()->SetNormalizedContentOffset({0.25f, 0}, /*animated=*/false);
+    ASSERT_THAT(cardsOut(), ElementsAre(0, 4, 6));
+    const auto cards = cardsInPainting();
+    const int ribbons = Ribbons(Green);
+
+    const Platform::Ref<MainMenuPaintingCreatorScreen> old = screen();
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    ASSERT_FALSE(old);
+    EXPECT_EQ(cardsInPainting(), cards);
+    EXPECT_THAT(cardsOut(), ElementsAre(0, 4, 6));
+    EXPECT_EQ(Ribbons(Green), ribbons);
+    EXPECT_EQ(scoringCard(Green)->cardId(), Cards::variety().id);
+    EXPECT_FLOAT_EQ(collection()->normalizedContentOffset().x, 0.25f);
+
+    // Taps follow the new layout, and the visit goes on through a second change of shape.
+    collection()->SetNormalizedContentOffset({}, /*animated=*/false);
+    TapCardIn(layer(0));
+    TapCardIn(home(3));
+    app.display.ReportWindowSize({1024, 768});
+    app.Settle();
+    EXPECT_THAT(cardsOut(), ElementsAre(3, 4, 6));
+    EXPECT_THAT(cardsInPainting(), ElementsAre(3, 4, 6));
+}
+
+TEST_F(Sandbox, ACardThatIsHeldReachesThePaintingBeforeANewShapeIsLaidOut) {
+    Open();
+    const Platform::Ref<MainMenuPaintingCreatorScreen> old = screen();
+    PickUpCardIn(home(5));
+    app.display.ReportWindowSize({2000, 800});
+    app.RunFrames(5);
+    EXPECT_TRUE(old);
+
+    app.MovePointerTo(TestApp::CenterOf(layer(2)), 8);
+    app.Release();
+    app.Settle();
+    EXPECT_FALSE(old);
+    EXPECT_THAT(cardsInPainting(), ElementsAre(none, none, 5));
+    EXPECT_THAT(cardsOut(), ElementsAre(5));
 }
 
 TEST_F(Sandbox, ItOpensOnceAndTheBackKeyCountsOnlyFromThen) {

@@ -142,7 +142,7 @@ void MainMenuSceneDirector::Push(UIScreen* screen, Action openAgain) {
 
 bool MainMenuSceneDirector::LayOutAgain() {
     const std::optional<MainMenuRootOption> tab = rootScreen()->openedTab();
-    if (tab && rootScreen()->Tab(*tab).showsChoicesOfItsOwn()) {
+    if ((tab && rootScreen()->Tab(*tab).showsChoicesOfItsOwn()) || isSandboxCardMoving()) {
         return false;
     }
     auto overlays = opened_.TakeAbove({flowWindow.get(), popupWindow.get()});

@@ -11,6 +11,7 @@ class ConfirmPopup;
 class GameDependencies;
 class OptionsMainMenuTabView;
 struct GamePreviewData;
+struct SandboxVisit;
 enum class GamesPreviewType;
 
 /// Owns the main menu's windows. Presenters never open or close a screen themselves: they call an interaction here.
@@ -135,6 +136,9 @@ private:
 
     /// Catches up with the games that came or went while the options were out of sight.
     void UpdateResumeButtonLater();
+
+    void OpenPaintingCreator(std::shared_ptr<SandboxVisit> visit);
+    bool isSandboxCardMoving() const;
 
     UIVarnel& uiVarnel_;
     AppDependencies& app_;

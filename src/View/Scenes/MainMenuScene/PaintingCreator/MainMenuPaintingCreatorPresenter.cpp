@@ -21,8 +21,9 @@ auto IdOf(const Card* card) {
 
 MainMenuPaintingCreatorPresenter::MainMenuPaintingCreatorPresenter(MainMenuSceneDirector& director,
                                                                    VarnelSettingsStore& settingsStore,
-                                                                   std::shared_ptr<GameDependencies> game)
-    : director_(director), settingsStore_(settingsStore), game_(std::move(game)),
+                                                                   std::shared_ptr<GameDependencies> game,
+                                                                   std::shared_ptr<SandboxVisit> visit)
+    : director_(director), settingsStore_(settingsStore), game_(std::move(game)), visit_(std::move(visit)),
       playerId_(game_->gameStateController.playersInTableOrder().front()) {}
 
 void MainMenuPaintingCreatorPresenter::BindToScreen(MainMenuPaintingCreatorScreen* screen) {
@@ -38,6 +39,7 @@ void MainMenuPaintingCreatorPresenter::BindToScreen(MainMenuPaintingCreatorScree
     cards_.emplace(screen->view, screen->paintingElementsView->slotViews,
                    screen->cardCollectionView->AllCardSlotViews(),
                    &screen->cardCollectionView->collectionView->scrollRect->node());
+    cards_->ShowOut(visit_->homeSlotsOut);
     HandleInput();
 }
 
@@ -72,6 +74,7 @@ void MainMenuPaintingCreatorPresenter::OnCardSettled(const PaintingCards& cards)
     }
     game_->userActionPerformer.SetCardsForPaintingInProgress(cardsPerSlot, paintingIndex, playerId_);
     screen_->UpdatePainting(paintingData());
+    visit_->homeSlotsOut = cards_->homeSlotsOut();
 
     settingsStore_.SavePaintingCreatorArtCardsInSlots(cardIds);
     director_.PaintingCreatorActionPerformed();
