@@ -87,6 +87,35 @@ TEST_F(Tutorial, AStepWhoseTargetHasBeenClosedShowsWithoutItsArrow) {
     EXPECT_TRUE(app.ShowsTextContaining("Inspiration Token"));
 }
 
+TEST_F(Tutorial, TheCardThatThePopupsExplainStaysBesideThemInANewShapeAndCanThenBeTaken) {
+    player.ReadPopups();
+    player.OpenMarketCard(0);
+    // Aside, wholly left of the middle, where a card opened at this size would stand.
+    const auto expectCardBesidePopup = [this] {
+        const ExpandedMarketCardScreen& screen = *GameScreens::expandedMarketCardScreen();
+        const Rect card = screen.cardView->node().worldBounds();
+        EXPECT_LT(card.max().x, player.popup()->contentContainer->node().worldBounds().origin.x);
+        EXPECT_LT(card.max().x, screen.view->node().worldBounds().center().x);
+    };
+    app.display.ReportWindowSize({1024, 768});
+    app.Settle();
+    EXPECT_EQ(player.popup()->titleText->visibleText(), "Elements of Design");
+    expectCardBesidePopup();
+
+    app.Tap(player.popup()->button);
+    player.WaitUntilIdle();
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    EXPECT_EQ(player.popup()->titleText->visibleText(), "Colors of Design");
+    expectCardBesidePopup();
+
+    player.ReadPopups();
+    player.BeginTakingOpenCard();
+    player.WaitUntilIdle();
+    EXPECT_TRUE(app.ShowsTextContaining("Inspiration Token"));
+    EXPECT_EQ(player.state().ArtCardsForPlayer(player.presentedPlayer()).size(), 1u);
+}
+
 TEST(TutorialPopups, FitOnAPhoneInEveryLanguage) {
     TestApp app;
     app.display.size = {2340, 1080};
