@@ -30,13 +30,14 @@ constexpr const char* narrowName = "1024x768";
 const std::vector<Platform::PixelSize> otherShapes{{2000, 800}, {1024, 768}, {720, 1280}};
 
 /// The pictures of states that a new size does not bring back yet, and so are not compared: the popup of a player who
-/// ran out of time, the end of the game, the tutorial's boxes over an enlarged card, the choices made in a popup or a
-/// tab beyond what was typed, and the tab that the tour puts in the place of another.
-constexpr std::array statesNotYetLaidOutAgain{
-    "game-timed-out",       "winners",     "final-scores",         "tutorial-03",
-    "tutorial-04",          "tutorial-13", "online-create",        "play-card-picker",
-    "play-card-picker-end", "play-local",  "profile-recent-games", "menu-more-games",
-    "online-waiting-room",  "play-solo"};
+/// ran out of time, the end of the game, the choices made in a popup or a tab beyond what was typed, and the tab that
+/// the tour puts in the place of another.
+constexpr std::array statesNotYetLaidOutAgain{"game-timed-out",   "winners",
+                                              "final-scores",     "online-create",
+                                              "play-card-picker", "play-card-picker-end",
+                                              "play-local",       "profile-recent-games",
+                                              "menu-more-games",  "online-waiting-room",
+                                              "play-solo"};
 
 /// Set in the process that plays a fresh start for a variant that resizes: the shape, and where its pictures go.
 const char* freshStartShape() {
