@@ -4,6 +4,7 @@
 #include "Support/App/SandboxPlayer.h"
 #include "View/Scenes/MainMenuScene/Controls/PaintingCreatorStandView.h"
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
+#include "View/Scenes/MainMenuScene/SelectScoringCard/SelectScoringCardScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -174,6 +175,23 @@ TEST_F(Sandbox, ANewShapeKeepsTheVisitAsItWasAndItGoesOnFromThere) {
     app.Settle();
     EXPECT_THAT(cardsOut(), ElementsAre(3, 4, 6));
     EXPECT_THAT(cardsInPainting(), ElementsAre(3, 4, 6));
+}
+
+TEST_F(Sandbox, ThePickerOpensAgainOverTheSandboxInANewShapeAndItsAnswerCounts) {
+    Open();
+    PaintWithVariety();
+    hands.Tap(scoringCard(Red));
+    const Platform::Ref<MainMenuPaintingCreatorScreen> old = screen();
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(dynamic_cast<SelectScoringCardScreen*>(director().flowWindow->navigationController->topScreen()));
+    EXPECT_THAT(cardsOut(), ElementsAre(0, 2, 6));
+
+    hands.PickScoringCard(Cards::variety().id);
+    EXPECT_EQ(scoringCard(Red)->cardId(), Cards::variety().id);
+    EXPECT_EQ(Ribbons(Red), 1);
+    EXPECT_EQ(services().settingsStore.paintingCreatorScoringCards().front(), Cards::variety().id);
 }
 
 TEST_F(Sandbox, ACardThatIsHeldReachesThePaintingBeforeANewShapeIsLaidOut) {

@@ -9,6 +9,7 @@
 
 class ConfirmPopup;
 class GameDependencies;
+class MainMenuPaintingCreatorScreen;
 class OptionsMainMenuTabView;
 struct GamePreviewData;
 struct SandboxVisit;
@@ -68,6 +69,7 @@ public:
     void PushSelectScoringCardScreenInteraction(const std::optional<ScoringCardId>& current,
                                                 std::function<void(const std::optional<ScoringCardId>&)> onPicked);
     void ExitSelectScoringCardInteraction();
+    void ChooseSandboxScoringCardInteraction(const std::optional<ScoringCardId>& current, PointsBadgeType badgeType);
 
     // The account and the profile
 
@@ -137,7 +139,9 @@ private:
     /// Catches up with the games that came or went while the options were out of sight.
     void UpdateResumeButtonLater();
 
-    void OpenPaintingCreator(std::shared_ptr<SandboxVisit> visit);
+    void OpenPaintingCreatorAgain(const std::shared_ptr<SandboxVisit>& visit);
+    MainMenuPaintingCreatorScreen* BuildPaintingCreator(const std::shared_ptr<SandboxVisit>& visit);
+    void PushPaintingCreator(MainMenuPaintingCreatorScreen* screen, const std::shared_ptr<SandboxVisit>& visit);
     bool isSandboxCardMoving() const;
 
     UIVarnel& uiVarnel_;

@@ -6,22 +6,31 @@
 #include "View/Scenes/MainMenuScene/SelectScoringCard/SelectScoringCardScreen.h"
 
 void MainMenuSceneDirector::EnterPaintingCreatorInteraction() {
-    OpenPaintingCreator(std::make_shared<SandboxVisit>());
+    const auto visit = std::make_shared<SandboxVisit>();
+    auto* screen = BuildPaintingCreator(visit);
+
+    // Building sixty cards makes for a long frame, which the pause keeps out of the transition.
+    const Sequence pause(screen);
+    pause.AppendInterval(0.3f).AppendCallback([this, screen, visit] { PushPaintingCreator(screen, visit); });
+    InteractionState::RegisterUninterruptableProcedure(pause);
+}
+
+// The menu is built anew in one long frame anyway, and a picker that was open above comes back right after.
+void MainMenuSceneDirector::OpenPaintingCreatorAgain(const std::shared_ptr<SandboxVisit>& visit) {
+    PushPaintingCreator(BuildPaintingCreator(visit), visit);
 }
 
 /// The painting and the Scoring Cards come from the settings, and the rest from the visit, which a screen built again
 /// for a new layout goes on with.
-void MainMenuSceneDirector::OpenPaintingCreator(std::shared_ptr<SandboxVisit> visit) {
-    auto* screen = Build<MainMenuPaintingCreatorScreen, MainMenuPaintingCreatorPresenter>(
-        app_.settingsStore, CreateMockGameDependencies(), visit);
+MainMenuPaintingCreatorScreen* MainMenuSceneDirector::BuildPaintingCreator(const std::shared_ptr<SandboxVisit>& visit) {
+    return Build<MainMenuPaintingCreatorScreen, MainMenuPaintingCreatorPresenter>(app_.settingsStore,
+                                                                                  CreateMockGameDependencies(), visit);
+}
 
-    // Building sixty cards makes for a long frame, which the pause keeps out of the transition.
-    const Sequence pause(screen);
-    pause.AppendInterval(0.3f).AppendCallback([this, screen, visit = std::move(visit)] {
-        Push(screen, [this, visit] { OpenPaintingCreator(visit); });
-        screen->presenter->StartInteraction();
-    });
-    InteractionState::RegisterUninterruptableProcedure(pause);
+void MainMenuSceneDirector::PushPaintingCreator(MainMenuPaintingCreatorScreen* screen,
+                                                const std::shared_ptr<SandboxVisit>& visit) {
+    Push(screen, [this, visit] { OpenPaintingCreatorAgain(visit); });
+    screen->presenter->StartInteraction();
 }
 
 // A card that is held or in the air would be lost with the screen that shows it.
@@ -39,6 +48,19 @@ void MainMenuSceneDirector::PushSelectScoringCardScreenInteraction(const std::op
                                                                    SelectScoringCardPresenter::OnPicked onPicked) {
     // Its answer goes to the tab that asked, which a new layout would replace.
     Push(Build<SelectScoringCardScreen, SelectScoringCardPresenter>(current, std::move(onPicked)), nullptr);
+}
+
+/// The answer goes to the sandbox that is shown by then, so that the picker can open again over one built anew.
+void MainMenuSceneDirector::ChooseSandboxScoringCardInteraction(const std::optional<ScoringCardId>& current,
+                                                                PointsBadgeType badgeType) {
+    auto onPicked = [this, badgeType](const std::optional<ScoringCardId>& cardId) {
+        ExitSelectScoringCardInteraction();
+        if (auto* sandbox = MainMenuScreens::LastScreen<MainMenuPaintingCreatorScreen>(*flowWindow)) {
+            sandbox->presenter->SetScoringCard(cardId, badgeType);
+        }
+    };
+    Push(Build<SelectScoringCardScreen, SelectScoringCardPresenter>(current, std::move(onPicked)),
+         [this, current, badgeType] { ChooseSandboxScoringCardInteraction(current, badgeType); });
 }
 
 void MainMenuSceneDirector::ExitSelectScoringCardInteraction() {

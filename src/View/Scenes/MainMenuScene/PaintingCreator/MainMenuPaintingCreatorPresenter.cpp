@@ -59,8 +59,9 @@ void MainMenuPaintingCreatorPresenter::HandleInput() {
         screen_, [this](int backgroundIndex) { ChangeBackground(backgroundIndex); });
 
     for (const auto& [badgeType, cardView] : screen_->scoringCardsView->cardViews) {
-        cardView->tapped().Subscribe(
-            screen_, [this, badgeType](const ScoringCardView::Tap& tap) { ChooseScoringCard(tap.cardId, badgeType); });
+        cardView->tapped().Subscribe(screen_, [this, badgeType](const ScoringCardView::Tap& tap) {
+            director_.ChooseSandboxScoringCardInteraction(tap.cardId, badgeType);
+        });
         cardView->removeTapped().Subscribe(screen_, [this, badgeType] { SetScoringCard(std::nullopt, badgeType); });
     }
 }
@@ -89,15 +90,6 @@ void MainMenuPaintingCreatorPresenter::ChangeBackground(int backgroundIndex) {
     director_.PaintingCreatorActionPerformed();
 }
 
-void MainMenuPaintingCreatorPresenter::ChooseScoringCard(const std::optional<ScoringCardId>& current,
-                                                         PointsBadgeType badgeType) {
-    director_.PushSelectScoringCardScreenInteraction(current, [this, badgeType](const auto& cardId) {
-        director_.ExitSelectScoringCardInteraction();
-        SetScoringCard(cardId, badgeType);
-    });
-}
-
-/// A card that another ribbon colour has moves over to this one.
 void MainMenuPaintingCreatorPresenter::SetScoringCard(const std::optional<ScoringCardId>& cardId,
                                                       PointsBadgeType badgeType) {
     GameStateController& state = game_->gameStateController;

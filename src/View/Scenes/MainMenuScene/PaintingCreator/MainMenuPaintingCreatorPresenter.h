@@ -27,14 +27,15 @@ public:
 
     bool isCardMoving() const { return cards_->isCardMoving(); }
 
+    /// A card that another ribbon colour has moves over to this one.
+    void SetScoringCard(const std::optional<ScoringCardId>& cardId, PointsBadgeType badgeType);
+
 private:
     PaintingData paintingData() const;
 
     void HandleInput();
     void OnCardSettled(const PaintingCards& cards);
     void ChangeBackground(int backgroundIndex);
-    void ChooseScoringCard(const std::optional<ScoringCardId>& current, PointsBadgeType badgeType);
-    void SetScoringCard(const std::optional<ScoringCardId>& cardId, PointsBadgeType badgeType);
 
     MainMenuSceneDirector& director_;
     VarnelSettingsStore& settingsStore_;
