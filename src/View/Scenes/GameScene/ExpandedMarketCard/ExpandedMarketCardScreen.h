@@ -26,7 +26,6 @@ public:
     /// A card that `standsAside` leaves room for the tutorial's popups that explain it.
     void PrepareCellToExpand(MarketArtCardView* sourceView, const PositionData& marketCardPositionData,
                              bool standsAside);
-    bool standsAside() const { return standsAside_; }
 
     bool shouldAutoEndTurn() const { return shouldAutoEndTurn_; }
     void SetAutoEndTurn(bool enabled);

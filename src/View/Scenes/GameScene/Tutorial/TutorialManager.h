@@ -35,8 +35,8 @@ public:
     /// A step counts from the moment its popup is pushed.
     bool IsStepCompleted(TutorialStep step) const;
 
-    /// Until the step that shows how to undo a turn. It is no step of its own, so that a board built again while the
-    /// popup before that step is shown hides the End Turn button as the old board did.
+    /// From the step that shows how to undo a turn, the player ends each turn. A board built again under the popup
+    /// before that step asks too, and hides End Turn as the old board did.
     bool turnsEndByThemselves() const { return turnsEndByThemselves_; }
     const std::vector<TutorialStep>& stepsCompleted() const { return stepsCompleted_; }
 
