@@ -1,3 +1,4 @@
+#include "Bundle/Sounds.h"
 #include "GameModel/Domain/Library/Library.h"
 #include "GameModel/GameDependencies.h"
 #include "Support/App/MenuTest.h"
@@ -175,6 +176,23 @@ TEST_F(Sandbox, ANewShapeKeepsTheVisitAsItWasAndItGoesOnFromThere) {
     app.Settle();
     EXPECT_THAT(cardsOut(), ElementsAre(3, 4, 6));
     EXPECT_THAT(cardsInPainting(), ElementsAre(3, 4, 6));
+}
+
+TEST_F(Sandbox, ANewShapeShowsItAtOnceAndQuietly) {
+    Open();
+    const auto whooshes = app.audio.CountOf(BundleAssets::Sound::whooshInLowAndFast.path);
+    const Platform::Ref<MainMenuPaintingCreatorScreen> old = screen();
+    app.display.ReportWindowSize({2000, 800});
+    ASSERT_TRUE(app.RunUntil([&] { return !old; }));
+    EXPECT_TRUE(app.CanTap(screen()->backButton));
+    TapCardIn(home(1));
+    EXPECT_THAT(cardsInPainting(), ElementsAre(1, none, none));
+    EXPECT_EQ(app.audio.CountOf(BundleAssets::Sound::whooshInLowAndFast.path), whooshes);
+
+    // The menu's own elements come back from where the sandbox's opening puts them.
+    Close();
+    EXPECT_TRUE(app.CanTap(app.Get("Painting Creator Stand")));
+    EXPECT_THAT(CardsOf(easel()), ElementsAre(1, none, none));
 }
 
 TEST_F(Sandbox, ThePickerOpensAgainOverTheSandboxInANewShapeAndItsAnswerCounts) {

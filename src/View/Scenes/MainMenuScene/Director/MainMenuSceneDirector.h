@@ -141,7 +141,8 @@ private:
 
     void OpenPaintingCreatorAgain(const std::shared_ptr<SandboxVisit>& visit);
     MainMenuPaintingCreatorScreen* BuildPaintingCreator(const std::shared_ptr<SandboxVisit>& visit);
-    void PushPaintingCreator(MainMenuPaintingCreatorScreen* screen, const std::shared_ptr<SandboxVisit>& visit);
+    void PushPaintingCreator(MainMenuPaintingCreatorScreen* screen, const std::shared_ptr<SandboxVisit>& visit,
+                             bool animated);
     bool isSandboxCardMoving() const;
 
     UIVarnel& uiVarnel_;

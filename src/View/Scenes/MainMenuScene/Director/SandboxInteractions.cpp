@@ -2,6 +2,7 @@
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/Scenes/MainMenuScene/PaintingCreator/MainMenuPaintingCreatorPresenter.h"
 #include "View/Scenes/MainMenuScene/PaintingCreator/MainMenuPaintingCreatorScreen.h"
+#include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
 #include "View/Scenes/MainMenuScene/SelectScoringCard/SelectScoringCardPresenter.h"
 #include "View/Scenes/MainMenuScene/SelectScoringCard/SelectScoringCardScreen.h"
 
@@ -11,13 +12,16 @@ void MainMenuSceneDirector::EnterPaintingCreatorInteraction() {
 
     // Building sixty cards makes for a long frame, which the pause keeps out of the transition.
     const Sequence pause(screen);
-    pause.AppendInterval(0.3f).AppendCallback([this, screen, visit] { PushPaintingCreator(screen, visit); });
+    pause.AppendInterval(0.3f).AppendCallback(
+        [this, screen, visit] { PushPaintingCreator(screen, visit, /*animated=*/true); });
     InteractionState::RegisterUninterruptableProcedure(pause);
 }
 
-// The menu is built anew in one long frame anyway, and a picker that was open above comes back right after.
+// The sandbox stands as it stood, at once: the root menu's elements are out of its way, as its opening leaves them,
+// and nothing slides in or sounds. A picker that was open above it comes back right after.
 void MainMenuSceneDirector::OpenPaintingCreatorAgain(const std::shared_ptr<SandboxVisit>& visit) {
-    PushPaintingCreator(BuildPaintingCreator(visit), visit);
+    MainMenuScreens::rootScreen()->HideElements().Complete();
+    PushPaintingCreator(BuildPaintingCreator(visit), visit, /*animated=*/false);
 }
 
 /// The painting and the Scoring Cards come from the settings, and the rest from the visit, which a screen built again
@@ -28,8 +32,9 @@ MainMenuPaintingCreatorScreen* MainMenuSceneDirector::BuildPaintingCreator(const
 }
 
 void MainMenuSceneDirector::PushPaintingCreator(MainMenuPaintingCreatorScreen* screen,
-                                                const std::shared_ptr<SandboxVisit>& visit) {
-    Push(screen, [this, visit] { OpenPaintingCreatorAgain(visit); });
+                                                const std::shared_ptr<SandboxVisit>& visit, bool animated) {
+    opened_.Remember(screen, [this, visit] { OpenPaintingCreatorAgain(visit); });
+    flowWindow->navigationController->PushScreen(screen, animated);
     screen->presenter->StartInteraction();
 }
 
