@@ -34,7 +34,7 @@ protected:
     }
 
     static std::vector<int> cardsInPainting() { return CardsOf(screen()->paintingPreviewView); }
-    /// Which cards of the collection are shown as out, in the painting.
+    /// The places in the collection whose cards are shown dimmed, as lying in the painting.
     static std::vector<int> cardsOut() {
         std::vector<int> out;
         const auto homes = screen()->cardCollectionView->AllCardSlotViews();
@@ -151,7 +151,7 @@ TEST_F(Sandbox, ANewShapeKeepsTheVisitAsItWasAndItGoesOnFromThere) {
     Open();
     ChooseScoringCard(Green, Cards::variety().id);
     PaintWithVariety();
-    DragCard(layer(1), home(9));
+    DragCard(layer(1), home(2));
     TapCardIn(home(4));
     collection()->SetNormalizedContentOffset({0.25f, 0}, /*animated=*/false);
     ASSERT_THAT(cardsOut(), ElementsAre(0, 4, 6));
