@@ -3,6 +3,7 @@
 #include "View/Scenes/GameScene/ExpandedMarketCard/ExpandedMarketCardScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Gameplay/Market/MarketArtCardView.h"
+#include "View/Scenes/GameScene/Hud/HudScreen.h"
 #include "View/Scenes/GameScene/Tutorial/TutorialPopupScreen.h"
 #include "View/Scenes/UIControls/ActionButton.h"
 
@@ -85,6 +86,49 @@ TEST_F(Tutorial, AStepWhoseTargetHasBeenClosedShowsWithoutItsArrow) {
     player.ReadPopups();
     player.TakeCard(0);
     EXPECT_TRUE(app.ShowsTextContaining("Inspiration Token"));
+}
+
+TEST_F(Tutorial, TheCardThatThePopupsExplainStaysBesideThemInANewShapeAndCanThenBeTaken) {
+    player.ReadPopups();
+    player.OpenMarketCard(0);
+    // Aside, wholly left of the middle, where a card opened at this size would stand.
+    const auto expectCardBesidePopup = [this] {
+        const ExpandedMarketCardScreen& screen = *GameScreens::expandedMarketCardScreen();
+        const Rect card = screen.cardView->node().worldBounds();
+        EXPECT_LT(card.max().x, player.popup()->contentContainer->node().worldBounds().origin.x);
+        EXPECT_LT(card.max().x, screen.view->node().worldBounds().center().x);
+    };
+    app.display.ReportWindowSize({1024, 768});
+    app.Settle();
+    EXPECT_EQ(player.popup()->titleText->visibleText(), "Elements of Design");
+    expectCardBesidePopup();
+
+    app.Tap(player.popup()->button);
+    player.WaitUntilIdle();
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    EXPECT_EQ(player.popup()->titleText->visibleText(), "Colors of Design");
+    expectCardBesidePopup();
+
+    player.ReadPopups();
+    player.BeginTakingOpenCard();
+    player.WaitUntilIdle();
+    EXPECT_TRUE(app.ShowsTextContaining("Inspiration Token"));
+    EXPECT_EQ(player.state().ArtCardsForPlayer(player.presentedPlayer()).size(), 1u);
+}
+
+// The turn ends by itself until the step that shows how to undo it, and a board built in between says so too.
+TEST_F(Tutorial, ABoardBuiltAgainShowsEndTurnFromTheStepThatExplainsUndo) {
+    std::vector<std::pair<std::string, bool>> endTurnShown;
+    player.FollowTutorial([&](const TutorialPopupScreen& popup) {
+        const std::string title = popup.titleText->visibleText();
+        if (title == "Painting Completed" || title == "Undo Action") {
+            app.display.ReportWindowSize(title == "Undo Action" ? PixelSize{1024, 768} : PixelSize{2000, 800});
+            app.Settle();
+            endTurnShown.emplace_back(title, GameScreens::hudScreen()->endTurnButton->isActive());
+        }
+    });
+    EXPECT_THAT(endTurnShown, ElementsAre(Pair("Painting Completed", false), Pair("Undo Action", true)));
 }
 
 TEST(TutorialPopups, FitOnAPhoneInEveryLanguage) {

@@ -1,9 +1,11 @@
+#include "Bundle/Sounds.h"
 #include "GameModel/Domain/Library/Library.h"
 #include "GameModel/GameDependencies.h"
 #include "Support/App/MenuTest.h"
 #include "Support/App/SandboxPlayer.h"
 #include "View/Scenes/MainMenuScene/Controls/PaintingCreatorStandView.h"
 #include "View/Scenes/MainMenuScene/Root/RootMainMenuScreen.h"
+#include "View/Scenes/MainMenuScene/SelectScoringCard/SelectScoringCardScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +34,17 @@ protected:
     }
 
     static std::vector<int> cardsInPainting() { return CardsOf(screen()->paintingPreviewView); }
+    /// The places in the collection whose cards are shown dimmed, as lying in the painting.
+    static std::vector<int> cardsOut() {
+        std::vector<int> out;
+        const auto homes = screen()->cardCollectionView->AllCardSlotViews();
+        for (int place = 0; place < std::ssize(homes); ++place) {
+            if (homes[place]->cardView->varnelGroup->alpha < 1) {
+                out.push_back(place);
+            }
+        }
+        return out;
+    }
     static int Ribbons(PointsBadgeType type) {
         return screen()->paintingPreviewView->ribbonScoreViews.at(type)->score();
     }
@@ -132,6 +145,87 @@ TEST_F(Sandbox, ACardDisplacedFarFromHomeCanBeUsedAgain) {
     EXPECT_EQ(home(0)->cardView->varnelGroup->alpha, 1);
     TapCardIn(home(0));
     EXPECT_THAT(cardsInPainting(), ElementsAre(58, 0, none));
+}
+
+TEST_F(Sandbox, ANewShapeKeepsTheVisitAsItWasAndItGoesOnFromThere) {
+    Open();
+    ChooseScoringCard(Green, Cards::variety().id);
+    PaintWithVariety();
+    DragCard(layer(1), home(2));
+    TapCardIn(home(4));
+    collection()->SetNormalizedContentOffset({0.25f, 0}, /*animated=*/false);
+    ASSERT_THAT(cardsOut(), ElementsAre(0, 4, 6));
+    const auto cards = cardsInPainting();
+    const int ribbons = Ribbons(Green);
+
+    const Platform::Ref<MainMenuPaintingCreatorScreen> old = screen();
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    ASSERT_FALSE(old);
+    EXPECT_EQ(cardsInPainting(), cards);
+    EXPECT_THAT(cardsOut(), ElementsAre(0, 4, 6));
+    EXPECT_EQ(Ribbons(Green), ribbons);
+    EXPECT_EQ(scoringCard(Green)->cardId(), Cards::variety().id);
+    EXPECT_FLOAT_EQ(collection()->normalizedContentOffset().x, 0.25f);
+
+    // Taps follow the new layout, and the visit goes on through a second change of shape.
+    collection()->SetNormalizedContentOffset({}, /*animated=*/false);
+    TapCardIn(layer(0));
+    TapCardIn(home(3));
+    app.display.ReportWindowSize({1024, 768});
+    app.Settle();
+    EXPECT_THAT(cardsOut(), ElementsAre(3, 4, 6));
+    EXPECT_THAT(cardsInPainting(), ElementsAre(3, 4, 6));
+}
+
+TEST_F(Sandbox, ANewShapeShowsItAtOnceAndQuietly) {
+    Open();
+    const auto whooshes = app.audio.CountOf(BundleAssets::Sound::whooshInLowAndFast.path);
+    const Platform::Ref<MainMenuPaintingCreatorScreen> old = screen();
+    app.display.ReportWindowSize({2000, 800});
+    ASSERT_TRUE(app.RunUntil([&] { return !old; }));
+    EXPECT_TRUE(app.CanTap(screen()->backButton));
+    TapCardIn(home(1));
+    EXPECT_THAT(cardsInPainting(), ElementsAre(1, none, none));
+    EXPECT_EQ(app.audio.CountOf(BundleAssets::Sound::whooshInLowAndFast.path), whooshes);
+
+    // The menu's own elements come back from where the sandbox's opening puts them.
+    Close();
+    EXPECT_TRUE(app.CanTap(app.Get("Painting Creator Stand")));
+    EXPECT_THAT(CardsOf(easel()), ElementsAre(1, none, none));
+}
+
+TEST_F(Sandbox, ThePickerOpensAgainOverTheSandboxInANewShapeAndItsAnswerCounts) {
+    Open();
+    PaintWithVariety();
+    hands.Tap(scoringCard(Red));
+    const Platform::Ref<MainMenuPaintingCreatorScreen> old = screen();
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(dynamic_cast<SelectScoringCardScreen*>(director().flowWindow->navigationController->topScreen()));
+    EXPECT_THAT(cardsOut(), ElementsAre(0, 2, 6));
+
+    hands.PickScoringCard(Cards::variety().id);
+    EXPECT_EQ(scoringCard(Red)->cardId(), Cards::variety().id);
+    EXPECT_EQ(Ribbons(Red), 1);
+    EXPECT_EQ(services().settingsStore.paintingCreatorScoringCards().front(), Cards::variety().id);
+}
+
+TEST_F(Sandbox, ACardThatIsHeldReachesThePaintingBeforeANewShapeIsLaidOut) {
+    Open();
+    const Platform::Ref<MainMenuPaintingCreatorScreen> old = screen();
+    PickUpCardIn(home(5));
+    app.display.ReportWindowSize({2000, 800});
+    app.RunFrames(5);
+    EXPECT_TRUE(old);
+
+    app.MovePointerTo(TestApp::CenterOf(layer(2)), 8);
+    app.Release();
+    app.Settle();
+    EXPECT_FALSE(old);
+    EXPECT_THAT(cardsInPainting(), ElementsAre(none, none, 5));
+    EXPECT_THAT(cardsOut(), ElementsAre(5));
 }
 
 TEST_F(Sandbox, ItOpensOnceAndTheBackKeyCountsOnlyFromThen) {

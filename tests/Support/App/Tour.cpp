@@ -6,8 +6,6 @@
 #include "Platform/Text/TextLayout.h"
 #include "Texts/Texts.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
@@ -28,10 +26,6 @@ constexpr const char* narrowName = "1024x768";
 
 /// Three other shapes: one wider, one squarer and one taller than wide.
 const std::vector<Platform::PixelSize> otherShapes{{2000, 800}, {1024, 768}, {720, 1280}};
-
-/// The pictures of states that a new size does not bring back yet, and so are not compared: the tutorial's boxes over
-/// an enlarged card, and the sandbox.
-constexpr std::array statesNotYetLaidOutAgain{"tutorial-03", "tutorial-04", "tutorial-13", "sandbox"};
 
 /// Set in the process that plays a fresh start for a variant that resizes: the shape, and where its pictures go.
 const char* freshStartShape() {
@@ -175,8 +169,7 @@ void Tour::Shoot(const std::string& name, const std::function<void()>& stageAgai
         app.SaveScreenshot(std::filesystem::path(folder) / GetParam().name / (name + ".png"));
     }
     // A new size is laid out once the app is at rest, so a picture of a film is not compared.
-    if (app.engine().isSettled() &&
-        std::ranges::find(statesNotYetLaidOutAgain, name) == statesNotYetLaidOutAgain.end()) {
+    if (app.engine().isSettled()) {
         CompareAfterResizing(name, stageAgain);
     }
 }

@@ -119,19 +119,20 @@ void GameNavigator::OpenExpandedMarketCard(MarketArtCardView* cardView, const Po
         Push(screen);
         TutorialManager::MarketCardOpened();
     }
-    Expand(screen, cardView, positionData);
+    Expand(screen, cardView, positionData, TutorialManager::shouldModifyExpandedMarketCardLayout());
 }
 
-void GameNavigator::ShowExpandedMarketCard(const PositionData& positionData) {
+// The tutorial has gone on since the card was opened, so whether it stands aside is kept from then.
+void GameNavigator::ShowExpandedMarketCard(const PositionData& positionData, bool standsAside) {
     ExpandedMarketCardScreen* screen = flow_.screens.CreateExpandedMarketCardScreen();
     Push(screen);
-    Expand(screen, GameScreens::MarketArtCardViewAtColumn(positionData.columnIndex.value()), positionData);
+    Expand(screen, GameScreens::MarketArtCardViewAtColumn(positionData.columnIndex.value()), positionData, standsAside);
 }
 
 void GameNavigator::Expand(ExpandedMarketCardScreen* screen, MarketArtCardView* cardView,
-                           const PositionData& positionData) {
-    opened_.Remember(screen, [this, positionData] { ShowExpandedMarketCard(positionData); });
-    screen->presenter->PrepareCellToExpand(cardView, positionData);
+                           const PositionData& positionData, bool standsAside) {
+    opened_.Remember(screen, [this, positionData, standsAside] { ShowExpandedMarketCard(positionData, standsAside); });
+    screen->presenter->PrepareCellToExpand(cardView, positionData, standsAside);
     CardAnimator::RaiseCardFromMarket(cardView);
 }
 

@@ -70,11 +70,12 @@ public:
 private:
     void AskToConfirm(ConfirmActionPopupScreen* popup, Action onConfirm, Action openAgain);
 
-    void ShowExpandedMarketCard(const PositionData& positionData);
+    void ShowExpandedMarketCard(const PositionData& positionData, bool standsAside);
     /// Nothing if the hand no longer holds the card.
     void ShowExpandedInventoryCard(const ArtCardEntity* card);
     /// The enlarged card's screen shows that card, and remembers it.
-    void Expand(ExpandedMarketCardScreen* screen, MarketArtCardView* cardView, const PositionData& positionData);
+    void Expand(ExpandedMarketCardScreen* screen, MarketArtCardView* cardView, const PositionData& positionData,
+                bool standsAside);
     void Expand(ExpandedInventoryCardScreen* screen, InventoryArtCardView* cardView);
     void ShowScoringCards(const ScoringCardId& scoringCardToPreview);
     void ShowOpponentPreview(const PlayerId& playerId);

@@ -29,13 +29,13 @@ void ExpandedMarketCardPresenter::BindToScreen(ExpandedMarketCardScreen* screen)
 }
 
 void ExpandedMarketCardPresenter::PrepareCellToExpand(MarketArtCardView* marketCardView,
-                                                      const PositionData& marketCardPositionData) {
+                                                      const PositionData& marketCardPositionData, bool standsAside) {
     const int price = MarketCalculator::InspirationTokensToExpend(marketCardPositionData);
     const bool autoEndTurn =
         TutorialManager::isInTutorial() ? TutorialStepInfo::ShouldAutoEndTurn() : settingsStore_.autoEndTurn();
     screen_->SetUp(!AppState::Gameplay::isInWaitingForOtherPlayerMode, TakeCardActionExplanation(price), price,
                    autoEndTurn);
-    screen_->PrepareCellToExpand(marketCardView, marketCardPositionData);
+    screen_->PrepareCellToExpand(marketCardView, marketCardPositionData, standsAside);
 
     cardTapSubscription_.Dispose();
     cardTapSubscription_ = marketCardView->tapped().First().Subscribe(screen_, [this] { Close(); });

@@ -16,7 +16,8 @@ public:
         : game_(gameDependencies), director_(gameSceneDirector), settingsStore_(settingsStore) {}
 
     void BindToScreen(ExpandedMarketCardScreen* screen);
-    void PrepareCellToExpand(MarketArtCardView* marketCardView, const PositionData& marketCardPositionData);
+    void PrepareCellToExpand(MarketArtCardView* marketCardView, const PositionData& marketCardPositionData,
+                             bool standsAside);
     Explanation TakeCardActionExplanation(int inspirationTokensToExpend) const;
 
 private:

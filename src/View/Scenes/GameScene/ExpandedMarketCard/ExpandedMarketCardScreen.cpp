@@ -114,9 +114,10 @@ void ExpandedMarketCardScreen::SetAutoEndTurn(bool enabled) {
 }
 
 void ExpandedMarketCardScreen::PrepareCellToExpand(MarketArtCardView* sourceView,
-                                                   const PositionData& marketCardPositionData) {
+                                                   const PositionData& marketCardPositionData, bool standsAside) {
     marketCardView = sourceView;
     marketCardPositionData_ = marketCardPositionData;
+    standsAside_ = standsAside;
 
     cardView = UIObject::Create<ArtCardView>(view, "Enlarged Card", ArtCardView::sizeInMarket);
     cardView->SetUp(sourceView->cardEntity());
@@ -134,8 +135,7 @@ void ExpandedMarketCardScreen::PrepareCellToExpand(MarketArtCardView* sourceView
 void ExpandedMarketCardScreen::LayOutCard() {
     const bool isTall = VarnelSettings::hasExtraVerticalSpace();
     cardView->node().SetScale(isTall ? 1.5f : 1.7f);
-    AnchorTo(cardView, ReferencePoint::Center,
-             {TutorialManager::shouldModifyExpandedMarketCardLayout() ? -250.f : 0.f, isTall ? 20.f : 40.f});
+    AnchorTo(cardView, ReferencePoint::Center, {standsAside_ ? -250.f : 0.f, isTall ? 20.f : 40.f});
     SetOffset(inspirationTokenToCollect, ReferencePoint::TopLeft, ReferencePoint::TopRight, cardView, {20, 0});
 }
 

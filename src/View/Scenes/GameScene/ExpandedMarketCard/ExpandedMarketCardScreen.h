@@ -23,7 +23,9 @@ public:
                bool autoEndTurnEnabled);
 
     /// Makes a new `cardView` and `inspirationTokenToCollect`. The animation that returns the old ones releases them.
-    void PrepareCellToExpand(MarketArtCardView* sourceView, const PositionData& marketCardPositionData);
+    /// A card that `standsAside` leaves room for the tutorial's popups that explain it.
+    void PrepareCellToExpand(MarketArtCardView* sourceView, const PositionData& marketCardPositionData,
+                             bool standsAside);
 
     bool shouldAutoEndTurn() const { return shouldAutoEndTurn_; }
     void SetAutoEndTurn(bool enabled);
@@ -62,4 +64,5 @@ private:
     PositionData marketCardPositionData_;
     bool shouldAutoEndTurn_ = false;
     bool shouldAnimateClose_ = false;
+    bool standsAside_ = false;
 };

@@ -116,7 +116,10 @@ void TutorialManager::ShowTutorialStep(TutorialStep step, float showPopupInterva
     sequence.AppendInterval(0.1f);
     if (step == Undo) {
         // The turn no longer ends by itself, so the button that the step points at appears now.
-        sequence.AppendCallback([this] { director_.UpdateEndTurnAndResetVisible(); });
+        sequence.AppendCallback([this] {
+            turnsEndByThemselves_ = false;
+            director_.UpdateEndTurnAndResetVisible();
+        });
     }
     sequence.AppendInterval(showPopupInterval).AppendCallback([this, step] {
         stepsCompleted_.push_back(step);

@@ -34,6 +34,10 @@ public:
 
     /// A step counts from the moment its popup is pushed.
     bool IsStepCompleted(TutorialStep step) const;
+
+    /// From the step that shows how to undo a turn, the player ends each turn. A board built again under the popup
+    /// before that step asks too, and hides End Turn as the old board did.
+    bool turnsEndByThemselves() const { return turnsEndByThemselves_; }
     const std::vector<TutorialStep>& stepsCompleted() const { return stepsCompleted_; }
 
 private:
@@ -53,5 +57,6 @@ private:
     std::vector<TutorialStep> stepsCompleted_;
     bool isTutorialStepAnimationInProgress_ = false;
     bool hasFinishedPainting_ = false;
+    bool turnsEndByThemselves_ = true;
     Platform::DisposeBag disposables_;
 };

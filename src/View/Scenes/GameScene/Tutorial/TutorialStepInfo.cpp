@@ -128,7 +128,7 @@ TutorialPopupData PopupPositionDataForTutorialStep(TutorialStep step) {
 }
 
 bool ShouldAutoEndTurn() {
-    return TutorialManager::active && !TutorialManager::active->IsStepCompleted(TutorialStep::PaintingCompleted);
+    return TutorialManager::active && TutorialManager::active->turnsEndByThemselves();
 }
 
 } // namespace TutorialStepInfo

@@ -141,8 +141,9 @@ void MainMenuSceneDirector::Push(UIScreen* screen, Action openAgain) {
 }
 
 bool MainMenuSceneDirector::LayOutAgain() {
-    // The answer to a join or a creation goes to the views that asked, which lead into the game's waiting room.
-    if (app_.lobby.isJoiningAnyGame()) {
+    // The answer to a join or a creation goes to the views that asked, which lead into the game's waiting room; a
+    // card that moves in the sandbox belongs to the old screen.
+    if (app_.lobby.isJoiningAnyGame() || isSandboxCardMoving()) {
         return false;
     }
     auto overlays = opened_.TakeAbove({flowWindow.get(), popupWindow.get()});

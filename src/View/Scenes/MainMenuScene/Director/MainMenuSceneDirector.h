@@ -9,8 +9,10 @@
 
 class ConfirmPopup;
 class GameDependencies;
+class MainMenuPaintingCreatorScreen;
 class OptionsMainMenuTabView;
 struct GamePreviewData;
+struct SandboxVisit;
 enum class GamesPreviewType;
 
 /// Owns the main menu's windows. Presenters never open or close a screen themselves: they call an interaction here.
@@ -68,6 +70,7 @@ public:
     void PushSelectScoringCardScreenInteraction(const std::optional<ScoringCardId>& current,
                                                 std::function<void(const std::optional<ScoringCardId>&)> onPicked);
     void ExitSelectScoringCardInteraction();
+    void ChooseSandboxScoringCardInteraction(const std::optional<ScoringCardId>& current, PointsBadgeType badgeType);
 
     // The account and the profile
 
@@ -144,6 +147,12 @@ private:
 
     /// Catches up with the games that came or went while the options were out of sight.
     void UpdateResumeButtonLater();
+
+    void OpenPaintingCreatorAgain(const std::shared_ptr<SandboxVisit>& visit);
+    MainMenuPaintingCreatorScreen* BuildPaintingCreator(const std::shared_ptr<SandboxVisit>& visit);
+    void PushPaintingCreator(MainMenuPaintingCreatorScreen* screen, const std::shared_ptr<SandboxVisit>& visit,
+                             bool animated);
+    bool isSandboxCardMoving() const;
 
     UIVarnel& uiVarnel_;
     AppDependencies& app_;

@@ -21,8 +21,9 @@ auto IdOf(const Card* card) {
 
 MainMenuPaintingCreatorPresenter::MainMenuPaintingCreatorPresenter(MainMenuSceneDirector& director,
                                                                    VarnelSettingsStore& settingsStore,
-                                                                   std::shared_ptr<GameDependencies> game)
-    : director_(director), settingsStore_(settingsStore), game_(std::move(game)),
+                                                                   std::shared_ptr<GameDependencies> game,
+                                                                   std::shared_ptr<SandboxVisit> visit)
+    : director_(director), settingsStore_(settingsStore), game_(std::move(game)), visit_(std::move(visit)),
       playerId_(game_->gameStateController.playersInTableOrder().front()) {}
 
 void MainMenuPaintingCreatorPresenter::BindToScreen(MainMenuPaintingCreatorScreen* screen) {
@@ -38,6 +39,7 @@ void MainMenuPaintingCreatorPresenter::BindToScreen(MainMenuPaintingCreatorScree
     cards_.emplace(screen->view, screen->paintingElementsView->slotViews,
                    screen->cardCollectionView->AllCardSlotViews(),
                    &screen->cardCollectionView->collectionView->scrollRect->node());
+    cards_->ShowOut(visit_->homeSlotsOut);
     HandleInput();
 }
 
@@ -57,8 +59,9 @@ void MainMenuPaintingCreatorPresenter::HandleInput() {
         screen_, [this](int backgroundIndex) { ChangeBackground(backgroundIndex); });
 
     for (const auto& [badgeType, cardView] : screen_->scoringCardsView->cardViews) {
-        cardView->tapped().Subscribe(
-            screen_, [this, badgeType](const ScoringCardView::Tap& tap) { ChooseScoringCard(tap.cardId, badgeType); });
+        cardView->tapped().Subscribe(screen_, [this, badgeType](const ScoringCardView::Tap& tap) {
+            director_.ChooseSandboxScoringCardInteraction(tap.cardId, badgeType);
+        });
         cardView->removeTapped().Subscribe(screen_, [this, badgeType] { SetScoringCard(std::nullopt, badgeType); });
     }
 }
@@ -72,6 +75,7 @@ void MainMenuPaintingCreatorPresenter::OnCardSettled(const PaintingCards& cards)
     }
     game_->userActionPerformer.SetCardsForPaintingInProgress(cardsPerSlot, paintingIndex, playerId_);
     screen_->UpdatePainting(paintingData());
+    visit_->homeSlotsOut = cards_->homeSlotsOut();
 
     settingsStore_.SavePaintingCreatorArtCardsInSlots(cardIds);
     director_.PaintingCreatorActionPerformed();
@@ -86,15 +90,6 @@ void MainMenuPaintingCreatorPresenter::ChangeBackground(int backgroundIndex) {
     director_.PaintingCreatorActionPerformed();
 }
 
-void MainMenuPaintingCreatorPresenter::ChooseScoringCard(const std::optional<ScoringCardId>& current,
-                                                         PointsBadgeType badgeType) {
-    director_.PushSelectScoringCardScreenInteraction(current, [this, badgeType](const auto& cardId) {
-        director_.ExitSelectScoringCardInteraction();
-        SetScoringCard(cardId, badgeType);
-    });
-}
-
-/// A card that another ribbon colour has moves over to this one.
 void MainMenuPaintingCreatorPresenter::SetScoringCard(const std::optional<ScoringCardId>& cardId,
                                                       PointsBadgeType badgeType) {
     GameStateController& state = game_->gameStateController;

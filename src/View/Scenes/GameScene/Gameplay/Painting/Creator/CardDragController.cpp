@@ -16,6 +16,12 @@ void Reserve(CardSlotView* slot, const ArtCardEntity* card) {
     slot->cardView->varnelGroup->alpha = 0;
 }
 
+/// The card stays in its slot as a dimmed placeholder, or is hidden there while it is elsewhere.
+void Dim(const CardSlotView* slot, float alpha) {
+    slot->cardView->varnelGroup->alpha = alpha;
+    slot->slotIndicatorImage->isEnabled = true;
+}
+
 void Reveal(const CardSlotView* slot) {
     slot->cardView->varnelGroup->alpha = 1;
     slot->cardView->interactable = true;
@@ -46,10 +52,19 @@ void CardDragController::CaptureCardsForDragging(bool enabled) {
     std::ranges::for_each(paintingSlots_, capture);
 }
 
+void CardDragController::ShowOut(const HomeSlots& homeSlots) {
+    for (const int place : homeSlots) {
+        const CardSlotView* slot = homeSlots_.at(place);
+        Dim(slot, dimmedAlpha);
+        MarkOut(slot, true);
+    }
+}
+
 void CardDragController::AbortDrag() {
     const CardSlotView* origin = heldCard_->parentSlot.get();
     origin->cardView->AbortDragging();
     Reveal(origin);
+    MarkOut(origin, false);
     std::exchange(heldCard_, nullptr)->Release();
     state_ = State::Idle;
 }
@@ -69,8 +84,7 @@ void CardDragController::DidBeginDraggingCard(DraggableArtCardView* card) {
     state_ = State::Dragging;
     heldPosition_ = card->node().worldPosition();
     heldCard_ = CreateCopyOf(card);
-    card->varnelGroup->alpha = IsPaintingSlot(card->parentSlot.get()) ? 0 : dimmedAlpha;
-    card->parentSlot->slotIndicatorImage->isEnabled = true;
+    Dim(card->parentSlot.get(), IsPaintingSlot(card->parentSlot.get()) ? 0 : dimmedAlpha);
 }
 
 void CardDragController::DidBeginDraggingInRestrictedDirection(DraggableArtCardView* /*card*/,
@@ -93,6 +107,10 @@ void CardDragController::DidEndDraggingCard(DraggableArtCardView* card) {
 
 void CardDragController::MoveHeldCard(CardSlotView* origin, CardSlotView* target, float delay) {
     state_ = State::Snapping;
+    MarkOut(target, false);
+    if (IsPaintingSlot(target)) {
+        MarkOut(origin, true);
+    }
     if (target != origin) {
         if (IsPaintingSlot(origin)) {
             origin->RemoveCard();
@@ -117,6 +135,7 @@ void CardDragController::DisplaceOccupant(CardSlotView* slot, CardSlotView* vaca
         destination = vacatedSlot;
         Reserve(destination, occupant->cardEntity());
     }
+    MarkOut(destination, false);
 
     if (IsFarAway(occupant, destination)) {
         SinkInCopyOf(occupant);
@@ -174,6 +193,20 @@ CardSlotView* CardDragController::HomeSlotOf(const ArtCardEntity* card) const {
         }
     }
     throw std::logic_error("No home slot holds " + card->model.id.ToString());
+}
+
+std::optional<int> CardDragController::PlaceOfHome(const CardSlotView* slot) const {
+    const auto home = std::ranges::find(homeSlots_, slot);
+    return home == homeSlots_.end() ? std::nullopt : std::optional(static_cast<int>(home - homeSlots_.begin()));
+}
+
+/// Painting slots are passed over.
+void CardDragController::MarkOut(const CardSlotView* slot, bool isOut) {
+    if (const std::optional<int> place = PlaceOfHome(slot); place && isOut) {
+        homeSlotsOut_.insert(*place);
+    } else if (place) {
+        homeSlotsOut_.erase(*place);
+    }
 }
 
 CardSlotView* CardDragController::firstEmptyPaintingSlot() const {
