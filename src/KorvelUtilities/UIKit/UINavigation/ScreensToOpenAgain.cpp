@@ -50,23 +50,21 @@ ScreensToOpenAgain::TakeAbove(const std::vector<UIWindow*>& windows) {
 void ScreensToOpenAgain::OpenInTurn(std::vector<OpenAgain> openings, std::vector<UIWindow*> windows) {
     reopening_.Clear();
     auto waiting = std::make_shared<std::deque<OpenAgain>>(openings.begin(), openings.end());
-    const auto openNext = [this, waiting] {
-        const OpenAgain open = std::move(waiting->front());
-        waiting->pop_front();
+    // As many as open without a transition open in this frame, while what they answer to is still there.
+    const auto openWhileAtRest = [this, waiting, windows] {
+        while (!waiting->empty() && AreAtRest(windows)) {
+            const OpenAgain open = std::move(waiting->front());
+            waiting->pop_front();
+            open();
+        }
         if (waiting->empty()) {
             reopening_.Clear();
         }
-        open();
     };
-    if (waiting->empty()) {
-        return;
-    }
-    openNext();
+    openWhileAtRest();
     if (!waiting->empty()) {
         InteractionState::RegisterUninterruptableProcedure(reopening_);
-        Platform::EveryFrame()
-            .Where([windows = std::move(windows)] { return AreAtRest(windows); })
-            .Subscribe(reopening_, openNext);
+        Platform::EveryFrame().Subscribe(reopening_, openWhileAtRest);
     }
 }
 
