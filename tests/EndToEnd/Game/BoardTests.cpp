@@ -259,7 +259,13 @@ TEST_P(BoardOn, NothingOverlapsOrLeavesTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, BoardOn,
                          testing::Values(Device{"Phone", {1280, 720}}, Device{"WidePhone", {2340, 1080}, false, 90},
-                                         Device{"Tablet", {1024, 768}}, Device{"Desktop", {1920, 1080}, true}),
+                                         Device{"Tablet", {1024, 768}}, Device{"Desktop", {1920, 1080}, true},
+                                         // Maximised beside a panel, and the shapes just wider, up to twice as wide
+                                         // as high, from where the wide layout has its room.
+                                         Device{"MaximisedWindow", {1920, 1040}, true},
+                                         Device{"JustWiderThanPhone", {1950, 1080}, true},
+                                         Device{"NearlyTwiceAsWide", {1976, 1040}, true},
+                                         Device{"WideEnoughForTheColumn", {2028, 1040}, true}),
                          [](const auto& device) { return device.param.name; });
 
 } // namespace
