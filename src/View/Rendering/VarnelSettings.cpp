@@ -14,9 +14,9 @@
 namespace {
 
 constexpr float widestTabletRatio = 1.7F;
-/// The wide layouts put the Scoring Cards in a column beside the board, which has its room from about 1.95 on: a shape
+/// The wide layouts put the Scoring Cards in a column beside the board, which has its room from about 1.97 on: a shape
 /// between, such as a window maximised beside a desktop's panel (1920x1040), keeps the standard layout.
-constexpr float widestStandardRatio = 1.94F;
+constexpr float widestStandardRatio = 1.97F;
 
 const Platform::IDisplay& display() {
     return Platform::Engine::Current().services().display;

@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, BoardOn,
                                          Device{"MaximisedWindow", {1920, 1040}, true},
                                          Device{"JustWiderThanPhone", {1950, 1080}, true},
                                          Device{"NearlyTwiceAsWide", {1976, 1040}, true},
-                                         Device{"WideEnoughForTheColumn", {2028, 1040}, true}),
+                                         Device{"WideEnoughForTheColumn", {2054, 1040}, true}),
                          [](const auto& device) { return device.param.name; });
 
 } // namespace
