@@ -51,6 +51,17 @@ void TweenPlayer::EndAll() {
     }
 }
 
+void TweenPlayer::CompleteThoseStartedBy(const std::function<void()>& change) {
+    const std::size_t first = tweens_.size();
+    change();
+    for (std::size_t index = first; index < tweens_.size(); ++index) {
+        const auto tween = tweens_[index];
+        if (IsTopLevel(tween) && tween->isPlaying() && !tween->loops && !tween->isKeptAfterCompletion) {
+            tween->Complete();
+        }
+    }
+}
+
 bool TweenPlayer::isPlayingAny() const {
     return std::ranges::any_of(tweens_, &Detail::TweenState::isPlaying);
 }

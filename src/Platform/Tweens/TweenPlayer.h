@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
 
     /// Without callbacks.
     void EndAll();
+
+    /// Runs `change`, and then brings each finite tween that it started to its end, callbacks and all, together with
+    /// those that these start in turn.
+    void CompleteThoseStartedBy(const std::function<void()>& change);
 
     bool isPlayingAny() const;
 

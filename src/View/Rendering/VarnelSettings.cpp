@@ -1,7 +1,7 @@
 #include "View/Rendering/VarnelSettings.h"
 
+#include "KorvelUtilities/UIKit/UINavigation/Relayout.h"
 #include "KorvelUtilities/UIKit/UINavigation/UIElements/UIVarnel.h"
-#include "KorvelUtilities/UIKit/UIUtilities/InteractionState.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Services/IDisplay.h"
 #include "Platform/Core/Services/ISystem.h"
@@ -89,19 +89,18 @@ void VarnelSettings::ApplyToVarnel(const KorvelUtilities::UIKit::UIVarnel& uiVar
 void VarnelSettings::KeepLaidOutForScreen(KorvelUtilities::UIKit::UIVarnel& uiVarnel,
                                           std::function<bool()> layOutAgain) {
     ApplyToVarnel(uiVarnel, preferredScaleFactor());
-    // A window dragged to a new size reports many sizes, one a frame; only the last is laid out.
     auto waitingLayout = std::make_shared<Platform::Subscription>();
     Platform::Engine::Current().screenSizeChanged().Subscribe(
         uiVarnel, [&uiVarnel, waitingLayout, layOutAgain = std::move(layOutAgain)](Platform::PixelSize) {
             ApplyToVarnel(uiVarnel, preferredScaleFactor());
             waitingLayout->Dispose();
             const auto isLaidOut = [&uiVarnel, layOutAgain] {
-                if (!IsNewestScene(uiVarnel)) {
-                    return true;
-                }
-                return !KorvelUtilities::UIKit::InteractionState::isInteractionForbidden() && layOutAgain();
+                return !IsNewestScene(uiVarnel) || KorvelUtilities::UIKit::Relayout::Run(layOutAgain);
             };
-            *waitingLayout = Platform::EveryFrame().Where(isLaidOut).First().Subscribe(uiVarnel);
+            // In the frame of the new size, so that the first picture drawn at it is the one laid out for it.
+            if (!isLaidOut()) {
+                *waitingLayout = Platform::EveryFrame().Where(isLaidOut).First().Subscribe(uiVarnel);
+            }
         });
 }
 

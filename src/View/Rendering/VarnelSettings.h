@@ -46,11 +46,10 @@ public:
     static float preferredTabletScaleFactor();
     /// The root has its new size at once.
     static void ApplyToVarnel(const KorvelUtilities::UIKit::UIVarnel& uiVarnel, float scaleFactor);
-    /// Applies the preferred factor now, and again whenever the screen takes a new size, so that a scene built for
-    /// the old size is drawn at the new one's scale until it is laid out again. `layOutAgain` builds the scene's
-    /// screens anew for the new size, keeping what they show, and answers whether it could: it is asked once the size
-    /// has held for a frame and nothing holds the input, so that no animation that is under way loses its screen, and
-    /// then in every frame until it could. A scene that another has come after is left as it is.
+    /// Applies the preferred factor now, and again whenever the screen takes a new size. `layOutAgain` builds the
+    /// scene's screens anew for the new size, keeping what they show, and answers whether it could. It is asked in the
+    /// frame of the new size, as `Relayout` allows, and then in every frame until it could; meanwhile the scene built
+    /// for the old size is drawn at the new one's scale. A scene that another has come after is left as it is.
     static void KeepLaidOutForScreen(KorvelUtilities::UIKit::UIVarnel& uiVarnel, std::function<bool()> layOutAgain);
 
     /// In the display's order, each size once.

@@ -162,6 +162,25 @@ TEST_F(PaintingCreator, LeavingKeepsThePaintingEvenWithACardInTheAir) {
     ExpectLayers({2, 0, none});
 }
 
+TEST_F(PaintingCreator, ACardLetGoOverThePaintingLandsThereThoughTheWindowChangesShapeOnItsWay) {
+    OpenWithFullHand();
+    const struct {
+        std::size_t card;
+        int framesAfterRelease;
+        PixelSize shape;
+        Layers result;
+    } drops[] = {
+        {0, 0, {2000, 800}, {0, none, none}}, {1, 2, {1280, 720}, {0, 1, none}}, {2, 8, {1024, 768}, {0, 1, 2}}};
+    for (const auto& [card, frames, shape, result] : drops) {
+        SCOPED_TRACE(frames);
+        app.Drag(InHand(card), InLayer(card));
+        app.RunFrames(frames);
+        app.display.ReportWindowSize(shape);
+        player.WaitUntilIdle();
+        ExpectLayers(result);
+    }
+}
+
 TEST_F(PaintingCreator, TheWorkGoesOnAfterALookAtAScoringCard) {
     OpenWithFullHand();
     Tap(InHand(1));

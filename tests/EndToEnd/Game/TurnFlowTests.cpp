@@ -204,6 +204,25 @@ TEST_F(TurnFlow, AWindowOfANewShapeIsLaidOutBetweenTwoComputerTurnsAndTheGameGoe
     player.ExpectScreenMatchesState();
 }
 
+TEST_F(TurnFlow, BetweenTwoComputerTurnsTheBoardIsLaidOutAgainOnlyWhileNothingHoldsInput) {
+    game = player.CreateLocalGame({GamePlayer::Human("Ada"), computer, computer, computer, computer});
+    player.Open(game);
+    player.TakeCard(/*column=*/0);
+    app.Tap(GameScreens::hudScreen()->endTurnButton);
+    ASSERT_TRUE(app.RunUntil([this] { return game->controlInfo().isAIOnTurn(); }));
+    const Platform::Ref<HudScreen> oldHud = GameScreens::hudScreen();
+    auto holding = std::make_unique<DisposeBag>();
+    InteractionState::RegisterUninterruptableProcedure(*holding);
+    app.display.ReportWindowSize({2000, 800});
+
+    ASSERT_TRUE(app.RunUntil([this] { return !game->controlInfo().isAIOnTurn(); }));
+    EXPECT_TRUE(oldHud) << "laid out while input was held";
+    holding.reset();
+    player.WaitUntilIdle();
+    EXPECT_FALSE(oldHud);
+    player.ExpectScreenMatchesState();
+}
+
 TEST_F(TurnFlow, AComputerThatCannotMoveLeadsBackToTheMenuAndTheLastSave) {
     Deal(computer, /*turnsPlayed=*/0);
     SimplePlay::PlayTurn(game->dependencies());

@@ -1,5 +1,6 @@
 #include "Support/App/TutorialPlayer.h"
 #include "Texts/Texts.h"
+#include "View/Scenes/GameScene/Director/GameSceneDirector.h"
 #include "View/Scenes/GameScene/ExpandedMarketCard/ExpandedMarketCardScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
 #include "View/Scenes/GameScene/Gameplay/Market/MarketArtCardView.h"
@@ -115,6 +116,20 @@ TEST_F(Tutorial, TheCardThatThePopupsExplainStaysBesideThemInANewShapeAndCanThen
     player.WaitUntilIdle();
     EXPECT_TRUE(app.ShowsTextContaining("Inspiration Token"));
     EXPECT_EQ(player.state().ArtCardsForPlayer(player.presentedPlayer()).size(), 1u);
+}
+
+TEST_F(Tutorial, APopupThatWaitsBehindAQuestionComesAfterItInAWindowOfANewShape) {
+    app.Tap(player.popup()->button);
+    GameSceneDirector::active->ResetTurnInteraction([] {});
+    app.RunFor(2);
+    ASSERT_EQ(player.popup(), nullptr) << "the next step waits behind the question";
+
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    app.TapText(Texts::Value(Texts::UI::Button::cancel));
+    player.WaitUntilIdle();
+    ASSERT_NE(player.popup(), nullptr);
+    EXPECT_EQ(player.popup()->titleText->visibleText(), "Take a Card");
 }
 
 // The turn ends by itself until the step that shows how to undo it, and a board built in between says so too.

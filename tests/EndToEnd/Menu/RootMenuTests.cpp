@@ -138,6 +138,23 @@ TEST_F(RootMenu, QuitAsksFirst) {
     EXPECT_TRUE(app.system.hasQuit);
 }
 
+// Whichever frame of the change the key falls in, it closes the question for good.
+TEST_F(RootMenu, AKeyPressedAsTheWindowChangesShapeActsOnWhatStays) {
+    player.Launch();
+    const Platform::PixelSize shapes[] = {{2000, 800}, {1280, 720}};
+    for (int frames = 0; frames < 4; ++frames) {
+        SCOPED_TRACE(frames);
+        director().RootOptionSelectedInteraction(Quit);
+        app.Settle();
+        ASSERT_EQ(popupCount(), 1u);
+        app.display.ReportWindowSize(shapes[frames % 2]);
+        app.RunFrames(frames);
+        app.PressKey(Key::Escape);
+        app.Settle();
+        EXPECT_EQ(popupCount(), 0u);
+    }
+}
+
 TEST_F(RootMenu, APopupTakesOnlyItsFirstAnswer) {
     player.Launch();
     int confirmations = 0;

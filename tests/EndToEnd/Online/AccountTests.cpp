@@ -166,6 +166,67 @@ TEST_F(Account, ASignInStillCountsAfterItsPopupHasGoneAndClosesNoOther) {
     EXPECT_TRUE(app.Find("SignInView"));
 }
 
+// The answer reaches the form that took the place of the one that asked.
+TEST_F(Account, AnAnswerThatComesAfterANewShapeReachesTheFormShownThen) {
+    CreateAccountAndLogOut();
+    const struct {
+        const char* story;
+        Texts::TextKey form;
+        std::vector<std::string> rows;
+        std::vector<std::string> texts;
+        const char* button;
+        const char* message;
+    } requests[] = {
+        {"a code for a new account",
+         Keys::createAccount,
+         {"Email Input"},
+         {"bea@example.com"},
+         "Send Code Button",
+         "Code sent to your email"},
+        {"a sign-in that fails",
+         Keys::signIn,
+         {"Email Input", "Password Input"},
+         {address, "wrong"},
+         "Sign In Button",
+         "Incorrect email or password."},
+        {"a sign-in", Keys::signIn, {"Email Input", "Password Input"}, {address, password}, "Sign In Button", ""},
+    };
+    std::vector<Platform::PixelSize> shapes{{2000, 800}, {1280, 720}, {1024, 768}};
+    for (const auto& [story, form, rows, texts, button, message] : requests) {
+        SCOPED_TRACE(story);
+        OpenForm(form);
+        app.server().line(0).HoldToClient(true);
+        Submit(rows, texts, button);
+        app.display.ReportWindowSize(shapes.back());
+        shapes.pop_back();
+        app.Settle();
+        app.server().line(0).HoldToClient(false);
+        player.WaitForServer();
+        if (*message != 0) {
+            EXPECT_EQ(app.TextOf("Message"), message);
+            app.PressKey(Key::Escape);
+            app.Settle();
+        }
+    }
+    EXPECT_TRUE(user().isUserLoggedIn());
+    EXPECT_FALSE(app.Find("SignInView"));
+}
+
+TEST_F(Account, TextTypedIntoTwoStackedFormsOutlivesANewShape) {
+    OpenForm(Keys::signIn);
+    player.Fill("Password Input", password);
+    player.Tap("Forgot Password");
+    player.Fill("Email Input", address);
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    ASSERT_TRUE(app.Find("ForgotPasswordView"));
+    EXPECT_EQ(player.TextIn("ForgotPasswordView/Email Input"), address);
+
+    app.PressKey(Key::Escape);
+    app.Settle();
+    EXPECT_EQ(player.TextIn("SignInView/Password Input"), password);
+}
+
 TEST_F(Account, AForgottenPasswordIsReplacedByMail) {
     CreateAccountAndLogOut();
     OpenForm(Keys::signIn);

@@ -60,6 +60,24 @@ TEST_F(MenuAlerts, ANewBannerReplacesTheOldOneHasItsOwnTimeAndOpensItsGame) {
     EXPECT_EQ(GameSceneDirector::active->game().id(), second);
 }
 
+TEST_F(MenuAlerts, ABannerOutlivesANewShapeWithTheRestOfItsTimeAndOpensItsGame) {
+    player.Launch();
+    BeaStartsGameWithTheApp();
+    app.RunFor(2);
+    app.display.ReportWindowSize({2000, 800});
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Another game has started"));
+    app.RunFor(3.2);
+    EXPECT_FALSE(app.Find(banner));
+
+    const std::string second = BeaStartsGameWithTheApp();
+    app.display.ReportWindowSize({1280, 720});
+    app.Settle();
+    app.Tap("NotificationScreen - View/ActionButton");
+    player.WaitForGame();
+    EXPECT_EQ(GameSceneDirector::active->game().id(), second);
+}
+
 TEST_F(MenuAlerts, ATurnIsAnnouncedAndABannerWhoseGameIsGoneOnlyCloses) {
     player.Launch();
     std::string gameId = BeaStartsGameWithTheApp();

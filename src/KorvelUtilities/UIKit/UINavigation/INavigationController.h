@@ -15,6 +15,8 @@ public:
     /// Bottom first.
     virtual const std::vector<UIScreen*>& navigationStack() const = 0;
     virtual const std::optional<Transition>& currentTransition() const = 0;
+    /// The screens whose pushes wait their turn, first to come first.
+    virtual std::vector<UIScreen*> waitingScreens() const = 0;
     virtual void SetTransitioningDelegate(std::shared_ptr<IScreenTransitioningDelegate> delegate) = 0;
 
     /// Null before the stack is seeded.

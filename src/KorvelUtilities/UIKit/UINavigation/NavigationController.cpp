@@ -40,6 +40,16 @@ const std::optional<Transition>& NavigationController::currentTransition() const
     return transitionController_.currentTransition();
 }
 
+std::vector<UIScreen*> NavigationController::waitingScreens() const {
+    std::vector<UIScreen*> waiting;
+    for (const Request& request : transitionQueue_) {
+        if (request.kind == Request::Kind::Push && request.screens.front()) {
+            waiting.push_back(request.screens.front().get());
+        }
+    }
+    return waiting;
+}
+
 void NavigationController::SetTransitioningDelegate(std::shared_ptr<IScreenTransitioningDelegate> delegate) {
     transitionController_.transitioningDelegate = std::move(delegate);
 }

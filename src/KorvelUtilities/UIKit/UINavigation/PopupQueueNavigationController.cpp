@@ -10,6 +10,16 @@ const std::optional<Transition>& PopupQueueNavigationController::currentTransiti
     return navigationController_->currentTransition();
 }
 
+std::vector<UIScreen*> PopupQueueNavigationController::waitingScreens() const {
+    std::vector<UIScreen*> waiting = navigationController_->waitingScreens();
+    for (const Request& push : pushQueue_) {
+        if (push.screens.front()) {
+            waiting.push_back(push.screens.front().get());
+        }
+    }
+    return waiting;
+}
+
 void PopupQueueNavigationController::SetTransitioningDelegate(std::shared_ptr<IScreenTransitioningDelegate> delegate) {
     navigationController_->SetTransitioningDelegate(std::move(delegate));
 }

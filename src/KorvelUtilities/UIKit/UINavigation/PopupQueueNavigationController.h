@@ -15,6 +15,7 @@ public:
 
     const std::vector<UIScreen*>& navigationStack() const override { return navigationController_->navigationStack(); }
     const std::optional<Transition>& currentTransition() const override;
+    std::vector<UIScreen*> waitingScreens() const override;
     void SetTransitioningDelegate(std::shared_ptr<IScreenTransitioningDelegate> delegate) override;
     void Submit(Request request) override;
 

@@ -1,6 +1,7 @@
 #include "KorvelUtilities/UIKit/UINavigation/ScreensToOpenAgain.h"
 
 #include "KorvelUtilities/UIKit/UINavigation/INavigationController.h"
+#include "KorvelUtilities/UIKit/UINavigation/Relayout.h"
 #include "KorvelUtilities/UIKit/UINavigation/UIElements/UIWindow.h"
 #include "KorvelUtilities/UIKit/UIUtilities/InteractionState.h"
 #include "Platform/Streams/Timers.h"
@@ -20,11 +21,26 @@ bool AreAtRest(const std::vector<UIWindow*>& windows) {
 } // namespace
 
 void ScreensToOpenAgain::Remember(UIScreen* screen, OpenAgain openAgain) {
+    std::shared_ptr<Platform::Ref<UIScreen>> lasting = std::exchange(reopened_, nullptr);
+    for (const Opened& opened : opened_) {
+        if (opened.screen.get() == screen) {
+            lasting = opened.lasting;
+        }
+    }
     std::erase_if(opened_, [screen](const Opened& opened) { return !opened.screen || opened.screen.get() == screen; });
-    opened_.push_back({screen, std::move(openAgain)});
+    if (!lasting) {
+        lasting = std::make_shared<Platform::Ref<UIScreen>>();
+    }
+    *lasting = screen;
+    opened_.push_back({screen, std::move(openAgain), std::move(lasting)});
 }
 
-std::optional<std::vector<ScreensToOpenAgain::OpenAgain>>
+ScreensToOpenAgain::Lasting ScreensToOpenAgain::LastingOf(UIScreen* screen) {
+    const auto found = std::ranges::find(opened_, screen, [](const Opened& opened) { return opened.screen.get(); });
+    return found != opened_.end() ? found->lasting : std::make_shared<Platform::Ref<UIScreen>>(screen);
+}
+
+std::optional<std::vector<ScreensToOpenAgain::Reopening>>
 ScreensToOpenAgain::TakeAbove(const std::vector<UIWindow*>& windows) {
     std::vector<UIScreen*> above;
     for (const UIWindow* window : windows) {
@@ -33,29 +49,36 @@ ScreensToOpenAgain::TakeAbove(const std::vector<UIWindow*>& windows) {
             return std::nullopt;
         }
         above.insert(above.end(), stack.navigationStack().begin() + 1, stack.navigationStack().end());
+        const std::vector<UIScreen*> waiting = stack.waitingScreens();
+        above.insert(above.end(), waiting.begin(), waiting.end());
     }
-    std::vector<OpenAgain> openAgain;
+    std::vector<Reopening> reopenings;
     for (const Opened& opened : opened_) {
         if (opened.screen && opened.openAgain && std::ranges::find(above, opened.screen.get()) != above.end()) {
-            openAgain.push_back(opened.openAgain);
+            reopenings.push_back({opened.openAgain, opened.lasting});
         }
     }
-    if (openAgain.size() != above.size()) {
+    if (reopenings.size() != above.size()) {
         return std::nullopt;
     }
     opened_.clear();
-    return openAgain;
+    return reopenings;
 }
 
-void ScreensToOpenAgain::OpenInTurn(std::vector<OpenAgain> openings, std::vector<UIWindow*> windows) {
+void ScreensToOpenAgain::Open(const Reopening& reopening) {
+    reopened_ = reopening.lasting;
+    Relayout::Settled(reopening.open);
+    reopened_ = nullptr;
+}
+
+void ScreensToOpenAgain::OpenInTurn(std::vector<Reopening> openings, std::vector<UIWindow*> windows) {
     reopening_.Clear();
-    auto waiting = std::make_shared<std::deque<OpenAgain>>(openings.begin(), openings.end());
-    // As many as open without a transition open in this frame, while what they answer to is still there.
+    auto waiting = std::make_shared<std::deque<Reopening>>(openings.begin(), openings.end());
     const auto openWhileAtRest = [this, waiting, windows] {
         while (!waiting->empty() && AreAtRest(windows)) {
-            const OpenAgain open = std::move(waiting->front());
+            const Reopening reopening = std::move(waiting->front());
             waiting->pop_front();
-            open();
+            Open(reopening);
         }
         if (waiting->empty()) {
             reopening_.Clear();

@@ -32,7 +32,8 @@ protected:
         auto* banner = Show<NotificationScreen>();
         banner->SetUp(GameNotification::YourTurn);
         bannerAnswers.clear();
-        banner->FirstAnswer().Subscribe(banner, [this](bool wasTapped) { bannerAnswers.push_back(wasTapped); });
+        const double endsAt = Platform::Engine::Current().now() + NotificationScreen::secondsUntilAutoRemoved;
+        banner->FirstAnswer(endsAt).Subscribe(banner, [this](bool wasTapped) { bannerAnswers.push_back(wasTapped); });
     }
 
     static constexpr Vec2 corner{10, 10};

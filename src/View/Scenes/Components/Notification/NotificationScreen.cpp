@@ -1,5 +1,9 @@
 #include "View/Scenes/Components/Notification/NotificationScreen.h"
 
+#include "Platform/Core/Engine.h"
+
+#include <algorithm>
+
 namespace {
 
 constexpr float slideDuration = 0.3f;
@@ -21,7 +25,8 @@ Tween NotificationScreen::HideNotification() {
     return Tweens::MoveLocal(notificationView, {0, (view->height() + notificationView->height()) / 2}, slideDuration);
 }
 
-Observable<bool> NotificationScreen::FirstAnswer() const {
-    const auto dismissed = notificationView->swipedUp().MergeWith(Timer(secondsUntilAutoRemoved));
+Observable<bool> NotificationScreen::FirstAnswer(double endsAt) const {
+    const double secondsLeft = std::max(0.0, endsAt - Engine::Current().now());
+    const auto dismissed = notificationView->swipedUp().MergeWith(Timer(secondsLeft));
     return buttonTapped().Select([] { return true; }).MergeWith(dismissed.Select([] { return false; })).First();
 }

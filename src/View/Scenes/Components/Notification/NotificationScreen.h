@@ -14,9 +14,9 @@ public:
 
     Observable<Unit> buttonTapped() const { return notificationView->actionButtonTapped(); }
 
-    /// One value, when the banner should close: true for its button, false for a swipe or the time-out, which runs
-    /// from the subscription.
-    Observable<bool> FirstAnswer() const;
+    /// One value, when the banner should close: true for its button, false for a swipe or the time-out at `endsAt`, on
+    /// the engine's clock. A banner shown again in a new layout keeps the end of the one that it replaces.
+    Observable<bool> FirstAnswer(double endsAt) const;
 
     NotificationView* notificationView = nullptr;
 

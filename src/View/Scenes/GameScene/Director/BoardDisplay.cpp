@@ -1,5 +1,6 @@
 #include "View/Scenes/GameScene/Director/BoardDisplay.h"
 
+#include "KorvelUtilities/UIKit/UINavigation/ControlStates.h"
 #include "View/Scenes/GameScene/Controllers/CardAnimator.h"
 #include "View/Scenes/GameScene/Director/GameFlow.h"
 #include "View/Scenes/GameScene/GameScreens.h"
@@ -67,13 +68,15 @@ bool BoardDisplay::BuildAgain() const {
     if (flow_.isHeld()) {
         return false;
     }
+    UIVarnel& root = *flow_.windows.gameplayWindow->parentVarnel;
+    const ControlStates typedAndScrolled = ControlStates::Of(root.node());
     const auto overlays = flow_.navigator.CloseToOpenAgain();
     if (!overlays) {
         return false;
     }
     // The copies that stood for cards of the old board go with it.
     CardAnimator::ReleaseMarketCardClones();
-    flow_.windows.gameplayWindow->parentVarnel->FitWindowsToRoot();
+    root.FitWindowsToRoot();
     const PlayerId presented = GameFlow::presentedPlayer();
     flow_.navigator.SeedBoard();
     gameplay().DisplayPlayerState(presented).Complete();
@@ -83,6 +86,7 @@ bool BoardDisplay::BuildAgain() const {
         gameplay().SetWaitingForOpponentStatus();
     }
     flow_.navigator.OpenAgain(std::move(*overlays));
+    typedAndScrolled.ApplyTo(root.node());
     return true;
 }
 

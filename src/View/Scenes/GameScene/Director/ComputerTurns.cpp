@@ -2,6 +2,7 @@
 
 #include "Controllers/AI/TutorialAIController.h"
 #include "KorvelUtilities/BGEngine/Model/LocalGame.h"
+#include "KorvelUtilities/UIKit/UINavigation/Relayout.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Workers.h"
 #include "View/Scenes/GameScene/Director/GameFlow.h"
@@ -39,10 +40,10 @@ void ComputerTurns::PassControlToAIIfNeeded() {
     }
     isTurnUnderWay_ = true;
     // The computers' turns follow each other without a pause, which a window of a new shape would otherwise wait for
-    // until they are all over: the board is laid out again between two of them.
+    // until they are all over: the board is laid out again between two of them, as any layout is, if it may.
     if (flow_.navigator.isBoardBuiltForAnotherShape()) {
         NextFrame().Subscribe(thinking_, [this] {
-            flow_.director.LayOutAgain();
+            Relayout::Run([this] { return flow_.director.LayOutAgain(); });
             StartTurn();
         });
         return;

@@ -1,5 +1,6 @@
 #include "View/Scenes/GameScene/Director/GameNavigator.h"
 
+#include "Platform/Core/Engine.h"
 #include "View/Scenes/Components/Notification/NotificationScreen.h"
 #include "View/Scenes/GameScene/Controllers/CardAnimator.h"
 #include "View/Scenes/GameScene/Director/GameFlow.h"
@@ -59,7 +60,7 @@ std::vector<UIWindow*> GameNavigator::windowsOverBoard() const {
     return {windows.flowWindow, windows.menuWindow, windows.popupWindow, windows.notificationWindow};
 }
 
-std::optional<std::vector<GameNavigator::Action>> GameNavigator::CloseToOpenAgain() {
+std::optional<GameNavigator::Reopenings> GameNavigator::CloseToOpenAgain() {
     const GameWindows& windows = flow_.windows;
     auto openAgain = opened_.TakeAbove(windowsOverBoard());
     if (!openAgain) {
@@ -72,7 +73,7 @@ std::optional<std::vector<GameNavigator::Action>> GameNavigator::CloseToOpenAgai
     return openAgain;
 }
 
-void GameNavigator::OpenAgain(std::vector<Action> overlays) {
+void GameNavigator::OpenAgain(Reopenings overlays) {
     opened_.OpenInTurn(std::move(overlays), windowsOverBoard());
 }
 
@@ -246,14 +247,16 @@ void GameNavigator::ConfirmAbandonGame(Action onConfirm) {
                  [this, onConfirm] { ConfirmAbandonGame(onConfirm); });
 }
 
-void GameNavigator::ShowNotification(GameNotification notification, Action onButtonTapped) {
+void GameNavigator::ShowNotification(GameNotification notification, Action onButtonTapped,
+                                     std::optional<double> endsAt) {
+    const double end = endsAt.value_or(Engine::Current().now() + NotificationScreen::secondsUntilAutoRemoved);
     auto* banner = UIScreen::Create<NotificationScreen>(flow_.windows.notificationWindow);
     banner->SetUp(notification);
-    banner->FirstAnswer().Subscribe(banner, [banner, onButtonTapped](bool wasButtonTapped) {
+    banner->FirstAnswer(end).Subscribe(banner, [banner, onButtonTapped](bool wasButtonTapped) {
         banner->Close();
         if (wasButtonTapped) {
             onButtonTapped();
         }
     });
-    Show(banner, [this, notification, onButtonTapped] { ShowNotification(notification, onButtonTapped); });
+    Show(banner, [this, notification, onButtonTapped, end] { ShowNotification(notification, onButtonTapped, end); });
 }

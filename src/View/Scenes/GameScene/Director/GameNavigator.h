@@ -54,13 +54,18 @@ public:
     void ConfirmResetTurn(Action onConfirm);
     void ConfirmAbandonGame(Action onConfirm);
 
-    void ShowNotification(GameNotification notification, Action onButtonTapped);
+    /// The banner closes by itself at `endsAt`, on the engine's clock, unless it is given.
+    void ShowNotification(GameNotification notification, Action onButtonTapped,
+                          std::optional<double> endsAt = std::nullopt);
 
-    /// Closes at once what lies over the board, for a board laid out anew, and answers how to open it all again as
-    /// it was; none while something lies there that cannot be opened again, such as the end of the game.
-    std::optional<std::vector<Action>> CloseToOpenAgain();
+    using Reopenings = std::vector<KorvelUtilities::UIKit::ScreensToOpenAgain::Reopening>;
+
+    /// Closes at once what lies over the board, and what waits to, for a board laid out anew, and answers how to open
+    /// it all again as it was; none while something lies there that cannot be opened again, such as the end of the
+    /// game.
+    std::optional<Reopenings> CloseToOpenAgain();
     /// Opens again what `CloseToOpenAgain` closed, one after another.
-    void OpenAgain(std::vector<Action> overlays);
+    void OpenAgain(Reopenings overlays);
 
     /// Pushes the screen, and keeps how it is opened again.
     void Show(UIScreen* screen, Action openAgain);

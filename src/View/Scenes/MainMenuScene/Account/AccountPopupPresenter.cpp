@@ -3,6 +3,7 @@
 #include "KorvelUtilities/BGEngine/Controllers/Server/User/UserAuthenticator.h"
 #include "KorvelUtilities/UIKit/UIUtilities/EmailValidator.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
+#include "View/Scenes/MainMenuScene/MainMenuPopupScreen.h"
 
 namespace Keys = Texts::UI::Profile;
 
@@ -32,18 +33,30 @@ bool AccountPopupPresenter::Require(bool isMet, const Texts::TextKey& complaint)
 void AccountPopupPresenter::SendCode(const std::string& email, const Request& request) {
     if (Require(!email.empty(), Keys::emailRequired) &&
         Require(EmailValidator::ValidateEmail(email), Keys::wrongEmailFormat)) {
-        request.Subscribe(screen_, [this](RequestResultType result) {
-            panel_->UpdateErrorMessageText(
-                Texts::Value(result == RequestResultType::Success ? Keys::codeSent : Keys::emailDoesntExist));
+        Answer(request, [](AccountPopupView& form, bool succeeded) {
+            form.UpdateErrorMessageText(Texts::Value(succeeded ? Keys::codeSent : Keys::emailDoesntExist));
+            return false;
         });
     }
 }
 
 void AccountPopupPresenter::Submit(const Request& request, const Texts::TextKey& failure) {
-    request.Subscribe(screen_, [this, failure](RequestResultType result) {
-        if (Require(result == RequestResultType::Success, failure)) {
-            panel_->UpdateErrorMessageText({});
-            Exit();
-        }
+    Answer(request, [failure](AccountPopupView& form, bool succeeded) {
+        form.UpdateErrorMessageText(succeeded ? std::string() : Texts::Value(failure));
+        return succeeded;
     });
+}
+
+void AccountPopupPresenter::Answer(const Request& request, std::function<bool(AccountPopupView&, bool)> show) {
+    // The form may have been built anew by then, in a new layout: the answer goes to the one shown.
+    request.Subscribe(
+        director_, [form = director_.LastingOf(screen_), show = std::move(show)](RequestResultType result) {
+            auto* screen = dynamic_cast<MainMenuPopupScreen*>(form->get());
+            // One that the player closed takes no more answers.
+            auto* panel =
+                screen && !screen->lifetime().isDisposed() ? dynamic_cast<AccountPopupView*>(screen->content) : nullptr;
+            if (panel && show(*panel, result == RequestResultType::Success)) {
+                screen->Close();
+            }
+        });
 }

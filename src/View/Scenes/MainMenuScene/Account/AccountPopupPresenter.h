@@ -31,6 +31,9 @@ protected:
     void SendCode(const std::string& email, const Request& request);
     /// Sends the request that ends the popup when it succeeds.
     void Submit(const Request& request, const Texts::TextKey& failure);
+    /// Sends the request, and shows its answer, whether it succeeded, on the form shown by then, which closes if
+    /// `show` answers true. Nothing is shown once the player has closed the form.
+    void Answer(const Request& request, std::function<bool(AccountPopupView&, bool)> show);
 
     MainMenuSceneDirector& director_;
     UserAuthenticator& auth_;

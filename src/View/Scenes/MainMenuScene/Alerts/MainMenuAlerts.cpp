@@ -3,7 +3,6 @@
 #include "Controllers/AppDependencies.h"
 #include "Controllers/AppState.h"
 #include "Texts/Texts.h"
-#include "View/Scenes/Components/Notification/NotificationScreen.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/Scenes/MainMenuScene/PaintingCreator/MainMenuPaintingCreatorScreen.h"
 #include "View/Scenes/MainMenuScene/Play/Online/OnlineGameTabView.h"
@@ -92,9 +91,9 @@ void MainMenuAlerts::StartGameOrDisplayNotificationWhenGameStarts() {
         .SelectLatest([this] { return StartsOfActiveGames(); })
         .Subscribe(watching_, [this](const std::string& gameId) {
             if (IsWaitingRoomShown(gameId)) {
-                OpenGame(gameId);
+                director_.OpenOnlineGame(gameId);
             } else {
-                ShowBanner(GameNotification::GameStarted, gameId);
+                director_.ShowBanner(GameNotification::GameStarted, gameId);
             }
         });
 }
@@ -111,28 +110,6 @@ Observable<std::string> MainMenuAlerts::StartsOfActiveGames() const {
 void MainMenuAlerts::DisplayNotificationsWhenItsYourTurnInOtherGames() {
     app_.gameRepositoryController.YourTurnStartedInOnlineGameFromMainMenu()
         .ThrottleFirst(secondsBetweenTurnBanners)
-        .Subscribe(watching_, [this](const std::string& gameId) { ShowBanner(GameNotification::YourTurn, gameId); });
-}
-
-void MainMenuAlerts::ShowBanner(GameNotification notification, const std::string& gameId) {
-    if (banner_) {
-        banner_->Close();
-    }
-    auto* banner = UIScreen::Create<NotificationScreen>(director_.notificationWindow);
-    banner->SetUp(notification);
-    banner->FirstAnswer().Subscribe(banner, [this, banner, gameId](bool wasButtonTapped) {
-        banner->Close();
-        if (wasButtonTapped) {
-            OpenGame(gameId);
-        }
-    });
-    banner->window->navigationController->PushScreen(banner);
-    banner_ = banner;
-}
-
-void MainMenuAlerts::OpenGame(const std::string& gameId) {
-    const auto& games = app_.gameRepository.onlineGames();
-    if (games.contains(gameId) && games.at(gameId)->hasDependencies()) {
-        director_.StartGameInteraction(games.at(gameId));
-    }
+        .Subscribe(watching_,
+                   [this](const std::string& gameId) { director_.ShowBanner(GameNotification::YourTurn, gameId); });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "View/Scenes/Components/Notification/GameNotification.h"
 #include "View/UIKit.h"
 
 class AppDependencies;
@@ -23,12 +22,7 @@ private:
     void CloseScreensAboveRoot();
     Observable<std::string> StartsOfActiveGames() const;
 
-    /// In place of the banner that is up, if any.
-    void ShowBanner(GameNotification notification, const std::string& gameId);
-    void OpenGame(const std::string& gameId);
-
     MainMenuSceneDirector& director_;
     AppDependencies& app_;
-    Ref<UIScreen> banner_;
     DisposeBag watching_;
 };

@@ -3,6 +3,7 @@
 #include "Controllers/AppDependencies.h"
 #include "GameModel/GameDependencies.h"
 #include "KorvelUtilities/UIKit/UINavigation/ControlStates.h"
+#include "KorvelUtilities/UIKit/UINavigation/Relayout.h"
 #include "Platform/Core/Services/IDisplay.h"
 #include "Texts/Texts.h"
 #include "View/Scenes/MainMenuScene/Alerts/MainMenuAlerts.h"
@@ -140,57 +141,63 @@ void MainMenuSceneDirector::Push(UIScreen* screen, Action openAgain) {
     screen->window->navigationController->PushScreen(screen);
 }
 
+std::vector<UIWindow*> MainMenuSceneDirector::windowsOverRoot() const {
+    return {flowWindow.get(), popupWindow.get(), notificationWindow.get()};
+}
+
 bool MainMenuSceneDirector::LayOutAgain() {
-    // The answer to a join or a creation goes to the views that asked, which lead into the game's waiting room; a
-    // card that moves in the sandbox belongs to the old screen.
-    if (app_.lobby.isJoiningAnyGame() || isSandboxCardMoving()) {
+    // The answer to a join or a creation goes to the views that asked, which lead into the game's waiting room.
+    if (app_.lobby.isJoiningAnyGame()) {
         return false;
     }
-    auto overlays = opened_.TakeAbove({flowWindow.get(), popupWindow.get()});
+    auto overlays = opened_.TakeAbove(windowsOverRoot());
     if (!overlays) {
         return false;
     }
-    const auto openAgain = [this, overlays = std::move(*overlays)] {
-        opened_.OpenInTurn(overlays, {flowWindow.get(), popupWindow.get()});
-    };
+    const auto openAgain = [this, overlays = std::move(*overlays)] { opened_.OpenInTurn(overlays, windowsOverRoot()); };
     const std::optional<MainMenuRootOption> tab = rootScreen()->openedTab();
+    Objects::activeSceneDisposeBag().Clear();
     if (tab != MainMenuRootOption::Options) {
-        Rebuild(tab, openAgain);
+        RebuildNow(tab, openAgain);
         return true;
     }
     // The window may take its new size long after the Options tab asked for it, and the tab shows that size.
-    RebuildOptions([resolution = KeepPicker(&OptionsMainMenuTabView::resolutionPickerView),
-                    language = KeepPicker(&OptionsMainMenuTabView::languagePickerView),
-                    openAgain](OptionsMainMenuTabView& options) {
-        resolution(options);
-        language(options);
-        openAgain();
-    });
+    RebuildNow(MainMenuRootOption::Options,
+               [resolution = KeepPicker(&OptionsMainMenuTabView::resolutionPickerView),
+                language = KeepPicker(&OptionsMainMenuTabView::languagePickerView), openAgain] {
+                   resolution(optionsTab());
+                   language(optionsTab());
+                   openAgain();
+               });
     return true;
 }
 
 void MainMenuSceneDirector::RebuildOptions(std::function<void(OptionsMainMenuTabView&)> restoreOptions) {
-    Rebuild(MainMenuRootOption::Options, [restore = std::move(restoreOptions)] { restore(optionsTab()); });
+    // The old windows stay until the new ones replace them, so that no frame is drawn empty; they take no input, which
+    // belongs to what the player will see.
+    Objects::activeSceneDisposeBag().Clear();
+    auto rebuilding = std::make_shared<DisposeBag>();
+    InteractionState::RegisterUninterruptableProcedure(*rebuilding);
+    NextFrame().Subscribe(Objects::activeSceneDisposeBag(), [this, rebuilding, restore = std::move(restoreOptions)] {
+        rebuilding->Clear();
+        Relayout::Settled([&] { RebuildNow(MainMenuRootOption::Options, [&restore] { restore(optionsTab()); }); });
+    });
 }
 
-void MainMenuSceneDirector::Rebuild(std::optional<MainMenuRootOption> tab, std::function<void()> restore) {
-    // The old windows stay, deaf, until the new ones replace them, so that no frame is drawn empty.
-    Objects::activeSceneDisposeBag().Clear();
-    NextFrame().Subscribe(Objects::activeSceneDisposeBag(), [this, tab, restore = std::move(restore)] {
-        // What the new screens draw by chance, such as the names of a set-up, they take over from the old ones: the
-        // menu's next draws stay those that it would have made without the new layout.
-        KorvelUtilities::Base::Random chances = app_.random.Copy();
-        const ControlStates typedAndScrolled = ControlStates::Of(uiVarnel_.node());
-        const RootMainMenuTabView* oldTab = tab ? &rootScreen()->Tab(*tab) : nullptr;
-        uiVarnel_.ClearWindows();
-        DisplayInitialScreen();
-        if (tab) {
-            TransitionToTab(*tab);
-            rootScreen()->SelectOption(*tab, /*animated=*/false);
-            oldTab->ShowSameSubTabIn(rootScreen()->Tab(*tab));
-        }
-        restore();
-        typedAndScrolled.ApplyTo(uiVarnel_.node());
-        app_.random = std::move(chances);
-    });
+void MainMenuSceneDirector::RebuildNow(std::optional<MainMenuRootOption> tab, const std::function<void()>& restore) {
+    // What the new screens draw by chance, such as the names of a set-up, they take over from the old ones: the
+    // menu's next draws stay those that it would have made without the new layout.
+    KorvelUtilities::Base::Random chances = app_.random.Copy();
+    const ControlStates typedAndScrolled = ControlStates::Of(uiVarnel_.node());
+    const RootMainMenuTabView* oldTab = tab ? &rootScreen()->Tab(*tab) : nullptr;
+    uiVarnel_.ClearWindows();
+    DisplayInitialScreen();
+    if (tab) {
+        TransitionToTab(*tab);
+        rootScreen()->SelectOption(*tab, /*animated=*/false);
+        oldTab->ShowSameSubTabIn(rootScreen()->Tab(*tab));
+    }
+    restore();
+    typedAndScrolled.ApplyTo(uiVarnel_.node());
+    app_.random = std::move(chances);
 }

@@ -2,6 +2,7 @@
 
 #include "KorvelUtilities/UIKit/UINavigation/ScreensToOpenAgain.h"
 
+#include "View/Scenes/Components/Notification/GameNotification.h"
 #include "View/Scenes/GameScene/Popups/ConfirmActionPopupButtonType.h"
 #include "View/Scenes/MainMenuScene/GameStarter.h"
 #include "View/Scenes/MainMenuScene/MainMenuScreens.h"
@@ -52,6 +53,12 @@ public:
     /// joined or created.
     bool LayOutAgain();
 
+    /// Stands for the screen that the director pushed, and for each that takes its place in a new layout.
+    ScreensToOpenAgain::Lasting LastingOf(UIScreen* screen) { return opened_.LastingOf(screen); }
+    /// Owns what must outlive the menu's screens, such as the answer to a request that one of them sent, which goes
+    /// to the screen's `LastingOf`.
+    DisposeBag& lifetime() { return lifetime_; }
+
     // Confirmations
 
     void StartLocalGameWithConfirmationInteraction(Action onGameStartedFromPopup);
@@ -98,6 +105,12 @@ public:
     void OnlineGameCreatedInteraction(const std::string& gameId);
     void JoinPrivateGameInteraction(const std::string& gameId);
     void EnterGameWaitingRoomInteraction(const std::string& gameId);
+    /// Enters the game if it is known and ready.
+    void OpenOnlineGame(const std::string& gameId);
+    /// In place of the banner that is up, if any. Its button opens the game; it closes by itself at `endsAt`, on the
+    /// engine's clock, unless that is given.
+    void ShowBanner(GameNotification notification, const std::string& gameId,
+                    std::optional<double> endsAt = std::nullopt);
 
     // The set-ups and the waiting rooms
 
@@ -141,8 +154,11 @@ private:
     }
 
     void CreateWindows();
-    /// Both build the menu anew in the next frame, with that tab open.
-    void Rebuild(std::optional<MainMenuRootOption> tab, std::function<void()> restore);
+    /// The windows whose screens a new layout carries over.
+    std::vector<UIWindow*> windowsOverRoot() const;
+    /// Builds the menu anew, with that tab open, and then calls `restore`.
+    void RebuildNow(std::optional<MainMenuRootOption> tab, const std::function<void()>& restore);
+    /// Builds it anew in the next frame, with the Options tab open; input waits until then.
     void RebuildOptions(std::function<void(OptionsMainMenuTabView&)> restoreOptions);
 
     /// Catches up with the games that came or went while the options were out of sight.
@@ -152,10 +168,10 @@ private:
     MainMenuPaintingCreatorScreen* BuildPaintingCreator(const std::shared_ptr<SandboxVisit>& visit);
     void PushPaintingCreator(MainMenuPaintingCreatorScreen* screen, const std::shared_ptr<SandboxVisit>& visit,
                              bool animated);
-    bool isSandboxCardMoving() const;
 
     UIVarnel& uiVarnel_;
     AppDependencies& app_;
     ScreensToOpenAgain opened_;
     Subject<std::shared_ptr<Game>> enterGameTapped_;
+    DisposeBag lifetime_;
 };

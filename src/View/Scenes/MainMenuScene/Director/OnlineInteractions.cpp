@@ -1,4 +1,6 @@
 #include "Controllers/AppDependencies.h"
+#include "Platform/Core/Engine.h"
+#include "View/Scenes/Components/Notification/NotificationScreen.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/Scenes/MainMenuScene/Play/Online/OnlineGameTabPresenter.h"
 #include "View/Scenes/MainMenuScene/Play/Online/OnlineGameTabView.h"
@@ -53,4 +55,28 @@ void MainMenuSceneDirector::ChooseScoringCardInteraction(const std::optional<Sco
 
 void MainMenuSceneDirector::EnterGameWaitingRoomInteraction(const std::string& gameId) {
     PlayMainMenuTabView::InMenu().onlineTab().presenter->EnterGameWaitingRoom(gameId);
+}
+
+void MainMenuSceneDirector::OpenOnlineGame(const std::string& gameId) {
+    const auto& games = app_.gameRepository.onlineGames();
+    if (games.contains(gameId) && games.at(gameId)->hasDependencies()) {
+        StartGameInteraction(games.at(gameId));
+    }
+}
+
+void MainMenuSceneDirector::ShowBanner(GameNotification notification, const std::string& gameId,
+                                       std::optional<double> endsAt) {
+    if (auto* shown = MainMenuScreens::LastScreen<NotificationScreen>(*notificationWindow)) {
+        shown->Close();
+    }
+    const double end = endsAt.value_or(Engine::Current().now() + NotificationScreen::secondsUntilAutoRemoved);
+    auto* banner = UIScreen::Create<NotificationScreen>(notificationWindow);
+    banner->SetUp(notification);
+    banner->FirstAnswer(end).Subscribe(banner, [this, banner, gameId](bool wasButtonTapped) {
+        banner->Close();
+        if (wasButtonTapped) {
+            OpenOnlineGame(gameId);
+        }
+    });
+    Push(banner, [this, notification, gameId, end] { ShowBanner(notification, gameId, end); });
 }

@@ -39,11 +39,6 @@ void MainMenuSceneDirector::PushPaintingCreator(MainMenuPaintingCreatorScreen* s
 }
 
 // A card that is held or in the air would be lost with the screen that shows it.
-bool MainMenuSceneDirector::isSandboxCardMoving() const {
-    const auto* sandbox = MainMenuScreens::LastScreen<MainMenuPaintingCreatorScreen>(*flowWindow);
-    return sandbox && sandbox->presenter->isCardMoving();
-}
-
 void MainMenuSceneDirector::ExitPaintingCreatorInteraction() {
     Close<MainMenuPaintingCreatorScreen>();
     UpdateResumeButtonLater();

@@ -25,8 +25,6 @@ public:
     /// Lets the cards be moved and the sandbox be left. Call it once the screen is pushed.
     void StartInteraction();
 
-    bool isCardMoving() const { return cards_->isCardMoving(); }
-
     /// A card that another ribbon colour has moves over to this one.
     void SetScoringCard(const std::optional<ScoringCardId>& cardId, PointsBadgeType badgeType);
 

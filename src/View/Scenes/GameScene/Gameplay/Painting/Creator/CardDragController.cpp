@@ -1,6 +1,7 @@
 #include "View/Scenes/GameScene/Gameplay/Painting/Creator/CardDragController.h"
 
 #include "KorvelUtilities/EngineCore/EventForwarder.h"
+#include "KorvelUtilities/UIKit/UINavigation/Relayout.h"
 #include "View/Scenes/GameScene/Controllers/CardAnimator.h"
 #include "View/Scenes/GameScene/Controllers/CardSlotSnapper.h"
 
@@ -67,6 +68,7 @@ void CardDragController::AbortDrag() {
     MarkOut(origin, false);
     std::exchange(heldCard_, nullptr)->Release();
     state_ = State::Idle;
+    moving_.Clear();
 }
 
 bool CardDragController::IsClickable(DraggableArtCardView* card) {
@@ -82,6 +84,7 @@ void CardDragController::OnCardClick(DraggableArtCardView* card) {
 
 void CardDragController::DidBeginDraggingCard(DraggableArtCardView* card) {
     state_ = State::Dragging;
+    KorvelUtilities::UIKit::Relayout::WaitWhile(moving_);
     heldPosition_ = card->node().worldPosition();
     heldCard_ = CreateCopyOf(card);
     Dim(card->parentSlot.get(), IsPaintingSlot(card->parentSlot.get()) ? 0 : dimmedAlpha);
@@ -168,6 +171,7 @@ void CardDragController::Settle(CardSlotView* slot) {
     Reveal(slot);
     std::exchange(heldCard_, nullptr)->Release();
     state_ = State::Idle;
+    moving_.Clear();
 
     // The slots have new card views.
     CaptureCardsForDragging(isCapturing_);

@@ -73,4 +73,6 @@ private:
     /// Where the pointer holds the card, which trails behind it.
     Vec2 heldPosition_;
     Subject<PaintingCards> cardSettled_;
+    /// While a card moves, its screen may not be built anew: the card belongs to it.
+    DisposeBag moving_;
 };
