@@ -121,6 +121,12 @@ std::vector<TourVariant> Tour::variants() {
     return variants;
 }
 
+std::vector<TourVariant> NewShapeTour::variants() {
+    std::vector<TourVariant> variants = Tour::variants();
+    std::erase_if(variants, [](const TourVariant& variant) { return !variant.resizedTo.empty(); });
+    return variants;
+}
+
 std::vector<TourVariant> NamesTour::variants() {
     std::vector<TourVariant> variants = Tour::variants();
     if (!screenshotFolder()) {
@@ -171,6 +177,36 @@ void Tour::Shoot(const std::string& name, const std::function<void()>& stageAgai
     // A new size is laid out once the app is at rest, so a picture of a film is not compared.
     if (app.engine().isSettled()) {
         CompareAfterResizing(name, stageAgain);
+    }
+}
+
+void NewShapeTour::FilmNewShapes(const std::string& name) {
+    constexpr float tolerance = 0.005F;
+    // A few, for a layout that would only come a frame after the size.
+    constexpr int leastFrameCount = 3;
+    constexpr int mostFrameCount = 600;
+    LiftPointer();
+    std::vector<Platform::PixelSize> shapes = otherShapes;
+    shapes.push_back(app.display.screenSize());
+    for (const Platform::PixelSize shape : shapes) {
+        app.display.ReportWindowSize(shape);
+        std::vector<Platform::DecodedPicture> pictures;
+        while (pictures.size() < leastFrameCount || (!app.engine().isSettled() && pictures.size() < mostFrameCount)) {
+            app.RunFrame();
+            pictures.push_back(app.Screenshot());
+        }
+        app.Settle();
+        const Platform::DecodedPicture settled = app.Screenshot();
+        for (std::size_t frame = 0; frame < pictures.size(); ++frame) {
+            EXPECT_LT(ShareOfDifferentPixels(pictures[frame], settled), tolerance)
+                << name << " at " << NameOf(shape) << " in frame " << frame;
+        }
+        if (const char* folder = screenshotFolder()) {
+            const auto file = std::filesystem::path(folder) / GetParam().name / (name + "-" + NameOf(shape));
+            std::filesystem::create_directories(file.parent_path());
+            pictures.front().SavePng(file.string() + "-first.png");
+            settled.SavePng(file.string() + "-settled.png");
+        }
     }
 }
 

@@ -45,15 +45,30 @@ protected:
 
     const std::string& playerName() const { return GetParam().playerName; }
 
+    /// Off the window, in each process, so that no button is lit by the pointer in one picture only.
+    void LiftPointer();
+
     TestApp app;
 
 private:
     void CompareAfterResizing(const std::string& name, const std::function<void()>& stageAgain);
-    /// Off the window, in each process, so that no button is lit by the pointer in one picture only.
-    void LiftPointer();
 
     /// Holds a folder of pictures for each shape.
     TemporaryFolder freshStarts_;
+};
+
+/// A tour of what each frame shows after the window has taken a new shape. It runs in the tour's variants that do not
+/// resize of themselves.
+class NewShapeTour : public Tour {
+public:
+    static std::vector<TourVariant> variants();
+
+protected:
+    /// Gives the window each of three other shapes and then its own, takes a picture in every frame until the app
+    /// has settled, and expects each to be that of the settled screen: the first picture at a shape is already the
+    /// right one. With pictures wanted, the first and the settled are saved as <name>-<shape>-first.png and
+    /// -settled.png.
+    void FilmNewShapes(const std::string& name);
 };
 
 /// A tour of screens that show players' names: it runs in the tour's variants, and with screenshots wanted also with

@@ -31,8 +31,9 @@ public:
     /// While another player of an online game is to move, the turn buttons are hidden and the hint says who.
     void UpdateWaitingMode() const;
 
-    /// Replaces the board and the HUD with new ones laid out for the screen's size, showing the same player, and
-    /// answers whether it could: only while nothing lies over them and no turn is being shown.
+    /// Replaces the board and the HUD with new ones laid out for the screen's size, showing the same player, with what
+    /// lay over them or waited to opened again over the new ones, and answers whether it could: not while a turn is
+    /// being shown, nor while something lies over them that cannot be opened again.
     bool BuildAgain() const;
 
 private:

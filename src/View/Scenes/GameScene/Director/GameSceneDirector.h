@@ -37,8 +37,9 @@ public:
     void SetUp();
     /// Brings them in and starts play.
     void DisplayInitialScreen();
-    /// Builds the board and the HUD again for the screen's new size, as they are, and answers whether it could: not
-    /// while a turn is being shown or anything lies over the board.
+    /// Builds the board and the HUD again for the screen's new size, as they are, with whatever lies over them, and
+    /// answers whether it could: not while a turn is being shown, nor while something lies over the board that cannot
+    /// be opened again, such as the end of the game.
     bool LayOutAgain();
 
     Game& game() const;
