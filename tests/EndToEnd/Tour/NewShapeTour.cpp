@@ -6,6 +6,10 @@
 TEST_P(NewShapeTour, TheFirstPictureAtANewShapeIsTheSettledOne) {
     MenuPlayer menu(app);
     menu.Launch();
+    menu.StoreLocalGame({"Ada", "Bea"});
+    menu.OpenTab(MainMenuRootOption::Resume);
+    FilmNewShapes("shape-resume");
+    menu.CloseTab();
     menu.OpenTab(MainMenuRootOption::Play);
     FilmNewShapes("shape-play");
 

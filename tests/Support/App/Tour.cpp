@@ -195,6 +195,8 @@ void NewShapeTour::FilmNewShapes(const std::string& name) {
             app.RunFrame();
             pictures.push_back(app.Screenshot());
         }
+        // Past what comes after a pause, such as a list filled once a burst of changes is over.
+        app.RunFor(1);
         app.Settle();
         const Platform::DecodedPicture settled = app.Screenshot();
         for (std::size_t frame = 0; frame < pictures.size(); ++frame) {

@@ -46,8 +46,9 @@ OnlineTurnUIData DescribeTurn(const OnlineGame& game) {
 
 void ResumeMainMenuTabPresenter::BindToView(ResumeMainMenuTabView* view) {
     view_ = view;
+    // At once, so that a tab built anew for a new window shape shows its games in its first picture.
+    Refresh();
     app_.gameRepositoryController.gamesCountChangedOrAnyGameStarted()
-        .StartWith({})
         .Throttle(secondsOfQuiet)
         .Subscribe(view->disposables, [this] { Refresh(); });
 
