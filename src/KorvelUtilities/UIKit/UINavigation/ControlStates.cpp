@@ -3,30 +3,60 @@
 #include "Platform/Scene/ScrollArea.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace KorvelUtilities::UIKit {
 
 namespace {
 
-/// Calls `visit` with each node below `node` that stays, and its path of names; a name that its siblings share has its
-/// place among them added.
-void VisitBelow(Node& node, const std::string& path, const std::function<void(Node&, const std::string&)>& visit) {
-    std::map<std::string, int> seen;
+bool HasState(const Node& node) {
+    return node.GetComponent<Platform::TextInput>() || node.GetComponent<Platform::ScrollArea>();
+}
+
+/// Calls `visit` with each node below `node` that stays and has a state to keep.
+void VisitControls(Node& node, const std::function<void(Node&)>& visit) {
     for (const auto& child : node.children()) {
         if (child->isBeingDestroyed()) {
             continue;
         }
-        const std::string childPath = path + "/" + child->name + "#" + std::to_string(seen[child->name]++);
-        visit(*child, childPath);
-        VisitBelow(*child, childPath, visit);
+        if (HasState(*child)) {
+            visit(*child);
+        }
+        VisitControls(*child, visit);
     }
+}
+
+/// The names from below `root` down to `node`; a name that its siblings share has its place among them added. Only
+/// the few controls have one made, so that a large scene is walked cheaply.
+std::string PathOf(const Node& node, const Node& root) {
+    std::vector<const Node*> line;
+    for (const Node* at = &node; at && at != &root; at = at->parent()) {
+        line.push_back(at);
+    }
+    std::string path;
+    for (auto step = line.rbegin(); step != line.rend(); ++step) {
+        const Node& at = **step;
+        int place = 0;
+        if (const Node* parent = at.parent()) {
+            for (const auto& sibling : parent->children()) {
+                if (sibling.get() == &at) {
+                    break;
+                }
+                place += !sibling->isBeingDestroyed() && sibling->name == at.name;
+            }
+        }
+        path += "/" + at.name + "#" + std::to_string(place);
+    }
+    return path;
 }
 
 } // namespace
 
 ControlStates ControlStates::Of(Node& root) {
     ControlStates states;
-    VisitBelow(root, {}, [&states](Node& node, const std::string& path) {
+    VisitControls(root, [&states, &root](Node& node) {
+        const std::string path = PathOf(node, root);
         if (const auto* input = node.GetComponent<Platform::TextInput>()) {
             states.inputs_[path] = {input->text(), input->edit()};
         }
@@ -38,7 +68,8 @@ ControlStates ControlStates::Of(Node& root) {
 }
 
 void ControlStates::ApplyTo(Node& root) const {
-    VisitBelow(root, {}, [this](Node& node, const std::string& path) {
+    VisitControls(root, [this, &root](Node& node) {
+        const std::string path = PathOf(node, root);
         if (auto* input = node.GetComponent<Platform::TextInput>(); input && inputs_.contains(path)) {
             const Input& kept = inputs_.at(path);
             input->SetText(kept.text);
