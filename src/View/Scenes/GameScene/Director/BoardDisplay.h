@@ -32,7 +32,7 @@ public:
     void UpdateWaitingMode() const;
 
     /// Replaces the board and the HUD with new ones laid out for the screen's size, showing the same player, with what
-    /// lay over them or waited to opened again over the new ones, and answers whether it could: not while a turn is
+    /// lay over them, or waited to, opened again over the new ones, and answers whether it could: not while a turn is
     /// being shown, nor while something lies over them that cannot be opened again.
     bool BuildAgain() const;
 
