@@ -61,4 +61,8 @@ bool IsCombiningMark(char32_t character) {
     }
 }
 
+bool IsDrawn(char32_t character) {
+    return !utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->ignorable;
+}
+
 } // namespace Platform::Graphemes

@@ -12,4 +12,7 @@ std::vector<std::u32string_view> Split(std::u32string_view text);
 /// A mark that sits on the character before it, such as a combining accent.
 bool IsCombiningMark(char32_t character);
 
+/// False for joiners, variation selectors and direction marks: they draw nothing, and few faces list them.
+bool IsDrawn(char32_t character);
+
 } // namespace Platform::Graphemes
