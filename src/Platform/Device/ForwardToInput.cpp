@@ -16,17 +16,27 @@ void ForwardKey(const SDL_KeyboardEvent& event, Input& input) {
         {SDLK_TAB, Key::Tab},       {SDLK_HOME, Key::Home},      {SDLK_END, Key::End}};
     static const std::map<SDL_Keycode, Key> repeating{
         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}};
+    static const std::map<SDL_Keycode, Key> withShift{{SDLK_LEFT, Key::SelectLeft},
+                                                      {SDLK_RIGHT, Key::SelectRight},
+                                                      {SDLK_HOME, Key::SelectToHome},
+                                                      {SDLK_END, Key::SelectToEnd}};
     static const std::map<SDL_Keycode, Key> withControl{
         {SDLK_a, Key::SelectAll}, {SDLK_c, Key::Copy}, {SDLK_x, Key::Cut}, {SDLK_v, Key::Paste}};
 
     const auto forwardFrom = [&](const std::map<SDL_Keycode, Key>& keys) {
-        if (const auto key = keys.find(event.keysym.sym); key != keys.end()) {
+        const auto key = keys.find(event.keysym.sym);
+        if (key != keys.end()) {
             input.PressKey(key->second);
         }
+        return key != keys.end();
     };
+    const bool isShifted = (event.keysym.mod & KMOD_SHIFT) != 0 && (event.keysym.mod & KMOD_CTRL) == 0;
+    if (isShifted && forwardFrom(withShift)) {
+        return;
+    }
     forwardFrom(repeating);
-    if (!event.repeat) {
-        forwardFrom(event.keysym.mod & KMOD_CTRL ? withControl : commands);
+    if (event.repeat == 0) {
+        forwardFrom((event.keysym.mod & KMOD_CTRL) != 0 ? withControl : commands);
     }
 }
 
