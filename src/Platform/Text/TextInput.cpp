@@ -23,9 +23,9 @@ constexpr char32_t maskCharacter = U'\u2022';
 constexpr std::size_t shownWhileIdle = 256;
 
 /// The place between two characters, as a reader sees them, that is nearest to a point of the screen.
-std::size_t CaretIndexAt(const Label& label, Vec2 point, std::u32string_view text) {
-    const float x = label.node().WorldToLocal(point).x - label.node().rect().origin.x;
-    const auto& positions = label.layout().caretPositions;
+std::size_t CaretIndexAt(const Node& labelNode, const TextLayout& places, Vec2 point, std::u32string_view text) {
+    const float x = labelNode.WorldToLocal(point).x - labelNode.rect().origin.x;
+    const auto& positions = places.caretPositions;
     const std::vector<std::size_t> boundaries = Graphemes::Boundaries(text);
     return *std::ranges::min_element(boundaries, {}, [&](std::size_t index) {
         return index < positions.size() ? std::abs(positions[index] - x) : INFINITY;
@@ -60,6 +60,9 @@ std::vector<TextLayout::Edges> SelectedSpans(const TextLayout& layout, std::size
         TextLayout::Edges edges;
         bool isSelected = false;
     };
+    if (begin == end) {
+        return {};
+    }
     std::vector<Shown> shown;
     for (std::size_t index = 0; index < layout.characterEdges.size(); ++index) {
         const TextLayout::Edges& edges = layout.characterEdges[index];
@@ -171,9 +174,11 @@ void TextInput::OnPointer(PointerAction action, const PointerEventPtr& event) {
             Activate();
         }
     } else if (action == PointerAction::Down) {
-        MoveCaret(CaretIndexAt(*textLabel_, event->position, text_));
+        std::optional<TextLayout> masked;
+        MoveCaret(CaretIndexAt(textLabel_->node(), Places(masked), event->position, text_));
     } else if (action == PointerAction::Drag) {
-        SelectTo(CaretIndexAt(*textLabel_, event->position, text_));
+        std::optional<TextLayout> masked;
+        SelectTo(CaretIndexAt(textLabel_->node(), Places(masked), event->position, text_));
     }
 }
 
@@ -280,10 +285,12 @@ void TextInput::Erase(bool isForward) {
 /// next: of the places between them, the nearest on that side of the caret, and of two in one spot the one nearer in
 /// the text. Unless it `extends`, a selection gives way to its end on that side.
 std::size_t TextInput::IndexBeside(bool toTheRight, bool extends) const {
-    if (!textLabel_ || textLabel_->layout().caretPositions.size() != text_.size() + 1) {
+    std::optional<TextLayout> masked;
+    const TextLayout* places = textLabel_ ? &Places(masked) : nullptr;
+    if (!places || places->caretPositions.size() != text_.size() + 1) {
         return toTheRight ? BoundaryAfter(text_, caretIndex_) : BoundaryBefore(text_, caretIndex_);
     }
-    const auto& positions = textLabel_->layout().caretPositions;
+    const auto& positions = places->caretPositions;
     const auto isFurther = [toTheRight](float position, float than) {
         constexpr float tolerance = 0.01f;
         return toTheRight ? position > than + tolerance : position < than - tolerance;
@@ -348,7 +355,8 @@ void TextInput::ShowText() {
         // Only an edit needs every character where the caret can reach it.
         const std::u32string_view shown = isEditing_ ? text_ : WholeCharactersWithin(text_, shownWhileIdle);
         const bool isMasked = contentType_ == ContentType::Password;
-        textLabel_->text = Utf8::Encode(isMasked ? std::u32string(shown.size(), maskCharacter) : shown);
+        const std::size_t maskCount = isMasked ? Graphemes::Split(shown).size() : 0;
+        textLabel_->text = Utf8::Encode(isMasked ? std::u32string(maskCount, maskCharacter) : shown);
         textLabel_->overflow = isEditing_ ? TextOverflow::Draw : TextOverflow::Ellipsis;
     }
     if (placeholder_) {
@@ -372,7 +380,8 @@ void TextInput::RestartBlink() {
 
 /// While there is a selection, it shows in place of the caret: one image over each span of it.
 void TextInput::PlaceCaret() {
-    const TextLayout& layout = textLabel_->layout();
+    std::optional<TextLayout> masked;
+    const TextLayout& layout = Places(masked);
     const auto [begin, end] = std::minmax({anchorIndex_, caretIndex_});
     const std::vector<TextLayout::Edges> spans = SelectedSpans(layout, begin, end);
     const float caret = layout.caretPositions[std::min(caretIndex_, layout.caretPositions.size() - 1)];
@@ -396,6 +405,29 @@ void TextInput::PlaceCaret() {
             image.color = textLabel_->color.WithAlpha(selectionAlpha);
         }
     }
+}
+
+/// A masked text shows a mark for each character as a reader sees it: each of the character's code points takes the
+/// mark's place and sides, and the caret stands between marks.
+const TextLayout& TextInput::Places(std::optional<TextLayout>& masked) const {
+    const TextLayout& shown = textLabel_->layout();
+    if (contentType_ != ContentType::Password) {
+        return shown;
+    }
+    const std::vector<std::size_t> boundaries = Graphemes::Boundaries(text_);
+    if (shown.caretPositions.size() != boundaries.size()) {
+        return shown;
+    }
+    masked.emplace();
+    masked->bounds = shown.bounds;
+    for (std::size_t mark = 0; mark + 1 < boundaries.size(); ++mark) {
+        for (std::size_t index = boundaries[mark]; index < boundaries[mark + 1]; ++index) {
+            masked->caretPositions.push_back(shown.caretPositions[mark]);
+            masked->characterEdges.push_back(shown.characterEdges[mark]);
+        }
+    }
+    masked->caretPositions.push_back(shown.caretPositions.back());
+    return *masked;
 }
 
 /// A little wider than the sides, so that the caret has a width where they meet.

@@ -103,6 +103,10 @@ private:
     void PlaceCaret();
     void Place(Image& image, TextLayout::Edges sides) const;
 
+    /// The label's caret positions for each place in the text and sides for each of its code points, which a masked
+    /// text keeps in `masked`.
+    const TextLayout& Places(std::optional<TextLayout>& masked) const;
+
     std::u32string text_;
     std::u32string textBeforeEdit_;
     ContentType contentType_ = ContentType::Standard;

@@ -133,6 +133,28 @@ TEST_F(Typing, APressOrADragStopsTheCaretOnlyBetweenLetters) {
     EXPECT_EQ(input->text(), "yxb");
 }
 
+TEST_F(Typing, APasswordShowsAMarkForEachLetterAndTheCaretStepsBetweenMarks) {
+    const Node& caret = *label->node().FindChild("Caret");
+    input->SetContentType(TextInput::ContentType::Password);
+    Tap(input);
+    Type("a\u0915\u094D\u0937e\u0301b");
+    EXPECT_EQ(label->text, "\u2022\u2022\u2022\u2022");
+
+    PressKey(Key::Home);
+    PressKey(Key::Right);
+    PressKey(Key::Right);
+    RunFrame();
+    const std::vector<TextLayout::Edges> marks = label->layout().characterEdges;
+    EXPECT_NEAR(caret.anchoredPosition.x + caret.sizeDelta.x / 2, marks.at(1).right, 0.5f);
+    PressKey(Key::SelectRight);
+    RunFrame();
+    ASSERT_EQ(SelectionSpans().size(), 1u);
+    EXPECT_NEAR(SelectionSpans().front().left + SelectionSpans().front().right, marks.at(2).left + marks.at(2).right,
+                0.5f);
+    PressKey(Key::Backspace);
+    EXPECT_EQ(input->text(), "a\u0915\u094D\u0937b");
+}
+
 TEST_F(Typing, ATextTooLongForTheBoxEndsInAnEllipsisExceptWhileItIsEdited) {
     const std::string endless(100'000, 'w');
     input->SetText(endless);
