@@ -10,7 +10,7 @@
 namespace Platform {
 namespace {
 
-void ForwardKey(const SDL_KeyboardEvent& event, Input& input) {
+const std::map<SDL_Keycode, Key>& KeysFor(const SDL_KeyboardEvent& event) {
     static const std::map<SDL_Keycode, Key> commands{
         {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
         {SDLK_TAB, Key::Tab},       {SDLK_HOME, Key::Home},      {SDLK_END, Key::End}};
@@ -23,21 +23,14 @@ void ForwardKey(const SDL_KeyboardEvent& event, Input& input) {
     static const std::map<SDL_Keycode, Key> withControl{
         {SDLK_a, Key::SelectAll}, {SDLK_c, Key::Copy}, {SDLK_x, Key::Cut}, {SDLK_v, Key::Paste}};
 
-    const auto forwardFrom = [&](const std::map<SDL_Keycode, Key>& keys) {
-        const auto key = keys.find(event.keysym.sym);
-        if (key != keys.end()) {
-            input.PressKey(key->second);
-        }
-        return key != keys.end();
-    };
-    const bool isShifted = (event.keysym.mod & KMOD_SHIFT) != 0 && (event.keysym.mod & KMOD_CTRL) == 0;
-    if (isShifted && forwardFrom(withShift)) {
-        return;
+    const bool hasControl = (event.keysym.mod & KMOD_CTRL) != 0;
+    if (!hasControl && (event.keysym.mod & KMOD_SHIFT) != 0 && withShift.contains(event.keysym.sym)) {
+        return withShift;
     }
-    forwardFrom(repeating);
-    if (event.repeat == 0) {
-        forwardFrom((event.keysym.mod & KMOD_CTRL) != 0 ? withControl : commands);
+    if (repeating.contains(event.keysym.sym) || event.repeat != 0) {
+        return repeating;
     }
+    return hasControl ? withControl : commands;
 }
 
 void ForwardButton(const SDL_MouseButtonEvent& event, const Window& window, Input& input) {
@@ -49,6 +42,12 @@ void ForwardButton(const SDL_MouseButtonEvent& event, const Window& window, Inpu
 
 } // namespace
 
+std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
+    const std::map<SDL_Keycode, Key>& keys = KeysFor(event);
+    const auto key = keys.find(event.keysym.sym);
+    return key == keys.end() ? std::nullopt : std::optional(key->second);
+}
+
 void ForwardToInput(const SDL_Event& event, const Window& window, Input& input) {
     switch (event.type) {
     case SDL_MOUSEMOTION:
@@ -59,7 +58,10 @@ void ForwardToInput(const SDL_Event& event, const Window& window, Input& input) 
     case SDL_MOUSEWHEEL:
         return input.Scroll({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_KEYDOWN:
-        return ForwardKey(event.key, input);
+        if (const std::optional<Key> key = KeyOf(event.key)) {
+            input.PressKey(*key);
+        }
+        return;
     case SDL_TEXTINPUT:
         return input.TypeText(event.text.text);
     case SDL_WINDOWEVENT:
