@@ -269,6 +269,81 @@ TEST_F(PlayTab, NamesThatNobodyTypedFollowTheLanguageInTheSetUpAndTheStoredGame)
     EXPECT_THAT(chips, testing::UnorderedElementsAreArray(names));
 }
 
+TEST_F(PlayTab, EachSetUpShowsItsNamesInTheLanguageChosenJustBeforeAndTheBoardPlaysThoseNames) {
+    enum class Kind { Tutorial, Local, Solo };
+    const auto open = [this](Kind kind) -> std::vector<const PlayerNameView*> {
+        if (kind == Kind::Solo) {
+            return {setUp.OpenSoloSetUp().playerNameView};
+        }
+        player.OpenTab(MainMenuRootOption::Play);
+        player.Tap(kind == Kind::Local ? Texts::UI::MainMenu::local : Texts::UI::MainMenu::tutorial);
+        const auto& rows = setUp.shownSetUp().playerRowViews;
+        return {rows[0], rows[1]};
+    };
+    // What the board's chips call the players.
+    const auto namesOnTheBoard = [this] {
+        std::vector<std::string> names;
+        for (Node* chip : app.FindAll("PlayerName")) {
+            names.push_back(app.TextOf(chip));
+        }
+        return names;
+    };
+    const auto isDefaultName = [](const std::string& name) {
+        return name == Texts::Value(Texts::UI::MainMenu::playerText) ||
+               std::ranges::count(Texts::UI::MainMenu::painters(), name) > 0;
+    };
+
+    player.Launch();
+    // A typed name that is also a default one is kept as typed, in every language.
+    setUp.TypeName(*setUp.OpenLocalSetUp().playerRowViews[1], "Monet");
+    app.PressKey(Key::Enter);
+    player.CloseTab();
+
+    const struct {
+        std::string language;
+        Kind kind;
+        std::optional<PixelSize> shapeBefore;
+        std::vector<std::optional<std::string>> typed;
+    } steps[] = {
+        {"Korean", Kind::Local, PixelSize{2000, 800}, {std::nullopt, "Monet"}},
+        {"Deutsch", Kind::Solo, PixelSize{1024, 768}, {std::nullopt}},
+        // The last game's seats come back, the typed one as typed.
+        {"Chinese", Kind::Local, std::nullopt, {std::nullopt, "Monet"}},
+        {"Japanese", Kind::Tutorial, std::nullopt, {std::nullopt, "Monet"}},
+    };
+    for (const auto& [language, kind, shapeBefore, typed] : steps) {
+        SCOPED_TRACE(language);
+        player.ChooseLanguage(language);
+        if (shapeBefore) {
+            app.display.ReportWindowSize(*shapeBefore);
+            app.Settle();
+        }
+        std::vector<std::string> shown;
+        for (const PlayerNameView* seat : open(kind)) {
+            shown.push_back(app.TextOf(seat->playerNameInput));
+            EXPECT_EQ(seat->playerName(), shown.back());
+        }
+        for (std::size_t seat = 0; seat < shown.size(); ++seat) {
+            if (typed[seat]) {
+                EXPECT_EQ(shown[seat], *typed[seat]);
+            } else {
+                EXPECT_TRUE(isDefaultName(shown[seat])) << shown[seat] << " at seat " << seat;
+            }
+        }
+
+        app.Tap("Start");
+        app.Settle();
+        if (app.Shows(Texts::Value(Buttons::abandon))) {
+            app.TapText(Texts::Value(Buttons::abandon));
+        }
+        player.WaitForGame();
+        EXPECT_THAT(namesOnTheBoard(), testing::IsSupersetOf(shown));
+        if (kind != Kind::Tutorial) {
+            player.LeaveGame();
+        }
+    }
+}
+
 TEST_F(PlayTab, TheCardPickerIgnoresThePresentChoiceAndTakesOnlyItsFirstClosingEvent) {
     player.Launch();
     const ScoringCardsPickerView& slots = *setUp.OpenLocalSetUp().scoringCardsPickerView;
