@@ -270,24 +270,6 @@ TEST_F(PlayTab, NamesThatNobodyTypedFollowTheLanguageInTheSetUpAndTheStoredGame)
 }
 
 TEST_F(PlayTab, EachSetUpShowsItsNamesInTheLanguageChosenJustBeforeAndTheBoardPlaysThoseNames) {
-    enum class Kind { Tutorial, Local, Solo };
-    const auto open = [this](Kind kind) -> std::vector<const PlayerNameView*> {
-        if (kind == Kind::Solo) {
-            return {setUp.OpenSoloSetUp().playerNameView};
-        }
-        player.OpenTab(MainMenuRootOption::Play);
-        player.Tap(kind == Kind::Local ? Texts::UI::MainMenu::local : Texts::UI::MainMenu::tutorial);
-        const auto& rows = setUp.shownSetUp().playerRowViews;
-        return {rows[0], rows[1]};
-    };
-    // What the board's chips call the players.
-    const auto namesOnTheBoard = [this] {
-        std::vector<std::string> names;
-        for (Node* chip : app.FindAll("PlayerName")) {
-            names.push_back(app.TextOf(chip));
-        }
-        return names;
-    };
     const auto isDefaultName = [](const std::string& name) {
         return name == Texts::Value(Texts::UI::MainMenu::playerText) ||
                std::ranges::count(Texts::UI::MainMenu::painters(), name) > 0;
@@ -301,15 +283,15 @@ TEST_F(PlayTab, EachSetUpShowsItsNamesInTheLanguageChosenJustBeforeAndTheBoardPl
 
     const struct {
         std::string language;
-        Kind kind;
+        GameType kind;
         std::optional<PixelSize> shapeBefore;
         std::vector<std::optional<std::string>> typed;
     } steps[] = {
-        {"Korean", Kind::Local, PixelSize{2000, 800}, {std::nullopt, "Monet"}},
-        {"Deutsch", Kind::Solo, PixelSize{1024, 768}, {std::nullopt}},
+        {"Korean", GameType::Local, PixelSize{2000, 800}, {std::nullopt, "Monet"}},
+        {"Deutsch", GameType::Solo, PixelSize{1024, 768}, {std::nullopt}},
         // The last game's seats come back, the typed one as typed.
-        {"Chinese", Kind::Local, std::nullopt, {std::nullopt, "Monet"}},
-        {"Japanese", Kind::Tutorial, std::nullopt, {std::nullopt, "Monet"}},
+        {"Chinese", GameType::Local, std::nullopt, {std::nullopt, "Monet"}},
+        {"Japanese", GameType::Tutorial, std::nullopt, {std::nullopt, "Monet"}},
     };
     for (const auto& [language, kind, shapeBefore, typed] : steps) {
         SCOPED_TRACE(language);
@@ -319,7 +301,7 @@ TEST_F(PlayTab, EachSetUpShowsItsNamesInTheLanguageChosenJustBeforeAndTheBoardPl
             app.Settle();
         }
         std::vector<std::string> shown;
-        for (const PlayerNameView* seat : open(kind)) {
+        for (const PlayerNameView* seat : setUp.OpenSeats(kind)) {
             shown.push_back(app.TextOf(seat->playerNameInput));
             EXPECT_EQ(seat->playerName(), shown.back());
         }
@@ -331,14 +313,10 @@ TEST_F(PlayTab, EachSetUpShowsItsNamesInTheLanguageChosenJustBeforeAndTheBoardPl
             }
         }
 
-        app.Tap("Start");
-        app.Settle();
-        if (app.Shows(Texts::Value(Buttons::abandon))) {
-            app.TapText(Texts::Value(Buttons::abandon));
-        }
-        player.WaitForGame();
-        EXPECT_THAT(namesOnTheBoard(), testing::IsSupersetOf(shown));
-        if (kind != Kind::Tutorial) {
+        setUp.Start();
+        EXPECT_THAT(setUp.NamesOnTheBoard(), testing::IsSupersetOf(shown));
+        // A tutorial's first popup holds the board.
+        if (kind != GameType::Tutorial) {
             player.LeaveGame();
         }
     }

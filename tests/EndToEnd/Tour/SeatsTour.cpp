@@ -11,31 +11,21 @@
 
 // Each set-up after a change of language: it shows its names in that language, and the board plays them seat by seat.
 TEST_P(Tour, SetUpsAfterALanguageChange) {
-    enum class Kind { Local, Solo, Tutorial };
     MenuPlayer menu(app);
     SetUpPlayer setUp(app);
-    const auto open = [&](Kind kind) -> std::vector<const PlayerNameView*> {
-        if (kind == Kind::Solo) {
-            return {setUp.OpenSoloSetUp().playerNameView};
-        }
-        menu.OpenTab(MainMenuRootOption::Play);
-        menu.Tap(kind == Kind::Local ? Texts::UI::MainMenu::local : Texts::UI::MainMenu::tutorial);
-        const auto& rows = setUp.shownSetUp().playerRowViews;
-        return {rows.begin(), rows.begin() + setUp.shownSetUp().numberOfPlayers()};
-    };
 
     menu.Launch();
 
     const struct {
         std::string language;
-        Kind kind;
+        GameType kind;
         std::string picture;
-    } steps[] = {{"Japanese", Kind::Solo, "play-solo-ja"},
-                 {"Deutsch", Kind::Local, "play-local-de"},
-                 {"Korean", Kind::Tutorial, "play-tutorial-ko"}};
+    } steps[] = {{"Japanese", GameType::Solo, "play-solo-ja"},
+                 {"Deutsch", GameType::Local, "play-local-de"},
+                 {"Korean", GameType::Tutorial, "play-tutorial-ko"}};
     for (const auto& [language, kind, picture] : steps) {
         SCOPED_TRACE(language);
-        if (kind == Kind::Local) {
+        if (kind == GameType::Local) {
             // A name typed in one language stays as typed in the others.
             setUp.OpenLocalSetUp();
             setUp.Tap(setUp.shownSetUp().addRemovePlayerView->addPlayerButton);
@@ -44,7 +34,7 @@ TEST_P(Tour, SetUpsAfterALanguageChange) {
             menu.CloseTab();
         }
         menu.ChooseLanguage(language);
-        if (GetParam().isDesktop && kind == Kind::Local) {
+        if (GetParam().isDesktop && kind == GameType::Local) {
             menu.OpenTab(MainMenuRootOption::Options);
             for (const std::string control : {"Full screen/Button", "Resolution/Selected value/Button"}) {
                 app.Tap(control);
@@ -55,33 +45,25 @@ TEST_P(Tour, SetUpsAfterALanguageChange) {
             menu.CloseTab();
         }
         std::vector<std::string> shown;
-        for (const PlayerNameView* seat : open(kind)) {
+        for (const PlayerNameView* seat : setUp.OpenSeats(kind)) {
             shown.push_back(app.TextOf(seat->playerNameInput));
         }
-        if (kind == Kind::Local) {
+        if (kind == GameType::Local) {
             EXPECT_EQ(shown.at(2), playerName());
         }
         Shoot(picture);
 
-        app.Tap("Start");
-        app.Settle();
-        if (app.Shows(Texts::Value(Texts::UI::Button::abandon))) {
-            app.TapText(Texts::Value(Texts::UI::Button::abandon));
-        }
-        menu.WaitForGame();
+        setUp.Start();
         const auto& game = dynamic_cast<const LocalGame&>(GameSceneDirector::active->game());
         const auto seats = game.info().playerProfileById.keys();
         ASSERT_GE(seats.size(), shown.size());
-        std::vector<std::string> chips;
-        for (Node* chip : app.FindAll("PlayerName")) {
-            chips.push_back(app.TextOf(chip));
-        }
+        const std::vector<std::string> chips = setUp.NamesOnTheBoard();
         for (std::size_t seat = 0; seat < shown.size(); ++seat) {
             const std::string played = PlayerUIInfoCalculator::Create(game).CalculatePlayerUIInfo(seats[seat]).name;
             EXPECT_EQ(played, shown[seat]) << "seat " << seat;
             EXPECT_THAT(chips, testing::Contains(shown[seat])) << "seat " << seat;
         }
-        if (kind != Kind::Tutorial) {
+        if (kind != GameType::Tutorial) {
             menu.LeaveGame();
         }
     }
