@@ -49,7 +49,8 @@ TEST_P(Tour, SetUpsAfterALanguageChange) {
             shown.push_back(app.TextOf(seat->playerNameInput));
         }
         if (kind == GameType::Local) {
-            EXPECT_EQ(shown.at(2), playerName());
+            ASSERT_EQ(shown.size(), 3u) << "The seat added before the change is gone";
+            EXPECT_EQ(shown[2], playerName());
         }
         Shoot(picture);
 
