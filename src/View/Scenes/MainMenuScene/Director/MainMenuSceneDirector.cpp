@@ -177,8 +177,8 @@ void MainMenuSceneDirector::Rebuild(std::optional<MainMenuRootOption> tab, std::
     // The old windows stay, deaf, until the new ones replace them, so that no frame is drawn empty.
     Objects::activeSceneDisposeBag().Clear();
     NextFrame().Subscribe(Objects::activeSceneDisposeBag(), [this, tab, restore = std::move(restore)] {
-        // What the new screens draw by chance, such as the names of a set-up, they take over from the old ones: the
-        // menu's next draws stay those that it would have made without the new layout.
+        // Whatever the new screens draw by chance is drawn again: the menu's next draws stay those that it would have
+        // made without the new layout.
         KorvelUtilities::Base::Random chances = app_.random.Copy();
         const ControlStates typedAndScrolled = ControlStates::Of(uiVarnel_.node());
         // Every tab, open or not, since the menu shows each again as the player left it.

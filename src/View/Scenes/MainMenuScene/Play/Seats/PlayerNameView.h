@@ -10,7 +10,6 @@ class PlayerNameView : public UIView {
 public:
     /// While it is being edited, the name from before.
     std::string playerName() const { return seatName_.text(); }
-    const SeatName& seatName() const { return seatName_; }
     void SetPlayerName(SeatName name);
 
     /// Each name that an edit gave, after it is shown.

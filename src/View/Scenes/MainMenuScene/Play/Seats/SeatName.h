@@ -26,8 +26,6 @@ public:
     /// The seat in a new game.
     PlayerProfile Profile(PlayerType type, std::optional<AIDifficulty> difficulty = std::nullopt) const;
 
-    bool operator==(const SeatName& other) const { return offered_ == other.offered_ && typed_ == other.typed_; }
-
 private:
     const Texts::TextKey* offered_ = nullptr;
     std::string typed_;
