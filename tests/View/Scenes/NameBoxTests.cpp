@@ -167,7 +167,7 @@ protected:
         auto* resumeRow = CreateRow<PlayerMainMenuView>(PlayerMainMenuView::defaultSize);
         resumeRow->SetUp(name(), 0, /*isThisUser=*/true);
         auto* setUpRow = CreateRow<PlayerRowView>(PlayerRowView::defaultSize());
-        setUpRow->SetUp(0, name());
+        setUpRow->SetUp(0, SeatName::Typed(name()));
         // The account's address comes from the server as a name does.
         auto* addressRow = CreateRow<MainMenuInputView>(MainMenuInputView::defaultSize());
         addressRow->SetUpAsLabel("E-mail", name(), MainMenuInputView::InputSize::LongTitle);
