@@ -111,7 +111,7 @@ TEST_F(ServerAccounts, ACodeMailedBeforeAnUpgradeStillWorksAfterIt) {
     EXPECT_EQ(SignUpWith(ann, "123456"), "0");
 }
 
-TEST_F(ServerAccounts, TheOutboxKeepsTheLatestThousandMailsAndLogsThemOnceAMinute) {
+TEST_F(ServerAccounts, TheOutboxKeepsTheLatestThousandMailsAndNamesEachUnlessTheyFloodIt) {
     const std::filesystem::path outbox = folder.path() / "outbox";
     std::filesystem::create_directories(outbox);
     for (int number = 1; number <= 1200; ++number) {
@@ -130,14 +130,20 @@ TEST_F(ServerAccounts, TheOutboxKeepsTheLatestThousandMailsAndLogsThemOnceAMinut
     EXPECT_FALSE(exists(outbox / "0202.txt"));
     EXPECT_TRUE(exists(outbox / "0203.txt"));
     EXPECT_THAT(MailsOf(folder.path()).back(), HasSubstr("To: c@example.com"));
+    const auto named = [&](int number) {
+        return "The mail \"Welcome to Varnel\" is in " + (outbox / fmt::format("{:04}.txt", number)).string();
+    };
+    EXPECT_THAT(log, ElementsAre(named(1201), named(1202), named(1203)));
 
+    for (int flood = 0; flood < 20; ++flood) {
+        Ask(ann, "1090", {{"email", fmt::format("flood{}@example.com", flood)}});
+    }
     now += 60;
     Ask(ann, "1090", {{"email", "d@example.com"}});
-    const std::string file = (outbox / "1201.txt").string();
-    EXPECT_THAT(log,
-                ElementsAre("The mail \"Welcome to Varnel\" is in " + file,
-                            "Mails \"Welcome to Varnel\" are in " + outbox.string() + " (2 more times in that minute)",
-                            HasSubstr("1204.txt")));
+    ASSERT_EQ(log.size(), 22u);
+    EXPECT_EQ(log.at(19), named(1220));
+    EXPECT_EQ(log.at(20), "Mails \"Welcome to Varnel\" are in " + outbox.string() + " (3 more times in that minute)");
+    EXPECT_EQ(log.at(21), named(1224));
 }
 
 TEST_F(ServerAccounts, SigningInElsewhereThrowsTheFirstDeviceOut) {

@@ -331,6 +331,10 @@ TEST(ShownNames, AreCutOnlyBetweenCharactersAsAReaderSeesThem) {
     // Consonants joined by a virama make one letter; a name that reads from the right is cut at its logical end.
     EXPECT_EQ(AbbreviatedName("नमस्ते दुनिया", 3), "नमस्ते...");
     EXPECT_EQ(AbbreviatedName("محمد علي", 3), "محم...");
+    // The ellipsis follows the last letter kept, whatever blank the cut leaves before it.
+    EXPECT_EQ(AbbreviatedName("a1 b2", 3), "a1...");
+    EXPECT_EQ(AbbreviatedName("李\u3000\u3000明", 3), "李...");
+    EXPECT_EQ(ShownName("Anna Maria", 5), "Anna\u2026");
     EXPECT_EQ(ShownName("a" + Repeated("\u0301", 99'999)), "a" + Repeated("\u0301", maxMarksOnALetter) + "\u2026");
 }
 
