@@ -18,8 +18,10 @@ struct MessageUnpacker::Line {
     void Drain(const std::shared_ptr<Line>& self) {
         for (;;) {
             std::string payload;
+            Platform::Engine* postTo = nullptr;
             {
                 const std::scoped_lock lock(mutex);
+                postTo = engine;
                 if (waiting.empty()) {
                     isDraining = false;
                     return;
@@ -31,7 +33,7 @@ struct MessageUnpacker::Line {
             taken.notify_all();
             auto unpacked = std::make_shared<Unpacked>(UnpackOne(payload));
             payload = {};
-            engine.Post([self, unpacked] {
+            postTo->Post([self, unpacked] {
                 if (self->onUnpacked) {
                     self->onUnpacked(std::move(*unpacked));
                 }
@@ -47,12 +49,13 @@ struct MessageUnpacker::Line {
         }
     }
 
-    Platform::Engine& engine = Platform::Engine::Current();
     const Base::DataCompressor compressor;
     /// Main thread only.
     std::function<void(Unpacked)> onUnpacked;
 
     std::mutex mutex;
+    /// The engine of the latest caller: the app may outlive an engine of a test.
+    Platform::Engine* engine = nullptr;
     std::condition_variable taken;
     std::deque<std::string> waiting;
     std::size_t waitingBytes = 0;
@@ -71,13 +74,14 @@ void MessageUnpacker::Unpack(std::string payload) {
         std::unique_lock lock(line_->mutex);
         line_->taken.wait(
             lock, [this] { return line_->waiting.size() < maxWaiting && line_->waitingBytes < maxWaitingBytes; });
+        line_->engine = &Platform::Engine::Current();
         line_->waitingBytes += payload.size();
         line_->waiting.push_back(std::move(payload));
         if (std::exchange(line_->isDraining, true)) {
             return;
         }
     }
-    line_->engine.workers().Run([line = line_] { line->Drain(line); });
+    Platform::Engine::Current().workers().Run([line = line_] { line->Drain(line); });
 }
 
 } // namespace KorvelUtilities::Server
