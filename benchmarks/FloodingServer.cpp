@@ -27,9 +27,9 @@ using Tcp = asio::ip::tcp;
 constexpr std::size_t messageSize = 1024;
 constexpr std::uint8_t undecodable = 0x5A;
 
-/// Another player's move in the pushed game, which unpacks to about a kibibyte.
-std::vector<std::uint8_t> AnotherPlayerMoved() {
-    const std::string padding(messageSize - 160, 'x');
+/// Another player's move in the pushed game, which unpacks to about `size` bytes.
+std::vector<std::uint8_t> AnotherPlayerMoved(std::size_t size = messageSize) {
+    const std::string padding(size - 160, 'x');
     const std::string text =
         fmt::format(R"({{"status":"0","response_type":"1020","request_id":"","data":{{"game_state":{{"game_id":"{}",)"
                     R"("configuration":{{}},"padding":"{}"}}}}}})",
@@ -73,6 +73,8 @@ struct FloodingServer::State {
             socket.binary(true);
             if (manner == Manner::Behaving) {
                 Push(socket);
+            } else if (manner == Manner::PushingLong) {
+                PushLong(socket);
             }
             if (manner != Manner::Flooding) {
                 for (boost::beast::flat_buffer ignored;; ignored.clear()) {
@@ -85,6 +87,15 @@ struct FloodingServer::State {
                 ++messageCount;
             }
         } catch (const std::exception&) {
+        }
+    }
+
+    /// Each about 34 KB on the wire.
+    void PushLong(auto& socket) {
+        const auto message = AnotherPlayerMoved(KorvelUtilities::Base::DataCompressor::maxInflatedSize - 100);
+        for (std::size_t push = 0; push < longPushes; ++push) {
+            socket.write(asio::buffer(message));
+            ++messageCount;
         }
     }
 

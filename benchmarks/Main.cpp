@@ -13,10 +13,12 @@
 namespace {
 
 constexpr std::string_view usage =
-    R"(Usage: varnel-bench [--figures | --flood | --fast-server | --server-figures [SERVER] | BENCHMARK OPTIONS]
+    R"(Usage: varnel-bench [--figures | --flood | --fast-server | --long-pushes | --server-figures [SERVER] |
+                    BENCHMARK OPTIONS]
 With no options, runs the benchmarks of the parts and then measures the whole app's figures. --figures measures only
 those, --flood only those of the app against a server that floods it, and --fast-server only that of the app against
-a server that behaves and pushes many moves fast; the benchmarks' own options, such as
+a server that behaves and pushes many moves fast, --long-pushes only that against one that pushes a few moves that each
+unpack to nearly the most that a message may; the benchmarks' own options, such as
 --benchmark_filter, run only the benchmarks. The figures that need a window are taken on the current display, which
 xvfb-run can give. --server-figures measures only the local server's figures under load, of the varnel-server beside
 this program or of SERVER.
@@ -69,11 +71,17 @@ int main(int argumentCount, char** arguments) {
             fmt::print("{}", usage);
             return EXIT_SUCCESS;
         }
-        if (!options.empty() && (options[0] == "--flood" || options[0] == "--fast-server")) {
+        if (!options.empty() &&
+            (options[0] == "--flood" || options[0] == "--fast-server" || options[0] == "--long-pushes")) {
             FigureTable table;
             const auto program = std::filesystem::read_symlink("/proc/self/exe");
-            options[0] == "--flood" ? WindowFigures::MeasureFlood(table, program)
-                                    : WindowFigures::MeasureFastServer(table, program);
+            if (options[0] == "--flood") {
+                WindowFigures::MeasureFlood(table, program);
+            } else if (options[0] == "--fast-server") {
+                WindowFigures::MeasureFastServer(table, program);
+            } else {
+                WindowFigures::MeasureLongPushes(table, program);
+            }
             table.Print();
             return table.allHold() ? EXIT_SUCCESS : EXIT_FAILURE;
         }

@@ -1,6 +1,8 @@
 #include "ServerFigures.h"
 
 #include "LocalServer/Services.h"
+#include "LocalServer/Storage/Database.h"
+#include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/Wire/Fields.h"
 #include "LocalServer/Wire/Payload.h"
 #include "Measures.h"
@@ -453,6 +455,49 @@ void MeasureLobbyMemory(FigureTable& table, const std::filesystem::path& program
                Measures::Format(newcomerLimit, 1) + " s", meanwhile && *meanwhile <= newcomerLimit});
 }
 
+/// Devices that did not ask for the code guess at it, each one message of wrong codes. They have their accounts
+/// already, made over the hour before, as new devices are paced. What the server tried is read from its file.
+void MeasureGuessesAtOneAddress(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int devices = 100;
+    constexpr int guessesEach = 10;
+    constexpr int budget = 10;
+    const auto deviceName = [](int device) { return fmt::format("guesser-{}", device); };
+    Server server(program, [&](const std::filesystem::path& folder) {
+        LocalServer::Database database(folder / "server.db");
+        for (int device = 0; device < devices; ++device) {
+            database.Execute("INSERT INTO users (device_digest) VALUES (?)", {LocalServer::Digest(deviceName(device))});
+        }
+    });
+    server.Ask("owner", "1090", {{"email", email}});
+    server.Ask("owner", "1091",
+               {{"email", email}, {"password", "easel"}, {"verification_code", SecretInLastMailOf(server.folder())}});
+    server.Ask("owner", "1095", {{"email", email}});
+
+    for (int device = 0; device < devices; ++device) {
+        Json requests = Json::array();
+        for (int guess = 0; guess < guessesEach; ++guess) {
+            requests.push_back(
+                Server::Request("1096", fmt::format("guess-{}", guess),
+                                {{"email", email}, {"verification_code", fmt::format("WRONG{}", guess)}}));
+        }
+        const Client client = server.Connect();
+        (*client)->Send(Server::Pack(deviceName(device), std::move(requests)));
+        for (int answer = 0; answer < guessesEach; ++answer) {
+            client->NextMessage();
+        }
+    }
+    server.Kill();
+    LocalServer::Database database(server.folder() / "server.db");
+    const int tried = std::stoi(database
+                                    .Find("SELECT (SELECT count(*) FROM others_wrong_guesses) + "
+                                          "(SELECT coalesce(sum(wrong), 0) FROM code_guesses)")
+                                    .value());
+    table.Add({fmt::format("Server: wrong guesses tried at one address's code, of {} each from {} devices that did "
+                           "not ask for it, within an hour",
+                           guessesEach, devices),
+               std::to_string(tried), std::to_string(budget), tried <= budget});
+}
+
 } // namespace
 
 void Measure(FigureTable& table, const std::filesystem::path& program) {
@@ -469,6 +514,7 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
     MeasureLobbyMemory(table, program);
     MeasureCodeRequestBesideFullOutbox(table, program);
     MeasureKnownSignInBesideGuessers(table, program);
+    MeasureGuessesAtOneAddress(table, program);
 }
 
 } // namespace ServerFigures

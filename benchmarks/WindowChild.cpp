@@ -9,6 +9,7 @@
 #include "Platform/Scene/Input.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/SceneManager.h"
+#include "Platform/Streams/Timers.h"
 #include "View/Scenes/GameScene/Director/GameSceneDirector.h"
 #include "View/Scenes/GameScene/ExpandedMarketCard/ExpandedMarketCardScreen.h"
 #include "View/Scenes/GameScene/GameScreens.h"
@@ -29,6 +30,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -239,7 +241,26 @@ private:
 
 /// Against a server of the parent's: reaches the menu, opens a tab by a tap, and stays until the time is up, counting
 /// the pushes of the server's game that reach the app's streams. What does not come in that time goes unreported.
-void RunAgainstServer(const std::filesystem::path& dataFolder, std::span<const std::string_view> arguments) {
+/// Frames a second at the slowest whole second between the two moments, or over the whole span when it is shorter.
+double SlowestFramesASecond(const std::vector<Measures::Clock::time_point>& frames, Measures::Clock::time_point from,
+                            Measures::Clock::time_point to) {
+    const auto countBetween = [&](Measures::Clock::time_point start, Measures::Clock::time_point end) {
+        return static_cast<double>(
+            std::ranges::count_if(frames, [&](auto frame) { return frame >= start && frame < end; }));
+    };
+    const auto second = std::chrono::duration_cast<Measures::Clock::duration>(std::chrono::seconds(1));
+    if (to - from < second) {
+        return countBetween(from, to) / std::chrono::duration<double>(to - from).count();
+    }
+    double slowest = countBetween(from, from + second);
+    for (auto start = from; start + second <= to; start += second / 10) {
+        slowest = std::min(slowest, countBetween(start, start + second));
+    }
+    return slowest;
+}
+
+void RunAgainstServer(const std::filesystem::path& dataFolder, std::span<const std::string_view> arguments,
+                      bool countsFrames) {
     const auto start = Measures::Clock::now();
     const MemoryCeiling ceiling;
     if (arguments.size() != 3) {
@@ -251,13 +272,28 @@ void RunAgainstServer(const std::filesystem::path& dataFolder, std::span<const s
     // The first scene makes the services, and the connection opens a frame after the intro has loaded.
     app.RunUntil(HasServices);
     std::size_t pushesHandled = 0;
+    auto lastPush = Measures::Clock::now();
     DisposeBag pushes;
     AppDependencies::active()
         .server.api.OtherPlayerMadeMove(std::string(FloodingServer::pushedGameId))
-        .Subscribe(pushes, [&pushesHandled](const auto&) { ++pushesHandled; });
+        .Subscribe(pushes, [&](const auto&) {
+            ++pushesHandled;
+            lastPush = Measures::Clock::now();
+        });
+    // As an animation would, so that the loop has a frame to turn sixty times a second.
+    if (countsFrames) {
+        Interval(1.0 / 60).Subscribe(pushes, [] {});
+    }
+    const auto connecting = Measures::Clock::now();
+    std::vector<Measures::Clock::time_point> frames;
     const auto comesInTime = [&](const std::function<bool()>& isDone) {
         // A frame of an app that falls behind may take long, so the limit is generous.
-        app.RunUntil([&] { return isDone() || Measures::SecondsSince(start) >= seconds; }, 2 * seconds);
+        app.RunUntil(
+            [&] {
+                frames.push_back(Measures::Clock::now());
+                return isDone() || Measures::SecondsSince(start) >= seconds;
+            },
+            2 * seconds);
         return isDone();
     };
     if (comesInTime([&] { return TappableMenuButton(engine) != nullptr; })) {
@@ -270,6 +306,10 @@ void RunAgainstServer(const std::filesystem::path& dataFolder, std::span<const s
     }
     comesInTime([] { return false; });
     Report("pushesHandled", static_cast<double>(pushesHandled));
+    if (countsFrames) {
+        Report("pushesTookSeconds", std::chrono::duration<double>(lastPush - connecting).count());
+        Report("slowestFramesASecond", SlowestFramesASecond(frames, connecting, lastPush));
+    }
     Report("peakMiB", Measures::PeakResidentMiB());
 }
 
@@ -289,8 +329,8 @@ void RunChild(std::string_view task, const std::filesystem::path& dataFolder,
               std::span<const std::string_view> serverArguments) {
     if (task == "bare") {
         RunBareWindow();
-    } else if (task == "server") {
-        RunAgainstServer(dataFolder, serverArguments);
+    } else if (task == "server" || task == "server-counting-frames") {
+        RunAgainstServer(dataFolder, serverArguments, task == "server-counting-frames");
     } else if (task == "launch" || task == "app") {
         RunApp(dataFolder, task == "app");
     } else {

@@ -38,6 +38,8 @@ constexpr double floodMenuLimitRatio = 2;
 /// Long enough for every push to have been sent and handled.
 constexpr double fastServerSeconds = 45;
 constexpr double fastTapLimitSeconds = 0.5;
+constexpr double longPushesSeconds = 45;
+constexpr double longPushesFramesLimit = 20;
 
 using Results = std::map<std::string, double, std::less<>>;
 
@@ -133,13 +135,14 @@ Results RunTask(const std::filesystem::path& program, std::string_view task, con
 }
 
 /// Adds how many connections the server took, and how many messages it sent on them.
-Results RunAgainstServer(const std::filesystem::path& program, FloodingServer::Manner manner, double seconds) {
+Results RunAgainstServer(const std::filesystem::path& program, FloodingServer::Manner manner, double seconds,
+                         std::string_view task = "server") {
     const TemporaryFolder folder;
     const auto files = LocalServer::EnsureLocalhostCertificate(folder.path());
     Results results;
     {
         const FloodingServer server(files, manner);
-        results = RunTask(program, "server", folder.path() / "data",
+        results = RunTask(program, task, folder.path() / "data",
                           {fmt::format("{}", seconds), std::to_string(server.port()), files.certificate.string()});
         results["connections"] = static_cast<double>(server.connectionCount());
         results["messages"] = static_cast<double>(server.messageCount());
@@ -241,6 +244,7 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
 
     MeasureFlood(table, program);
     MeasureFastServer(table, program);
+    MeasureLongPushes(table, program);
 
     const std::string everyScreen = "Peak memory after visiting every screen: the tours, drawn offscreen";
     if (!std::filesystem::exists(program.parent_path() / "tour-tests")) {
@@ -292,6 +296,27 @@ void MeasureFastServer(FigureTable& table, const std::filesystem::path& program)
                      pushed, run.at("messages"), tapSeconds ? Format(*tapSeconds, 3) + " s" : "never"),
          fmt::format("never; every one; {} s", Format(fastTapLimitSeconds, 1)),
          cutOffs == 0 && run.at("pushesHandled") == pushed && tapSeconds && *tapSeconds <= fastTapLimitSeconds});
+}
+
+/// Against a server that pushes a few moves at once, each of which unpacks to nearly the most that a message may: the
+/// frames go on meanwhile, and a tap is answered.
+void MeasureLongPushes(FigureTable& table, const std::filesystem::path& program) {
+    const Results run =
+        RunAgainstServer(program, FloodingServer::Manner::PushingLong, longPushesSeconds, "server-counting-frames");
+    const auto pushed = static_cast<double>(FloodingServer::longPushes);
+    const std::optional<double> tapSeconds = run.contains("tapAnsweredSeconds")
+                                                 ? std::optional(run.at("tapAnsweredSeconds") - run.at("tapSeconds"))
+                                                 : std::nullopt;
+    const double frames = run.at("slowestFramesASecond");
+    table.Add({fmt::format("A server pushes {} valid moves of about 34 KB at once, each unpacking to 33.5 MB: the "
+                           "pushes handled; frames a second meanwhile, at the slowest; a tap in the menu answered",
+                           FloodingServer::longPushes),
+               fmt::format("{:.0f} of {:.0f} in {} s; {:.0f}; {}", run.at("pushesHandled"), pushed,
+                           Format(run.at("pushesTookSeconds"), 2), frames,
+                           tapSeconds ? Format(*tapSeconds, 3) + " s" : "never"),
+               fmt::format("every one; at least {:.0f}; {} s", longPushesFramesLimit, Format(fastTapLimitSeconds, 1)),
+               run.at("pushesHandled") == pushed && frames >= longPushesFramesLimit && tapSeconds &&
+                   *tapSeconds <= fastTapLimitSeconds});
 }
 
 } // namespace WindowFigures

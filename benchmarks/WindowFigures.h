@@ -33,4 +33,7 @@ void MeasureFlood(FigureTable& table, const std::filesystem::path& program);
 /// Only the figure of the app against a server that behaves and sends many pushes fast.
 void MeasureFastServer(FigureTable& table, const std::filesystem::path& program);
 
+/// Only the figure of the app against a server that pushes a few messages at once that unpack to nearly the most.
+void MeasureLongPushes(FigureTable& table, const std::filesystem::path& program);
+
 } // namespace WindowFigures

@@ -4,6 +4,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Resources.h"
+#include "Platform/Streams/Subject.h"
 
 #include <fmt/core.h>
 
@@ -22,10 +23,15 @@ using Overrides = std::map<std::string, std::string>;
 constexpr TextKey allKeys[] = {
 #include "Texts/Tables/AllTexts.inc"
 };
-constexpr TextKey painterKeys[] = {
+constexpr TextKey painterTexts[] = {
 #include "Texts/Tables/PainterNames.inc"
 };
 #undef VARNEL_TEXT
+
+const Platform::Subject<>& languageLoads() {
+    static const Platform::Subject<> loads;
+    return loads;
+}
 
 /// The texts of the language loaded last, by key.
 Overrides& allTexts() {
@@ -53,7 +59,7 @@ std::optional<Overrides> ParseOverrides(const std::string& resource) {
 /// The texts that name a seat nobody has named: the first seat's, then the painters.
 std::vector<const TextKey*> DefaultPlayerNameKeys() {
     std::vector<const TextKey*> keys{&UI::MainMenu::playerText};
-    for (const TextKey& painter : painterKeys) {
+    for (const TextKey& painter : painterTexts) {
         keys.push_back(&painter);
     }
     return keys;
@@ -132,6 +138,10 @@ std::string Value(const TextKey& text, bool localized) {
     return std::string(text.english);
 }
 
+Platform::Observable<Platform::Unit> languageLoaded() {
+    return languageLoads();
+}
+
 void LoadTexts(std::string_view language) {
     LoadTexts(language, Platform::Engine::Current().resources());
 }
@@ -148,6 +158,7 @@ void LoadTexts(std::string_view language, const Platform::Resources& resources) 
             Platform::Log(Platform::LogKind::Error, "Language file not found: " + *path);
         } else if (auto overrides = ParseOverrides(*resource)) {
             allTexts() = std::move(*overrides);
+            languageLoads().OnNext();
         }
     } catch (const std::exception& error) {
         Platform::Log(Platform::LogKind::Error,
@@ -179,21 +190,30 @@ std::string UI::Popup::PlayersTurnText(const std::string& playerName) {
 
 std::vector<std::string> UI::MainMenu::painters() {
     std::vector<std::string> names;
-    for (const TextKey& painter : painterKeys) {
+    for (const TextKey& painter : painterTexts) {
         names.push_back(Value(painter));
     }
     return names;
 }
 
-std::string UI::MainMenu::LocalizedPlayerName(const std::string& name) {
+std::span<const TextKey> UI::MainMenu::painterKeys() {
+    return painterTexts;
+}
+
+const TextKey* UI::MainMenu::DefaultPlayerName(std::string_view name) {
     for (const TextKey* key : DefaultPlayerNameKeys()) {
         if (Value(*key) == name) {
-            return name;
+            return key;
         }
     }
     const DefaultNames& defaults = DefaultNamesOfEveryLanguage(Platform::Engine::Current().resources());
     const auto key = defaults.find(name);
-    return key == defaults.end() ? name : Value(*key->second);
+    return key == defaults.end() ? nullptr : key->second;
+}
+
+std::string UI::MainMenu::LocalizedPlayerName(const std::string& name) {
+    const TextKey* key = DefaultPlayerName(name);
+    return key ? Value(*key) : name;
 }
 
 std::string UI::MainMenu::PlayerNumber(int index) {

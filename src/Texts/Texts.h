@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Streams/Observable.h"
 #include "Texts/TextKey.h"
 
 #include <array>
@@ -41,6 +42,9 @@ std::string Value(const TextKey& text, bool localized = true);
 void LoadTexts(std::string_view language);
 void LoadTexts(std::string_view language, const Platform::Resources& resources);
 
+/// Each time a language has been loaded, so that a text shown by what stays on screen can follow it.
+Platform::Observable<Platform::Unit> languageLoaded();
+
 /// Fills the slots "{arg1}", "{arg2}"... The values themselves are never searched for slots.
 std::string InsertValuesIntoText(std::string_view text, std::span<const std::string> values);
 std::string InsertValuesIntoText(std::string_view text, const std::string& value);
@@ -52,6 +56,11 @@ std::string PlayersTurnText(const std::string& playerName);
 namespace UI::MainMenu {
 /// The default player names, in the language in force.
 std::vector<std::string> painters();
+/// The texts of those names.
+std::span<const TextKey> painterKeys();
+/// The text that a default player name of any offered language stands for, with the language in force first; none
+/// for any other name.
+const TextKey* DefaultPlayerName(std::string_view name);
 /// A name that is a default player name in any offered language, in the language in force, so that a name nobody
 /// typed follows the language. Any other name comes back as it is.
 std::string LocalizedPlayerName(const std::string& name);

@@ -48,6 +48,17 @@ TEST_P(Language, TellsJoiningAListedGameApartFromJoiningByKey) {
     EXPECT_NE(texts.at("UI.MainMenu.join"), texts.at("UI.MainMenu.joinGame"));
 }
 
+TEST_P(Language, TitlesAScreenApartFromTheButtonsOnIt) {
+    const std::vector<std::pair<std::string, std::string>> titlesAndButtons{
+        {"UI.MainMenu.play", "UI.MainMenu.start"},
+        {"UI.MainMenu.play", "UI.MainMenu.startGame"},
+        {"UI.Popup.abandonGameConfirmationTitle", "UI.Button.abandon"},
+    };
+    for (const auto& [title, button] : titlesAndButtons) {
+        EXPECT_NE(texts.at(title), texts.at(button)) << title << " and " << button;
+    }
+}
+
 TEST_P(Language, CanBeWrittenInEveryFont) {
     std::set<char32_t> characters;
     for (const auto& [key, text] : texts) {

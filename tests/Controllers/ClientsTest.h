@@ -18,6 +18,10 @@ struct ClientsAndServer {
     }
 
     HeadlessClient& AddClient() { return clients.emplace_back(engine, server.line(static_cast<int>(clients.size()))); }
+    /// One whose app has started, and may still wait for its user.
+    HeadlessClient& AddStartingClient() {
+        return clients.emplace_back(engine, server.line(static_cast<int>(clients.size())), HeadlessClient::Starting{});
+    }
     HeadlessClient& ann() { return clients.front(); }
 
     /// Long enough for every answer, and what it sets off, on a sound network.

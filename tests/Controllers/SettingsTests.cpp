@@ -64,7 +64,7 @@ TEST_F(Settings, OneThatCannotBeWrittenHoldsForThisRunAndStopsNothing) {
     std::filesystem::create_directory(path);
     engine.ExpectError("SettingsNotSaved");
 
-    settings.SaveSoloGamePlayerName("Ann");
+    settings.SaveSoloGamePlayerName("Ann", /*isTyped=*/true);
     settings.SaveAutoEndTurn(true);
     EXPECT_EQ(settings.soloGamePlayerName(), "Ann");
     EXPECT_TRUE(settings.autoEndTurn());

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 using testing::ElementsAre;
@@ -63,11 +65,46 @@ TEST_F(ServerAccounts, ACodeIsShortLivedAndAllowsFewGuessesFromEachDevice) {
         Ask(ann, "1090", {{"email", email}});
     }
     for (int guess = 0; guess < 5; ++guess) {
-        EXPECT_EQ(SignUpWith(eve, "wrong"), "105");
+        EXPECT_EQ(SignUpWith(ann, "wrong"), "105");
     }
-    EXPECT_EQ(SignUpWith(eve, MailedSecret()), "105");
-    EXPECT_EQ(SignUpWith(ann, "wrong"), "105");
-    EXPECT_EQ(SignUpWith(ann, MailedSecret()), "0");
+    EXPECT_EQ(SignUpWith(ann, MailedSecret()), "105");
+    EXPECT_EQ(SignUpWith(eve, "wrong"), "105");
+    EXPECT_EQ(SignUpWith(eve, MailedSecret()), "0");
+}
+
+TEST_F(ServerAccounts, DevicesThatDidNotAskForACodeShareTenWrongGuessesAnHour) {
+    SignUp(ann, email, "easel");
+    const auto reset = [this](Peer& peer, const std::string& code) {
+        return StatusOf(peer, "1096", {{"email", email}, {"verification_code", code}});
+    };
+    Ask(bob, "1095", {{"email", email}});
+    const std::string bobsCode = MailedSecret();
+
+    // New devices, one every six seconds as the server lets them in, each with one wrong guess.
+    Peer& guesser = eve;
+    for (int device = 0; device < 10; ++device) {
+        guesser.deviceId = "guesser " + std::to_string(device);
+        now += 6;
+        EXPECT_EQ(reset(guesser, "WRONG2"), "105") << device;
+    }
+    guesser.deviceId = "one guesser more";
+    now += 6;
+    EXPECT_EQ(reset(guesser, bobsCode), "105");
+
+    // The asker's tries are its own, letters may come in either case, and a device that the account knows
+    // guesses on tries of its own too.
+    EXPECT_EQ(reset(bob, "wrong3"), "105");
+    std::string lowerCase = bobsCode;
+    std::ranges::transform(lowerCase, lowerCase.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(reset(bob, lowerCase), "0");
+    Ask(eve, "1095", {{"email", email}});
+    EXPECT_EQ(reset(ann, MailedSecret()), "0");
+
+    // An hour later the others have ten wrong guesses again.
+    now += 60 * 60;
+    Ask(bob, "1095", {{"email", email}});
+    EXPECT_EQ(reset(guesser, "WRONG4"), "105");
+    EXPECT_EQ(reset(guesser, MailedSecret()), "0");
 }
 
 TEST_F(ServerAccounts, OthersNeitherVoidNorUseUpTheCodesOfTheOwner) {
@@ -111,7 +148,7 @@ TEST_F(ServerAccounts, ACodeMailedBeforeAnUpgradeStillWorksAfterIt) {
     EXPECT_EQ(SignUpWith(ann, "123456"), "0");
 }
 
-TEST_F(ServerAccounts, TheOutboxKeepsTheLatestThousandMailsAndLogsThemOnceAMinute) {
+TEST_F(ServerAccounts, TheOutboxKeepsTheLatestThousandMailsAndNamesEachUnlessTheyFloodIt) {
     const std::filesystem::path outbox = folder.path() / "outbox";
     std::filesystem::create_directories(outbox);
     for (int number = 1; number <= 1200; ++number) {
@@ -130,14 +167,20 @@ TEST_F(ServerAccounts, TheOutboxKeepsTheLatestThousandMailsAndLogsThemOnceAMinut
     EXPECT_FALSE(exists(outbox / "0202.txt"));
     EXPECT_TRUE(exists(outbox / "0203.txt"));
     EXPECT_THAT(MailsOf(folder.path()).back(), HasSubstr("To: c@example.com"));
+    const auto named = [&](int number) {
+        return "The mail \"Welcome to Varnel\" is in " + (outbox / fmt::format("{:04}.txt", number)).string();
+    };
+    EXPECT_THAT(log, ElementsAre(named(1201), named(1202), named(1203)));
 
+    for (int flood = 0; flood < 20; ++flood) {
+        Ask(ann, "1090", {{"email", fmt::format("flood{}@example.com", flood)}});
+    }
     now += 60;
     Ask(ann, "1090", {{"email", "d@example.com"}});
-    const std::string file = (outbox / "1201.txt").string();
-    EXPECT_THAT(log,
-                ElementsAre("The mail \"Welcome to Varnel\" is in " + file,
-                            "Mails \"Welcome to Varnel\" are in " + outbox.string() + " (2 more times in that minute)",
-                            HasSubstr("1204.txt")));
+    ASSERT_EQ(log.size(), 22u);
+    EXPECT_EQ(log.at(19), named(1220));
+    EXPECT_EQ(log.at(20), "Mails \"Welcome to Varnel\" are in " + outbox.string() + " (3 more times in that minute)");
+    EXPECT_EQ(log.at(21), named(1224));
 }
 
 TEST_F(ServerAccounts, SigningInElsewhereThrowsTheFirstDeviceOut) {

@@ -353,35 +353,37 @@ TEST_F(ServerMessages, RequestIdsHandledBeforeAnUpgradeAreStillKnownAfterIt) {
 TEST_F(ServerMessages, NewDeviceAccountsAndSendersComeAtOnePaceOverAllConnections) {
     SignUp(ann, "ann@example.com", "easel");
     log.clear();
-    const auto answersTo = [this](Peer& peer, const std::string& deviceId) {
+    // "0" for an answer, and for a whole message that came too fast its rejection: busy, so that the client
+    // can tell it from silence and send it again.
+    const auto answerTo = [this](Peer& peer, const std::string& deviceId) {
         peer.deviceId = deviceId;
-        const std::size_t before = peer.inbox.size();
-        Deliver(peer, LocalServer::Pack(peer.Message({peer.Request("1000")})));
-        return peer.inbox.size() - before;
+        const Json answer = Exchange(peer, peer.Message({peer.Request("1000")}));
+        return answer["request_id"] == ""
+                   ? answer["response_type"].get<std::string>() + " " + answer["status"].get<std::string>()
+                   : answer["status"].get<std::string>();
     };
+    const std::string busy = "9999 1";
     // The fixture made three device accounts; each new device id of a connection that makes a new one is
     // a new connection, as a client that reconnects each time would make.
     for (int device = 0; device < 7; ++device) {
         Peer& peer = device % 2 == 0 ? bob : eve;
         peer.connection = 10 + device;
-        ASSERT_EQ(answersTo(peer, "new device " + std::to_string(device)), 1u) << device;
+        ASSERT_EQ(answerTo(peer, "new device " + std::to_string(device)), "0") << device;
     }
-    EXPECT_EQ(answersTo(bob, "one too many"), 0u);
-    EXPECT_EQ(answersTo(eve, "new device 1"), 1u);
+    EXPECT_EQ(answerTo(bob, "one too many"), busy);
+    EXPECT_EQ(answerTo(eve, "new device 1"), "0");
     // Signed in, Ann may name any device, and a new one counts as well.
-    EXPECT_EQ(answersTo(ann, "device-of-ann"), 1u);
-    EXPECT_EQ(answersTo(ann, "a device of Ann's choosing"), 0u);
+    EXPECT_EQ(answerTo(ann, "device-of-ann"), "0");
+    EXPECT_EQ(answerTo(ann, "a device of Ann's choosing"), busy);
 
     now += 6;
-    EXPECT_EQ(answersTo(ann, "a device of Ann's choosing"), 1u);
-    EXPECT_EQ(answersTo(ann, "a device of Ann's choosing"), 1u);
-    // What was dropped is answered when its client sends it again.
-    bob.inbox.clear();
-    const Json dropped = bob.Message({bob.Request("1000")});
-    Deliver(bob, LocalServer::Pack(dropped));
-    EXPECT_THAT(bob.inbox, testing::IsEmpty());
+    EXPECT_EQ(answerTo(ann, "a device of Ann's choosing"), "0");
+    EXPECT_EQ(answerTo(ann, "a device of Ann's choosing"), "0");
+    // What was turned away is answered when its client sends it again.
+    const Json turnedAway = bob.Message({bob.Request("1000")});
+    EXPECT_EQ(Exchange(bob, turnedAway)["status"], "1");
     now += 6;
-    EXPECT_EQ(Exchange(bob, dropped)["status"], "0");
+    EXPECT_EQ(Exchange(bob, turnedAway)["status"], "0");
     EXPECT_THAT(log, ElementsAre(HasSubstr("new device accounts come too fast"), HasSubstr("name new devices")));
 }
 

@@ -16,10 +16,13 @@ void Require(RequestResultType result, const std::string& what) {
 
 } // namespace
 
-HeadlessClient::HeadlessClient(TestEngine& engine, InProcessLine& line)
+HeadlessClient::HeadlessClient(TestEngine& engine, InProcessLine& line) : HeadlessClient(engine, line, Starting{}) {
+    WaitForUser();
+}
+
+HeadlessClient::HeadlessClient(TestEngine& engine, InProcessLine& line, Starting)
     : engine_(engine), line_(line), deviceId_(KorvelUtilities::Base::NewUuid()) {
     Restart();
-    WaitForUser();
 }
 
 void HeadlessClient::Restart() {

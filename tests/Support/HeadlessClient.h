@@ -13,6 +13,9 @@ class HeadlessClient {
 public:
     /// Starts the app and waits until it has a user. Each client needs a line of its own.
     HeadlessClient(TestEngine& engine, InProcessLine& line);
+    /// Starts the app without waiting.
+    struct Starting {};
+    HeadlessClient(TestEngine& engine, InProcessLine& line, Starting);
 
     /// Ends the app and starts it again on the same folder, without waiting for the server.
     void Restart();

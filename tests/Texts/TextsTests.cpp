@@ -111,3 +111,25 @@ TEST(Texts, TheDefaultPlayerNamesAreDistinctAndFitTheNameField) {
     EXPECT_EQ(names.size(), 43U);
     EXPECT_THAT(names, testing::Each(testing::SizeIs(testing::Le(20U))));
 }
+
+TEST(Texts, ADefaultPlayerNameInAnyLanguageStandsForTheSameSeatNameInEveryOther) {
+    TestEngine device;
+    std::vector<const Texts::TextKey*> keys{&MainMenu::playerText};
+    for (const Texts::TextKey& painter : MainMenu::painterKeys()) {
+        keys.push_back(&painter);
+    }
+    for (const std::string_view from : Texts::languageCodes) {
+        Texts::LoadTexts(from);
+        std::vector<std::string> names;
+        std::ranges::transform(keys, std::back_inserter(names), [](const auto* key) { return Value(*key); });
+        for (const std::string_view to : Texts::languageCodes) {
+            Texts::LoadTexts(to);
+            for (std::size_t index = 0; index < keys.size(); ++index) {
+                EXPECT_EQ(MainMenu::DefaultPlayerName(names[index]), keys[index])
+                    << names[index] << " of " << from << " in " << to;
+            }
+            EXPECT_EQ(MainMenu::DefaultPlayerName("Ann"), nullptr);
+        }
+    }
+    Texts::LoadTexts("en-us");
+}

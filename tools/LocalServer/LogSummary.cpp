@@ -16,21 +16,23 @@ void LogSummary::Write(const std::string& kind, const std::string& line) {
         ReportHeldBack();
         minuteStart_ = now;
     }
-    const bool isKnownKind = heldBack_.size() < maxKinds || heldBack_.contains(kind);
-    if (const auto [entry, isNew] = heldBack_.try_emplace(isKnownKind ? kind : otherKinds, 0); isNew) {
+    const bool isKnownKind = counts_.size() < maxKinds || counts_.contains(kind);
+    Count& count = counts_[isKnownKind ? kind : otherKinds];
+    if (count.written < (isKnownKind ? linesOfAKindEachMinute_ : 1)) {
+        ++count.written;
         log_(isKnownKind ? line : otherKinds);
     } else {
-        ++entry->second;
+        ++count.heldBack;
     }
 }
 
 void LogSummary::ReportHeldBack() {
-    for (const auto& [line, count] : heldBack_) {
-        if (count > 0) {
-            log_(line + " (" + std::to_string(count) + " more times in that minute)");
+    for (const auto& [kind, count] : counts_) {
+        if (count.heldBack > 0) {
+            log_(kind + " (" + std::to_string(count.heldBack) + " more times in that minute)");
         }
     }
-    heldBack_.clear();
+    counts_.clear();
 }
 
 } // namespace LocalServer

@@ -8,12 +8,13 @@
 
 namespace LocalServer {
 
-/// Keeps what goes wrong from flooding the console: each kind of line is written the first time it
+/// Keeps what goes wrong from flooding the console: each kind of line is written the first times it
 /// comes in a minute, and how many more of it came is written once that minute is over, with the next
 /// line that comes.
 class LogSummary {
 public:
-    LogSummary(Log log, std::function<double()> clock) : log_(std::move(log)), clock_(std::move(clock)) {}
+    LogSummary(Log log, std::function<double()> clock, int linesOfAKindEachMinute = 1)
+        : log_(std::move(log)), clock_(std::move(clock)), linesOfAKindEachMinute_(linesOfAKindEachMinute) {}
 
     void Write(const std::string& line) { Write(line, line); }
     /// Counts the line as one of its kind, which is what the count is written with.
@@ -22,10 +23,16 @@ public:
 private:
     void ReportHeldBack();
 
+    struct Count {
+        int written = 0;
+        int heldBack = 0;
+    };
+
     Log log_;
     std::function<double()> clock_;
-    /// How many of each line have come since it was written.
-    std::map<std::string, int> heldBack_;
+    int linesOfAKindEachMinute_;
+    /// Of each kind that has come in this minute.
+    std::map<std::string, Count> counts_;
     double minuteStart_ = 0;
 };
 

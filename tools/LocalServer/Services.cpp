@@ -70,7 +70,7 @@ Caller Services::DeviceAccount(const std::string& deviceId, double now) {
         return std::move(*owner);
     }
     if (!newcomers_.Take(now)) {
-        throw std::runtime_error("new device accounts come too fast");
+        throw Failure(Status::busy, "new device accounts come too fast");
     }
     return accounts.AddDeviceAccount(deviceId);
 }
@@ -80,7 +80,7 @@ std::string Services::SenderOf(const std::string& deviceId, const Caller& caller
     const bool isNewcomer = caller.tokenDigest && !deviceId.empty() && !accounts.IsKnownDevice(caller.userId, sender) &&
                             !handledRequests.HasAny(sender, now);
     if (isNewcomer && !newcomers_.Take(now)) {
-        throw std::runtime_error("signed-in callers name new devices too fast");
+        throw Failure(Status::busy, "signed-in callers name new devices too fast");
     }
     return sender;
 }

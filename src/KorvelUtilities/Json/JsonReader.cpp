@@ -153,6 +153,12 @@ void JsonReader::TellLeftOut(std::optional<std::string> id) const {
     }
 }
 
+bool JsonReader::IsNullMember(std::string_view name) const {
+    ExpectObject();
+    const auto member = node_->find(name);
+    return member != node_->end() && member->is_null();
+}
+
 std::optional<JsonReader> JsonReader::FindMember(std::string_view name, JsonMember form) const {
     ExpectObject();
     const auto member = node_->find(name);

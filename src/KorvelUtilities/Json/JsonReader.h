@@ -77,16 +77,20 @@ public:
         }
     }
 
-    /// Reads a list or map member as `JsonMember::DropsBadEntries` does, and adds what it left out to `dropped`.
+    /// Reads a list or map member as `JsonMember::DropsBadEntries` does, and adds what it left out to `dropped`. Null
+    /// in place of the whole of it tells no more than a null entry does: any entry may have been left out.
     template <class T>
     void operator()(std::string_view name, T& value, DroppedEntries& dropped) const {
         if (auto member = FindMember(name, JsonMember::DropsBadEntries)) {
             member->dropped_ = &dropped;
             member->ReadInto(value);
+        } else if (IsNullMember(name)) {
+            dropped.hasEntryWithoutId = true;
         }
     }
 
     bool isNull() const;
+    bool IsNullMember(std::string_view name) const;
     std::vector<JsonReader> Elements() const;
     std::vector<JsonReader> Members() const;
     std::optional<JsonReader> FindMember(std::string_view name, JsonMember form = JsonMember::Plain) const;

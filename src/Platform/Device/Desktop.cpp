@@ -2,11 +2,15 @@
 
 #include "Platform/Audio/CreateAudio.h"
 #include "Platform/Core/Resources.h"
+#include "Platform/Device/QuitSignals.h"
 #include "Platform/Net/TlsWebSocket.h"
 #include "Platform/Text/FontLibrary.h"
 
 namespace Platform {
 namespace {
+
+// A connection whose server ignores the goodbye must not keep an app that was told to quit from ending in good order.
+static_assert(WebSocketTiming{}.closeWait * 2 < quitSignalGrace);
 
 /// A build folder and an installation both have the resources there, apart from the data folder, which a player may
 /// delete to start afresh.

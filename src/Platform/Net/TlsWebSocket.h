@@ -14,8 +14,9 @@ struct WebSocketTiming {
 
     Duration connectWait{10'000};
     Duration pongWait{5'000};
-    /// How long closing, and so destroying a client, waits for unsent messages and the peer's goodbye.
-    Duration closeWait{500};
+    /// How long closing, and so destroying a client, waits for unsent messages and the peer's goodbye. An app told to
+    /// quit has to end within a grace, and its other work at the end takes time too: this leaves well over half of it.
+    Duration closeWait{200};
 };
 
 /// Makes clients for "wss://" URLs, each with a thread of its own. They verify the server's chain and host name against

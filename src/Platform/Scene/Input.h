@@ -7,7 +7,27 @@
 
 namespace Platform {
 
-enum class Key { Escape, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste };
+/// The keys a text input needs. The Select ones are Shift with an arrow, Home or End: the caret moves, and its
+/// selection follows it from where it began.
+enum class Key {
+    Escape,
+    Enter,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    SelectLeft,
+    SelectRight,
+    SelectToHome,
+    SelectToEnd,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste
+};
 
 /// Whatever is being typed into. While there is one, it gets every key.
 class KeyboardFocus {

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/File.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/StandardError.h"
 #include "Platform/Core/StoredFileFault.h"
 
 #include <fcntl.h>
@@ -59,8 +60,9 @@ void CrashReportFile::ReportUncaughtExceptionsAsFatal() {
 }
 
 void CrashReportFile::Log(const std::string& line) {
+    // One entry a line, whatever it quotes, so that no text that came from outside can pass for an entry of its own.
     const std::string entry =
-        fmt::format("{:%F %T} {}\n", fmt::gmtime(std::time(nullptr)), line.substr(0, maxSize_ / 4));
+        fmt::format("{:%F %T} {}\n", fmt::gmtime(std::time(nullptr)), ShownOnATerminal(line).substr(0, maxSize_ / 4));
     const std::scoped_lock lock(mutex_);
     if (size_ + entry.size() > maxSize_) {
         DropOlderHalf();

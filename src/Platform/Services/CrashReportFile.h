@@ -10,9 +10,9 @@
 
 namespace Platform {
 
-/// Keeps log lines and records in one file of the data folder. At its size limit the older half goes. Only a regular
-/// file, or what a link there names, is written to: with anything else in its place the reports cannot be kept, and
-/// say so.
+/// Keeps log lines and records in one file of the data folder, each as one line shown as on a terminal: line ends
+/// become blanks and controls are written out. At its size limit the older half goes. Only a regular file, or what a
+/// link there names, is written to: with anything else in its place the reports cannot be kept, and say so.
 class CrashReportFile final : public ICrashReports {
 public:
     static constexpr std::string_view fileName = "crash-reports.log";

@@ -34,7 +34,8 @@ public:
     /// Never empty.
     std::vector<Family> families;
 
-    /// For a text that is nothing but a number: the figures of a script are hard to read on a small counter.
+    /// For a text that is nothing but a number or the sign of a sum: the figures and signs of a script are hard to read
+    /// on a small counter.
     std::optional<Family> numerals = std::nullopt;
 
     /// Above and below the baseline, in ems. Fallback faces share them, so that no script makes its lines taller.

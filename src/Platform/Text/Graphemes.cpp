@@ -50,6 +50,14 @@ std::vector<std::u32string_view> Split(std::u32string_view text) {
     return graphemes;
 }
 
+std::vector<std::size_t> Boundaries(std::u32string_view text) {
+    std::vector<std::size_t> boundaries{0};
+    for (const std::u32string_view grapheme : Split(text)) {
+        boundaries.push_back(boundaries.back() + grapheme.size());
+    }
+    return boundaries;
+}
+
 bool IsCombiningMark(char32_t character) {
     switch (utf8proc_category(static_cast<std::int32_t>(character))) {
     case UTF8PROC_CATEGORY_MN:
@@ -59,6 +67,10 @@ bool IsCombiningMark(char32_t character) {
     default:
         return false;
     }
+}
+
+bool IsDrawn(char32_t character) {
+    return !utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->ignorable;
 }
 
 } // namespace Platform::Graphemes

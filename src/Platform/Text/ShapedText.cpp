@@ -43,8 +43,10 @@ bool CannotStartAJapaneseLine(char32_t character) {
     return smallKanaAndProlongedMarks.find(character) != std::u32string_view::npos;
 }
 
+/// A number, or a sign that stands between the numbers of a sum: a script face draws its signs with a brush's flourish,
+/// which at a sign's size reads as another sign.
 bool IsNumber(std::string_view text) {
-    return text.find_first_not_of("0123456789% /") == std::string_view::npos;
+    return text.find_first_not_of("0123456789% /+-=") == std::string_view::npos;
 }
 
 /// With `family`, in that family's face; otherwise in the first that has the character.
@@ -107,6 +109,14 @@ const Font::Family* FamilyForGrapheme(std::u32string_view grapheme, const Font::
     return system && shapesWhole(*system) ? system : base;
 }
 
+/// Draws the character in `family`, in the script it was found to be in.
+void MoveToFamily(Character& character, const StyledCharacter& styled, const Font& font, const TextStyle& style,
+                  const Font::Family* family) {
+    const std::uint32_t script = character.script;
+    character = ChooseFace(styled, font, style, /*isNumber=*/false, family);
+    character.script = script;
+}
+
 /// A letter and its marks, or the parts of a joined emoji, are shaped together, so they take one face.
 void KeepGraphemesInOneFace(std::span<Character> characters, const std::vector<std::u32string_view>& graphemes,
                             std::span<const StyledCharacter> styled, const Font& font, const TextStyle& style) {
@@ -117,10 +127,77 @@ void KeepGraphemesInOneFace(std::span<Character> characters, const std::vector<s
         if (cluster.size() > 1 && isPlain && cluster.front().family) {
             const Font::Family* chosen = FamilyForGrapheme(grapheme, cluster.front().family, font);
             for (std::size_t index = 0; index < cluster.size(); ++index) {
-                cluster[index] = ChooseFace(styled[begin + index], font, style, /*isNumber=*/false, chosen);
+                MoveToFamily(cluster[index], styled[begin + index], font, style, chosen);
             }
         }
         begin += grapheme.size();
+    }
+}
+
+bool IsSharedByAllScripts(hb_script_t script) {
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
+
+bool IsSharedByAllScripts(char32_t character) {
+    return IsSharedByAllScripts(hb_unicode_script(hb_unicode_funcs_get_default(), character));
+}
+
+/// A picture or an emoji keeps its own face in any run; a control character has none.
+bool TakesTheRunsFace(const Character& character) {
+    return character.family && !character.sprite && !character.face->isColor();
+}
+
+/// Of the font's own families first, then of the system's, one that has all of `characters`.
+const Font::Family* FamilyWithAll(std::u32string_view characters, const Font& font) {
+    const auto own = std::ranges::find_if(font.families, [characters](const Font::Family& family) {
+        return !family.regular->isColor() && std::ranges::all_of(characters, [&family](char32_t character) {
+            return family.regular->HasGlyph(character) || !Graphemes::IsDrawn(character);
+        });
+    });
+    return own != font.families.end() ? &*own : font.SystemFamilyFor(characters);
+}
+
+/// The family for a run of one script that the label's own face lacks: one that has the run's letters and its digits
+/// and signs, else one that has at least its letters.
+const Font::Family* FamilyForRun(std::span<const Character> run, const Font& font) {
+    std::u32string letters;
+    std::u32string all;
+    for (const Character& character : run) {
+        if (TakesTheRunsFace(character)) {
+            (IsSharedByAllScripts(character.value) ? all : letters).push_back(character.value);
+        }
+    }
+    const Face& ownFace = *font.families.front().regular;
+    if (std::ranges::all_of(letters, [&ownFace](char32_t letter) { return ownFace.HasGlyph(letter); })) {
+        return nullptr;
+    }
+    all += letters;
+    const Font::Family* whole = FamilyWithAll(all, font);
+    return whole ? whole : FamilyWithAll(letters, font);
+}
+
+/// Where the label's face lacks a script, one face draws the whole run of it, with the digits and signs inside and
+/// around it: the letters of one word that come from two faces cannot join, and a digit in one face beside a word in
+/// another looks like a fault.
+void KeepScriptRunsInOneFace(std::span<Character> characters, std::span<const StyledCharacter> styled, const Font& font,
+                             const TextStyle& style) {
+    for (std::size_t begin = 0; begin < characters.size();) {
+        const std::uint32_t script = characters[begin].script;
+        std::size_t end = begin + 1;
+        while (end < characters.size() && characters[end].script == script) {
+            ++end;
+        }
+        const auto run = characters.subspan(begin, end - begin);
+        const Font::Family* chosen = script != 0 ? FamilyForRun(run, font) : nullptr;
+        for (std::size_t index = begin; chosen && index < end; ++index) {
+            Character& character = characters[index];
+            const bool chosenDrawsIt =
+                chosen->regular->HasGlyph(character.value) || !Graphemes::IsDrawn(character.value);
+            if (TakesTheRunsFace(character) && chosenDrawsIt) {
+                MoveToFamily(character, styled[index], font, style, chosen);
+            }
+        }
+        begin = end;
     }
 }
 
@@ -166,10 +243,6 @@ void FindDirections(std::span<Character> characters, std::u32string_view values)
     }
 }
 
-bool IsSharedByAllScripts(hb_script_t script) {
-    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
-}
-
 /// A space, a digit or a mark takes the script of what comes before it, or at the start that of what follows.
 void FindScripts(std::span<Character> characters) {
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
@@ -186,6 +259,37 @@ void FindScripts(std::span<Character> characters) {
         if (current) {
             characters[index].script = hb_script_to_iso15924_tag(*current);
             unresolved = index + 1;
+        }
+    }
+}
+
+/// How far the character's ink reaches past its advance on the side where the next one stands as it reads, in ems: a
+/// script face lets a letter's stroke run on into the next letter's place.
+float Overhang(const Character& character) {
+    float overhang = 0;
+    for (const Face::ShapedGlyph& glyph : character.glyphs) {
+        const Rect ink = character.face->GlyphBounds(glyph.id);
+        const float left = glyph.offset.x + ink.origin.x;
+        const float right = glyph.offset.x + ink.max().x;
+        overhang = std::max(overhang, character.isRightToLeft() ? -left : right - character.advance);
+    }
+    return overhang;
+}
+
+/// Where a run of one face ends before a run of another, whose letters were not drawn to meet it, the run's last
+/// letter keeps its ink to its own place.
+void KeepInkFromTheNextFace(Character& last, const Character& next) {
+    if (!next.face || next.face == last.face || next.isBlank() || next.bidiLevel != last.bidiLevel) {
+        return;
+    }
+    const float overhang = Overhang(last);
+    if (overhang <= 0) {
+        return;
+    }
+    last.advance += overhang;
+    if (last.isRightToLeft()) {
+        for (Face::ShapedGlyph& glyph : last.glyphs) {
+            glyph.offset.x += overhang;
         }
     }
 }
@@ -210,6 +314,9 @@ void ShapeRuns(std::span<Character> characters) {
             glyph.offset.x += character.advance;
             character.advance += glyph.advance;
             character.glyphs.push_back(glyph);
+        }
+        if (!characters.empty()) {
+            KeepInkFromTheNextFace(run.back(), characters.front());
         }
     }
 }
@@ -276,11 +383,12 @@ ShapedText ShapedText::Shape(std::string_view text, const TextStyle& style) {
         }
         const std::u32string values = ValuesOf(shaped.characters);
         const auto graphemes = Graphemes::Split(values);
+        FindScripts(shaped.characters);
         if (!isNumber) {
+            KeepScriptRunsInOneFace(shaped.characters, styled, *shaped.font, style);
             KeepGraphemesInOneFace(shaped.characters, graphemes, styled, *shaped.font, style);
         }
         FindDirections(shaped.characters, values);
-        FindScripts(shaped.characters);
         ShapeRuns(shaped.characters);
         FindBreaks(shaped.characters, values, graphemes);
         if (style.overflow == TextOverflow::Ellipsis) {

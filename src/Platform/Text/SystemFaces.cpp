@@ -1,9 +1,9 @@
 #include "Platform/Text/SystemFaces.h"
 
 #include "Platform/Text/Face.h"
+#include "Platform/Text/Graphemes.h"
 
 #include <fontconfig/fontconfig.h>
-#include <utf8proc.h>
 
 #include <algorithm>
 #include <string_view>
@@ -13,11 +13,6 @@ namespace {
 
 template <class T, auto destroy>
 using Handle = std::unique_ptr<T, decltype([](T* handle) { destroy(handle); })>;
-
-/// Joiners, variation selectors and direction marks draw nothing, and few faces list them.
-bool IsDrawn(char32_t character) {
-    return !utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->ignorable;
-}
 
 /// FreeType and the shaper read these; other formats, such as bitmaps of old X fonts, shape nothing.
 bool IsOfAReadableFormat(FcPattern* font) {
@@ -35,7 +30,7 @@ bool HasAll(FcPattern* font, std::u32string_view characters) {
         return false;
     }
     return std::ranges::all_of(characters, [charset](char32_t character) {
-        return !IsDrawn(character) || FcCharSetHasChar(charset, character);
+        return !Graphemes::IsDrawn(character) || FcCharSetHasChar(charset, character);
     });
 }
 
@@ -95,12 +90,12 @@ const Font::Family* SystemFaces::FamilyFor(std::u32string_view characters) {
 /// A family found before is taken again when it has the characters, so that the letters of a word, which may join,
 /// come from one face; and the system is asked less often.
 std::optional<Font::Family> SystemFaces::FindFamily(std::u32string_view characters) {
-    if (std::ranges::none_of(characters, IsDrawn)) {
+    if (std::ranges::none_of(characters, Graphemes::IsDrawn)) {
         return std::nullopt;
     }
     const auto hasAll = [characters](const Font::Family& family) {
         return std::ranges::all_of(characters, [&family](char32_t character) {
-            return !IsDrawn(character) || family.regular->HasGlyph(character);
+            return !Graphemes::IsDrawn(character) || family.regular->HasGlyph(character);
         });
     };
     if (const auto known = std::ranges::find_if(distinctFamilies_, hasAll); known != distinctFamilies_.end()) {

@@ -22,13 +22,68 @@ constexpr char32_t maskCharacter = U'\u2022';
 /// More than any box shows: a text that is not being edited is drawn only so far, and cut with an ellipsis.
 constexpr std::size_t shownWhileIdle = 256;
 
-/// The place between two characters that is nearest to a point of the screen.
-std::size_t CaretIndexAt(const Label& label, Vec2 point) {
-    const float x = label.node().WorldToLocal(point).x - label.node().rect().origin.x;
-    const auto& positions = label.layout().caretPositions;
-    const auto nearest =
-        std::ranges::min_element(positions, {}, [x](float position) { return std::abs(position - x); });
-    return static_cast<std::size_t>(nearest - positions.begin());
+/// The place between two characters, as a reader sees them, that is nearest to a point of the screen.
+std::size_t CaretIndexAt(const Node& labelNode, const TextLayout& places, Vec2 point, std::u32string_view text) {
+    const float x = labelNode.WorldToLocal(point).x - labelNode.rect().origin.x;
+    const auto& positions = places.caretPositions;
+    const std::vector<std::size_t> boundaries = Graphemes::Boundaries(text);
+    return *std::ranges::min_element(boundaries, {}, [&](std::size_t index) {
+        return index < positions.size() ? std::abs(positions[index] - x) : INFINITY;
+    });
+}
+
+std::size_t BoundaryAfter(std::u32string_view text, std::size_t index) {
+    const std::vector<std::size_t> boundaries = Graphemes::Boundaries(text);
+    const auto after = std::ranges::upper_bound(boundaries, index);
+    return after == boundaries.end() ? text.size() : *after;
+}
+
+std::size_t BoundaryBefore(std::u32string_view text, std::size_t index) {
+    const std::vector<std::size_t> boundaries = Graphemes::Boundaries(text);
+    const auto notBefore = std::ranges::lower_bound(boundaries, index);
+    return notBefore == boundaries.begin() ? 0 : *std::prev(notBefore);
+}
+
+/// The longest start of `text` that is made of whole characters and has at most `count` code points.
+std::u32string_view WholeCharactersWithin(std::u32string_view text, std::size_t count) {
+    if (count >= text.size()) {
+        return text;
+    }
+    // Whether a character ends at `count` shows from the code point after it.
+    return text.substr(0, BoundaryBefore(text.substr(0, count + 1), count + 1));
+}
+
+/// The sides of each span that the selected characters cover side by side, from the left. In a text of both
+/// directions, the characters between the selection's two ends in the text need not stand together on the screen.
+std::vector<TextLayout::Edges> SelectedSpans(const TextLayout& layout, std::size_t begin, std::size_t end) {
+    struct Shown {
+        TextLayout::Edges edges;
+        bool isSelected = false;
+    };
+    if (begin == end) {
+        return {};
+    }
+    std::vector<Shown> shown;
+    for (std::size_t index = 0; index < layout.characterEdges.size(); ++index) {
+        const TextLayout::Edges& edges = layout.characterEdges[index];
+        // A mark has no width of its own, and is selected with its letter.
+        if (edges.right > edges.left) {
+            shown.push_back({edges, index >= begin && index < end});
+        }
+    }
+    std::ranges::stable_sort(shown, {}, [](const Shown& character) { return character.edges.left; });
+
+    std::vector<TextLayout::Edges> spans;
+    bool continues = false;
+    for (const Shown& character : shown) {
+        if (character.isSelected && continues) {
+            spans.back().right = std::max(spans.back().right, character.edges.right);
+        } else if (character.isSelected) {
+            spans.push_back(character.edges);
+        }
+        continues = character.isSelected;
+    }
+    return spans;
 }
 
 } // namespace
@@ -45,6 +100,12 @@ void TextInput::SetLabels(Label* textLabel, Label* placeholder) {
     caret.SetActive(false);
     caret_ = caret.AddComponent<Image>();
     caret_->isHitTarget = false;
+
+    Node& selection = Node::Create("Selection");
+    selection.SetParent(textLabel);
+    selection.anchorMin = selection.anchorMax = selection.pivot = {};
+    selection.SetActive(false);
+    selection_ = &selection;
     ShowText();
 }
 
@@ -113,9 +174,11 @@ void TextInput::OnPointer(PointerAction action, const PointerEventPtr& event) {
             Activate();
         }
     } else if (action == PointerAction::Down) {
-        MoveCaret(CaretIndexAt(*textLabel_, event->position));
+        std::optional<TextLayout> masked;
+        MoveCaret(CaretIndexAt(textLabel_->node(), Places(masked), event->position, text_));
     } else if (action == PointerAction::Drag) {
-        caretIndex_ = std::min(CaretIndexAt(*textLabel_, event->position), text_.size());
+        std::optional<TextLayout> masked;
+        SelectTo(CaretIndexAt(textLabel_->node(), Places(masked), event->position, text_));
     }
 }
 
@@ -151,11 +214,18 @@ void TextInput::OnKey(Key key) {
         return Erase(key == Key::Delete);
     case Key::Left:
     case Key::Right:
-        return MoveCaret(IndexBeside(/*toTheRight=*/key == Key::Right));
+        return MoveCaret(IndexBeside(/*toTheRight=*/key == Key::Right, /*extends=*/false));
+    case Key::SelectLeft:
+    case Key::SelectRight:
+        return SelectTo(IndexBeside(/*toTheRight=*/key == Key::SelectRight, /*extends=*/true));
     case Key::Home:
         return MoveCaret(0);
     case Key::End:
         return MoveCaret(text_.size());
+    case Key::SelectToHome:
+        return SelectTo(0);
+    case Key::SelectToEnd:
+        return SelectTo(text_.size());
     case Key::SelectAll:
         MoveCaret(text_.size());
         anchorIndex_ = 0;
@@ -177,7 +247,7 @@ void TextInput::OnText(const std::string& text) {
     const auto [begin, end] = std::minmax({anchorIndex_, caretIndex_});
     if (characterLimit > 0) {
         const int room = characterLimit - static_cast<int>(text_.size() - (end - begin));
-        accepted = accepted.substr(0, static_cast<std::size_t>(std::max(room, 0)));
+        accepted = WholeCharactersWithin(accepted, static_cast<std::size_t>(std::max(room, 0)));
     }
     if (!accepted.empty()) {
         ReplaceRange(begin, end, accepted);
@@ -200,30 +270,32 @@ void TextInput::ReplaceRange(std::size_t begin, std::size_t end, const std::u32s
     textChanged_.OnNext(text());
 }
 
+/// Without a selection, the character beside the caret goes whole, with all its marks: none is left on another letter.
 void TextInput::Erase(bool isForward) {
     auto [begin, end] = std::minmax({anchorIndex_, caretIndex_});
     if (begin == end && isForward) {
-        end = std::min(end + 1, text_.size());
-    } else if (begin == end && begin > 0) {
-        --begin;
+        end = BoundaryAfter(text_, end);
+    } else if (begin == end) {
+        begin = BoundaryBefore(text_, begin);
     }
     ReplaceRange(begin, end, {});
 }
 
 /// The arrows move the caret as it looks, whichever way the text reads, from one character as a reader sees it to the
 /// next: of the places between them, the nearest on that side of the caret, and of two in one spot the one nearer in
-/// the text. A selection gives way to its end on that side.
-std::size_t TextInput::IndexBeside(bool toTheRight) const {
-    if (!textLabel_ || textLabel_->layout().caretPositions.size() != text_.size() + 1) {
-        return toTheRight ? std::min(caretIndex_ + 1, text_.size())
-                          : caretIndex_ - std::min<std::size_t>(caretIndex_, 1);
+/// the text. Unless it `extends`, a selection gives way to its end on that side.
+std::size_t TextInput::IndexBeside(bool toTheRight, bool extends) const {
+    std::optional<TextLayout> masked;
+    const TextLayout* places = textLabel_ ? &Places(masked) : nullptr;
+    if (!places || places->caretPositions.size() != text_.size() + 1) {
+        return toTheRight ? BoundaryAfter(text_, caretIndex_) : BoundaryBefore(text_, caretIndex_);
     }
-    const auto& positions = textLabel_->layout().caretPositions;
+    const auto& positions = places->caretPositions;
     const auto isFurther = [toTheRight](float position, float than) {
         constexpr float tolerance = 0.01f;
         return toTheRight ? position > than + tolerance : position < than - tolerance;
     };
-    if (anchorIndex_ != caretIndex_) {
+    if (anchorIndex_ != caretIndex_ && !extends) {
         return isFurther(positions[anchorIndex_], positions[caretIndex_]) ? anchorIndex_ : caretIndex_;
     }
     const float caret = positions[caretIndex_];
@@ -241,17 +313,17 @@ std::size_t TextInput::IndexBeside(bool toTheRight) const {
             best = index;
         }
     };
-    consider(0);
-    std::size_t boundary = 0;
-    for (const std::u32string_view grapheme : Graphemes::Split(text_)) {
-        boundary += grapheme.size();
-        consider(boundary);
-    }
+    std::ranges::for_each(Graphemes::Boundaries(text_), consider);
     return best.value_or(caretIndex_);
 }
 
 void TextInput::MoveCaret(std::size_t index) {
     caretIndex_ = anchorIndex_ = std::min(index, text_.size());
+    RestartBlink();
+}
+
+void TextInput::SelectTo(std::size_t index) {
+    caretIndex_ = std::min(index, text_.size());
     RestartBlink();
 }
 
@@ -281,10 +353,10 @@ void TextInput::EndEdit() {
 void TextInput::ShowText() {
     if (textLabel_) {
         // Only an edit needs every character where the caret can reach it.
-        const std::u32string_view shown =
-            std::u32string_view(text_).substr(0, isEditing_ ? text_.size() : shownWhileIdle);
+        const std::u32string_view shown = isEditing_ ? text_ : WholeCharactersWithin(text_, shownWhileIdle);
         const bool isMasked = contentType_ == ContentType::Password;
-        textLabel_->text = Utf8::Encode(isMasked ? std::u32string(shown.size(), maskCharacter) : shown);
+        const std::size_t maskCount = isMasked ? Graphemes::Split(shown).size() : 0;
+        textLabel_->text = Utf8::Encode(isMasked ? std::u32string(maskCount, maskCharacter) : shown);
         textLabel_->overflow = isEditing_ ? TextOverflow::Draw : TextOverflow::Ellipsis;
     }
     if (placeholder_) {
@@ -299,33 +371,70 @@ void TextInput::RestartBlink() {
     }
     caret_->SetActive(isEditing_);
     caret_->isEnabled = true;
+    selection_->SetActive(isEditing_);
     if (isEditing_) {
         blink_ =
             Interval(blinkSeconds).Subscribe(caret_.get(), [caret = caret_] { caret->isEnabled = !caret->isEnabled; });
     }
 }
 
-/// One image serves as the caret and, widened, as the selection: over every selected character, which in a text of
-/// both directions need not lie between the selection's two ends.
+/// While there is a selection, it shows in place of the caret: one image over each span of it.
 void TextInput::PlaceCaret() {
-    const TextLayout& layout = textLabel_->layout();
+    std::optional<TextLayout> masked;
+    const TextLayout& layout = Places(masked);
     const auto [begin, end] = std::minmax({anchorIndex_, caretIndex_});
-    const bool hasSelection = begin != end;
-    float left = layout.caretPositions[std::min(caretIndex_, layout.caretPositions.size() - 1)];
-    float right = left;
-    if (hasSelection && begin < layout.characterEdges.size()) {
-        left = INFINITY;
-        right = -INFINITY;
-        for (std::size_t index = begin; index < std::min(end, layout.characterEdges.size()); ++index) {
-            left = std::min(left, layout.characterEdges[index].left);
-            right = std::max(right, layout.characterEdges[index].right);
+    const std::vector<TextLayout::Edges> spans = SelectedSpans(layout, begin, end);
+    const float caret = layout.caretPositions[std::min(caretIndex_, layout.caretPositions.size() - 1)];
+    caret_->node().SetActive(spans.empty());
+    Place(*caret_, {caret, caret});
+    caret_->color = textLabel_->color;
+
+    const auto& spanNodes = selection_->children();
+    for (std::size_t index = spanNodes.size(); index < spans.size(); ++index) {
+        Node& span = Node::Create("Span");
+        span.SetParent(selection_.get());
+        span.anchorMin = span.anchorMax = span.pivot = {};
+        span.AddComponent<Image>()->isHitTarget = false;
+    }
+    for (std::size_t index = 0; index < spanNodes.size(); ++index) {
+        Node& span = *spanNodes[index];
+        span.SetActive(index < spans.size());
+        if (index < spans.size()) {
+            Image& image = *span.GetComponent<Image>();
+            Place(image, spans[index]);
+            image.color = textLabel_->color.WithAlpha(selectionAlpha);
         }
     }
+}
 
-    caret_->node().anchoredPosition = {left - caretWidth / 2, layout.bounds.origin.y};
-    caret_->node().sizeDelta = {right - left + caretWidth, layout.bounds.size.y};
-    caret_->color = textLabel_->color.WithAlpha(hasSelection ? selectionAlpha : 1);
-    caret_->isEnabled |= hasSelection;
+/// A masked text shows a mark for each character as a reader sees it: each of the character's code points takes the
+/// mark's place and sides, and the caret stands between marks.
+const TextLayout& TextInput::Places(std::optional<TextLayout>& masked) const {
+    const TextLayout& shown = textLabel_->layout();
+    if (contentType_ != ContentType::Password) {
+        return shown;
+    }
+    const std::vector<std::size_t> boundaries = Graphemes::Boundaries(text_);
+    if (shown.caretPositions.size() != boundaries.size()) {
+        return shown;
+    }
+    masked.emplace();
+    masked->bounds = shown.bounds;
+    for (std::size_t mark = 0; mark + 1 < boundaries.size(); ++mark) {
+        for (std::size_t index = boundaries[mark]; index < boundaries[mark + 1]; ++index) {
+            masked->caretPositions.push_back(shown.caretPositions[mark]);
+            masked->characterEdges.push_back(shown.characterEdges[mark]);
+        }
+    }
+    masked->caretPositions.push_back(shown.caretPositions.back());
+    return *masked;
+}
+
+/// A little wider than the sides, so that the caret has a width where they meet.
+void TextInput::Place(Image& image, TextLayout::Edges sides) const {
+    const Rect bounds = textLabel_->layout().bounds;
+    image.node().anchoredPosition = {sides.left - caretWidth / 2, bounds.origin.y};
+    image.node().sizeDelta = {sides.right - sides.left + caretWidth, bounds.size.y};
 }
 
 } // namespace Platform

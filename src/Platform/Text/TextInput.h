@@ -3,6 +3,7 @@
 #include "Platform/Scene/Control.h"
 #include "Platform/Scene/Input.h"
 #include "Platform/Text/Label.h"
+#include "Platform/Text/TextLayout.h"
 
 #include <optional>
 
@@ -74,7 +75,7 @@ public:
     bool Handles(PointerAction action) const override;
     void OnPointer(PointerAction action, const PointerEventPtr& event) override;
 
-    /// In code points; 0 is no limit.
+    /// In code points; 0 is no limit. What is typed or pasted past it is cut between characters as a reader sees them.
     int characterLimit = 0;
 
 private:
@@ -89,14 +90,22 @@ private:
     bool Accepts(char32_t character) const;
     void ReplaceRange(std::size_t begin, std::size_t end, const std::u32string& replacement);
     void Erase(bool isForward);
-    std::size_t IndexBeside(bool toTheRight) const;
+    std::size_t IndexBeside(bool toTheRight, bool extends) const;
     void MoveCaret(std::size_t index);
+
+    /// Moves the caret and keeps the selection's other end.
+    void SelectTo(std::size_t index);
     void CopySelection() const;
     void Submit(bool wasCancelled);
     void EndEdit();
     void ShowText();
     void RestartBlink();
     void PlaceCaret();
+    void Place(Image& image, TextLayout::Edges sides) const;
+
+    /// The label's caret positions for each place in the text and sides for each of its code points, which a masked
+    /// text keeps in `masked`.
+    const TextLayout& Places(std::optional<TextLayout>& masked) const;
 
     std::u32string text_;
     std::u32string textBeforeEdit_;
@@ -110,6 +119,7 @@ private:
     Ref<Label> textLabel_;
     Ref<Label> placeholder_;
     Ref<Image> caret_;
+    Ref<Node> selection_;
     Subscription blink_;
 
     Subject<> selected_;

@@ -19,8 +19,10 @@ PlayerUIInfoCalculator PlayerUIInfoCalculator::Create(const BGEngine::Game& game
 
 PlayerUIInfoCalculator PlayerUIInfoCalculator::CreateLocal(std::shared_ptr<const GameDependencies> gameDependencies,
                                                            const BGEngine::LocalGameInfo& localGameInfo) {
+    // A name that the game offered follows the language; one that the player typed stays as typed.
     const auto nameOf = [profiles = localGameInfo.playerProfileById](const PlayerId& playerId) {
-        return Texts::UI::MainMenu::LocalizedPlayerName(profiles.at(playerId).name);
+        const BGEngine::PlayerProfile& profile = profiles.at(playerId);
+        return profile.isNameTyped ? profile.name : Texts::UI::MainMenu::LocalizedPlayerName(profile.name);
     };
     return {std::move(gameDependencies), nameOf};
 }

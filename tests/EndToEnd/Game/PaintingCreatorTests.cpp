@@ -231,4 +231,37 @@ TEST_F(PaintingCreator, OnAWidePhoneTheScoringCardsStillShowWhatThePaintingWould
     EXPECT_GT(total, 0) << "This deal earns nothing, and so proves nothing";
 }
 
+TEST_F(PaintingCreator, OnAWidePhoneTheRibbonsUnderAScoringCardKeepClearOfWhatComesBelowIt) {
+    app.display.size = {2340, 1080};
+    OpenGameAfter(5);
+    player.PreparePainting();
+    ASSERT_TRUE(creator().isMobile());
+
+    const ScoringRulesView& rules = *creator().scoringRulesView;
+    const auto frameTop = [this](const ScoringCardView* card) {
+        for (const Image* image : app.All<Image>(&card->node())) {
+            if (image->node().name == "Background") {
+                return image->node().worldBounds().max().y;
+            }
+        }
+        throw std::runtime_error("A Scoring Card without its frame");
+    };
+    int ribbons = 0;
+    for (std::size_t index = 0; index < rules.scoringCardViews.size(); ++index) {
+        const bool isLast = index + 1 == rules.scoringCardViews.size();
+        const float nextTop = isLast ? rules.silverRibbonScoringView->node().worldBounds().max().y
+                                     : frameTop(rules.scoringCardViews[index + 1]);
+        for (const auto& step : rules.scoringCardViews[index]->pointsPerBadgeView->steps()) {
+            if (step.collectableRibbonImage->isActive()) {
+                // At the height of its pulse, wherever it is now.
+                const Node& ribbon = step.collectableRibbonImage->node();
+                const Rect bounds = ribbon.worldBounds();
+                EXPECT_GE(bounds.center().y - bounds.size.y / ribbon.scale.y * 1.2f / 2, nextTop) << "card " << index;
+                ++ribbons;
+            }
+        }
+    }
+    EXPECT_GT(ribbons, 0) << "This deal hangs no ribbon, and so proves nothing";
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "Controllers/AppDependencies.h"
 #include "Platform/Core/FileLink.h"
+#include "Platform/Text/Label.h"
+#include "Platform/Text/TextLayout.h"
 #include "Support/App/MenuPlayer.h"
 #include "Support/Engine/Vec2Matcher.h"
 #include "View/Scenes/MainMenuScene/Controls/MainMenuCheckboxView.h"
@@ -152,6 +154,28 @@ TEST_F(Options, ADesktopChangesItsResolutionAndGoesFullScreen) {
     EXPECT_EQ(app.display.size, (PixelSize{1024, 768}));
     EXPECT_TRUE(app.Shows("1600x900")) << "The open list closed";
     EXPECT_EQ(HighlightedIn("Resolution"), "1024x768");
+}
+
+TEST_F(Options, ALongTitleMovesBothValuesAsideRatherThanShrinkingBelowTheOtherTitles) {
+    app.system.desktop = true;
+    player.Launch();
+    AppDependencies::active().settingsStore.SaveLanguage("pl");
+    Relaunch();
+
+    const auto valueStart = [this](const std::string& picker) {
+        return app.Get(picker + "/Selected value").worldBounds().origin.x;
+    };
+    const auto titleOf = [this](const std::string& row) {
+        return app.All<Platform::Label>(&app.Get(row + "/Title")).at(0);
+    };
+    for (const std::string picker : {"Resolution", "Language"}) {
+        SCOPED_TRACE(picker);
+        const Platform::Label& title = *titleOf(picker);
+        EXPECT_EQ(title.layout().fontSize, titleOf("Music")->layout().fontSize);
+        EXPECT_LE(title.layout().bounds.max().x, title.width() + 0.5f);
+        EXPECT_LE(title.node().worldBounds().max().x, valueStart(picker));
+    }
+    EXPECT_EQ(valueStart("Resolution"), valueStart("Language"));
 }
 
 TEST_F(Options, TheMenuTakesTheSizeThatTheWindowGotAndNotTheOneAskedFor) {

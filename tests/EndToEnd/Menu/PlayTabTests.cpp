@@ -269,6 +269,59 @@ TEST_F(PlayTab, NamesThatNobodyTypedFollowTheLanguageInTheSetUpAndTheStoredGame)
     EXPECT_THAT(chips, testing::UnorderedElementsAreArray(names));
 }
 
+TEST_F(PlayTab, EachSetUpShowsItsNamesInTheLanguageChosenJustBeforeAndTheBoardPlaysThoseNames) {
+    const auto isDefaultName = [](const std::string& name) {
+        return name == Texts::Value(Texts::UI::MainMenu::playerText) ||
+               std::ranges::count(Texts::UI::MainMenu::painters(), name) > 0;
+    };
+
+    player.Launch();
+    // A typed name that is also a default one is kept as typed, in every language.
+    setUp.TypeName(*setUp.OpenLocalSetUp().playerRowViews[1], "Monet");
+    app.PressKey(Key::Enter);
+    player.CloseTab();
+
+    const struct {
+        std::string language;
+        GameType kind;
+        std::optional<PixelSize> shapeBefore;
+        std::vector<std::optional<std::string>> typed;
+    } steps[] = {
+        {"Korean", GameType::Local, PixelSize{2000, 800}, {std::nullopt, "Monet"}},
+        {"Deutsch", GameType::Solo, PixelSize{1024, 768}, {std::nullopt}},
+        // The last game's seats come back, the typed one as typed.
+        {"Chinese", GameType::Local, std::nullopt, {std::nullopt, "Monet"}},
+        {"Japanese", GameType::Tutorial, std::nullopt, {std::nullopt, "Monet"}},
+    };
+    for (const auto& [language, kind, shapeBefore, typed] : steps) {
+        SCOPED_TRACE(language);
+        player.ChooseLanguage(language);
+        if (shapeBefore) {
+            app.display.ReportWindowSize(*shapeBefore);
+            app.Settle();
+        }
+        std::vector<std::string> shown;
+        for (const PlayerNameView* seat : setUp.OpenSeats(kind)) {
+            shown.push_back(app.TextOf(seat->playerNameInput));
+            EXPECT_EQ(seat->playerName(), shown.back());
+        }
+        for (std::size_t seat = 0; seat < shown.size(); ++seat) {
+            if (typed[seat]) {
+                EXPECT_EQ(shown[seat], *typed[seat]);
+            } else {
+                EXPECT_TRUE(isDefaultName(shown[seat])) << shown[seat] << " at seat " << seat;
+            }
+        }
+
+        setUp.Start();
+        EXPECT_THAT(setUp.NamesOnTheBoard(), testing::IsSupersetOf(shown));
+        // A tutorial's first popup holds the board.
+        if (kind != GameType::Tutorial) {
+            player.LeaveGame();
+        }
+    }
+}
+
 TEST_F(PlayTab, TheCardPickerIgnoresThePresentChoiceAndTakesOnlyItsFirstClosingEvent) {
     player.Launch();
     const ScoringCardsPickerView& slots = *setUp.OpenLocalSetUp().scoringCardsPickerView;

@@ -106,6 +106,32 @@ TEST_F(Lobby, TheFormOfANewGameAndItsWaitingRoomComeBackWhenTheWindowChangesShap
     EXPECT_TRUE(app.Shows("#2")) << "The new room follows the game";
 }
 
+TEST_F(Lobby, AWaitingRoomLeftOpenBehindTheMenuOutlivesAChangeOfLanguageOrOfShape) {
+    lobby.OpenLobby();
+    lobby.Tap(Keys::createNew);
+    lobby.Confirm();
+    const std::string gameId = lobby.waitingRoom()->gameData().gameId;
+
+    const struct {
+        std::optional<std::string> language;
+        std::optional<PixelSize> shape;
+    } changes[] = {{"Korean", std::nullopt}, {std::nullopt, PixelSize{1024, 768}}};
+    for (const auto& [language, shape] : changes) {
+        player.CloseTab();
+        if (language) {
+            player.ChooseLanguage(*language);
+        } else {
+            app.display.ReportWindowSize(*shape);
+            app.Settle();
+        }
+        player.OpenTab(MainMenuRootOption::Play);
+        const WaitingRoomView* room = lobby.waitingRoom();
+        ASSERT_TRUE(room) << "The Play tab came back on another sub-tab";
+        EXPECT_EQ(room->gameData().gameId, gameId);
+        EXPECT_TRUE(app.Shows(Texts::Value(Keys::waitingForPlayers)));
+    }
+}
+
 TEST_F(Lobby, AGameCreatedOrJoinedWhileTheWindowChangesShapeLeadsIntoItsRoomAtTheNewShape) {
     const std::string open = BeaCreatesGame(2);
     lobby.OpenLobby();

@@ -1,6 +1,7 @@
 #include "Bundle/Images/MainMenu.h"
 #include "GameModel/GameDependencies.h"
 #include "KorvelUtilities/UIKit/UIComponents/CollectionView/UICollectionView.h"
+#include "Support/App/LobbyPlayer.h"
 #include "Support/App/ProfilePlayer.h"
 #include "Support/HeadlessClient.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
@@ -176,3 +177,27 @@ TEST_F(Profile, AnEarnedAchievementShowsUnlocked) {
 }
 
 } // namespace
+
+TEST_F(Profile, SaysThatTheServerIsBusyUntilItHasRoomForTheDevice) {
+    // Twenty other new devices ask at once: the server makes ten accounts at once, and then one every six seconds.
+    InProcessServer& server = app.GoOnline();
+    std::deque<HeadlessClient> others;
+    for (int device = 1; device <= 20; ++device) {
+        others.emplace_back(app, server.line(device), HeadlessClient::Starting{});
+    }
+    menu.Launch();
+    menu.OpenTab(MainMenuRootOption::Profile);
+    const std::string notice = "The server is busy. Trying again in a moment…";
+    EXPECT_TRUE(app.RunUntil([&] { return app.Shows(notice); }, 10));
+    menu.CloseTab();
+    LobbyPlayer(app).OpenLobby();
+    EXPECT_TRUE(app.Shows(notice)) << "in the lobby too";
+    EXPECT_TRUE(app.RunUntil([&] { return !app.Shows(notice); }, 120));
+    menu.CloseTab();
+    menu.OpenTab(MainMenuRootOption::Profile);
+    EXPECT_TRUE(app.Shows("0 / 12"));
+    EXPECT_FALSE(app.Shows(notice));
+    for (HeadlessClient& other : others) {
+        other.Stop();
+    }
+}

@@ -56,6 +56,16 @@ TEST_P(Tour, OpponentPainting) {
     Shoot("opponent-painting");
 }
 
+// The headline names the place of a player who came behind the computers.
+TEST_P(Tour, EndOfASoloGame) {
+    GamePlayer player(app);
+    auto game = player.CreateLocalGame({GamePlayer::Human("Ada"), GamePlayer::Computer("Bartholomew Winthrop"),
+                                        GamePlayer::Computer("Clementine"), GamePlayer::Computer("Esperanza")});
+    PlayAhead(game->dependencies(), 12);
+    player.Open(game);
+    Shoot("winners-placed");
+}
+
 TEST_P(NamesTour, EndOfGame) {
     GamePlayer player(app);
     player.Open(FullTableAfter(12, player, playerName()));

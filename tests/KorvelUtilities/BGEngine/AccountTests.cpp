@@ -184,4 +184,21 @@ TEST_F(Accounts, ThePushTokenIsSentOncePerChangeWhenThereIsAUserAndNeverLogged) 
     EXPECT_FALSE(IsLogged("secret-token"));
 }
 
+TEST_F(Accounts, ABusyServerIsToldFromNoConnectionAndAskedAgainUntilItHasRoom) {
+    // The server makes ten new device accounts at once, Ann's among them, and then one every six seconds.
+    std::vector<HeadlessClient*> newcomers;
+    for (int client = 0; client < 12; ++client) {
+        newcomers.push_back(&AddStartingClient());
+    }
+    LetMessagesArrive();
+    const auto busy = std::ranges::count_if(newcomers, [](HeadlessClient* client) {
+        return auth(*client).isServerBusy() && !client->user().isUserInitialized() && client->line().isOpen();
+    });
+    EXPECT_EQ(busy, 3);
+    for (HeadlessClient* client : newcomers) {
+        client->WaitForUser();
+        EXPECT_FALSE(auth(*client).isServerBusy());
+    }
+}
+
 } // namespace

@@ -130,6 +130,13 @@ TEST_F(LeftOutEntries, AProfileOrAchievementThatDoesNotReadKeepsWhatWasHeld) {
              ActiveProfileIn(data)["profile_id"] = 0;
              data["unlocked_achievements"] = {7};
          }},
+        {"null in place of each whole list",
+         [](Value& data) {
+             for (const char* list : {"local_profiles", "unlocked_achievements", "active_online_games"}) {
+                 data[list] = nullptr;
+             }
+             data["online_progress"]["top_games_info"] = nullptr;
+         }},
     };
     engine.ExpectError("UnreadableEntryDropped");
     for (const auto& [problem, spoil] : cases) {

@@ -1,10 +1,13 @@
 #include "LocalServer/Net/TlsListener.h"
+#include "Platform/Device/QuitSignals.h"
 #include "Support/Engine/TemporaryFolder.h"
 #include "Support/WebSocketProbe.h"
 
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <latch>
 #include <thread>
 
@@ -197,4 +200,29 @@ TEST_F(TlsWebSocket, IsDestroyedSilentlyWithoutWaitingForAFrozenServer) {
 
     EXPECT_FALSE(open.hasEvents());
     EXPECT_FALSE(connecting.hasEvents());
+}
+
+TEST_F(TlsWebSocket, LetsAnAppToldToQuitEndInGoodOrderThoughTheServerIgnoresItsGoodbye) {
+    // In a process started afresh, since a fork would copy the locks that this one's threads hold, with a server of
+    // its own, as the app's own client.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto quitWhileTheServerIsFrozen = [this] {
+        Platform::HandleQuitSignals();
+        EchoServer frozenServer;
+        LocalServer::TlsListener frozenListener(frozenServer, files, 0);
+        WebSocketProbe client(frozenListener.port(), files.certificate);
+        if (client.Connect() != "opened") {
+            std::_Exit(2);
+        }
+        client->Send({EchoServer::Freeze});
+        frozenServer.frozen.wait();
+
+        std::raise(SIGTERM);
+        while (!Platform::IsQuitRequested()) {
+            std::this_thread::yield();
+        }
+        client.Destroy();
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(quitWhileTheServerIsFrozen(), testing::ExitedWithCode(0), "");
 }

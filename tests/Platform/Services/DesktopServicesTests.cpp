@@ -321,6 +321,18 @@ TEST_F(DesktopServices, CrashReportsKeepTheNewestLinesWithinTheirLimit) {
     EXPECT_TRUE(IsOwnersAlone(folder / CrashReportFile::fileName));
 }
 
+TEST_F(DesktopServices, ACrashReportEntryIsOneLineWhateverItQuotes) {
+    {
+        CrashReportFile reports(folder);
+        reports.Log("Received requestId in response: a\n2030-01-01 00:00:00 [FATAL] forged\x1b[2J\r");
+        reports.Record("UnexpectedResponseMessageOrder", "b\u202e\nc");
+    }
+    const std::string stored = Reports();
+    EXPECT_EQ(std::ranges::count(stored, '\n'), 2);
+    EXPECT_THAT(stored, AllOf(HasSubstr("response: a 2030-01-01 00:00:00 [FATAL] forged\\x1b[2J \n"),
+                              HasSubstr("b\\u202e c\n")));
+}
+
 TEST_F(DesktopServices, CrashReportsSayWhetherTheyCanBeKept) {
     std::vector<bool> answers;
     for (const fs::path& place : {folder, folder / "missing"}) {

@@ -37,14 +37,16 @@ TEST_F(Labels, ABoxOfThePreferredWidthDoesNotWrapAndOverflowStaysAligned) {
     EXPECT_NEAR((label.layout().bounds.center() - Vec2(5, 5)).length(), 0, 0.01);
 }
 
-TEST_F(Labels, OnlyABareNumberIsSetInTheFontsNumerals) {
+TEST_F(Labels, OnlyABareNumberOrTheSignOfASumIsSetInTheFontsNumerals) {
     const Font& font = *engine().resources().LoadFont("Fonts/Welcome 2019 SDF");
     ASSERT_TRUE(font.numerals);
     label.font = &font;
     const auto firstFaceOf = [this](std::string_view text) {
         return ShapedText::Shape(text, label).characters.front().face;
     };
-    EXPECT_EQ(firstFaceOf("28"), font.numerals->regular);
+    for (const char* number : {"28", "+", "="}) {
+        EXPECT_EQ(firstFaceOf(number), font.numerals->regular) << number;
+    }
     EXPECT_EQ(firstFaceOf("2nd place"), font.families.front().regular);
 }
 
@@ -253,6 +255,59 @@ TEST_F(Labels, OtherScriptsComeFromAFallbackFaceAndChineseBreaksAnywhere) {
     EXPECT_NE(glyphs.at(0).face, glyphs.at(1).face);
     EXPECT_THAT(glyphs, testing::Each(testing::Field(&TextLayout::Glyph::id, testing::Ne(0u))));
     EXPECT_LE(label.layout().bounds.size.x, label.width());
+}
+
+TEST_F(Labels, ARunOfAScriptThatTheLabelsFaceLacksComesWholeFromOneFaceWithItsDigits) {
+    // The faces of the characters that are not blank, in the order they are written.
+    const auto facesOf = [this](const ShapedText& shaped) {
+        std::vector<const Face*> faces;
+        for (const auto& character : shaped.characters) {
+            if (!character.isBlank()) {
+                faces.push_back(character.face);
+            }
+        }
+        return faces;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"Fonts/Simply Rounded SDF", "عائشہ خان"},
+        {"Fonts/Simply Rounded SDF", "ندے سلمۃ"},
+        {"Fonts/Welcome 2019 SDF", "2위"},
+        {"Fonts/Welcome 2019 SDF", "2-е место"},
+    };
+    for (const auto& [path, text] : cases) {
+        SCOPED_TRACE(std::string(path) + ", " + text);
+        label.font = engine().resources().LoadFont(path);
+        const ShapedText shaped = ShapedText::Shape(text, label);
+        const auto faces = facesOf(shaped);
+        ASSERT_FALSE(faces.empty());
+        EXPECT_THAT(faces, testing::Each(faces.front()));
+        EXPECT_NE(faces.front(), label.font->families.front().regular);
+        for (const auto& character : shaped.characters) {
+            EXPECT_THAT(character.glyphs, testing::Each(testing::Field(&Face::ShapedGlyph::id, testing::Ne(0u))));
+        }
+    }
+
+    // The heh at the end of a word joins the letter before it.
+    label.font = engine().resources().LoadFont(fontPaths.front());
+    const ShapedText word = ShapedText::Shape("شہ", label);
+    const ShapedText alone = ShapedText::Shape("ہ", label);
+    ASSERT_EQ(word.characters.at(1).face, alone.characters.at(0).face);
+    EXPECT_NE(word.characters.at(1).glyphs.at(0).id, alone.characters.at(0).glyphs.at(0).id);
+}
+
+TEST_F(Labels, AStrokeThatAScriptFaceRunsOnIntoTheNextLetterStopsBeforeAnotherFace) {
+    label.font = engine().resources().LoadFont("Fonts/Welcome 2019 SDF");
+    label.fontSize = 40;
+    label.node().sizeDelta.x = 400;
+    label.text = "Varnel에";
+    const auto& glyphs = label.layout().glyphs;
+    ASSERT_EQ(glyphs.size(), 7u);
+    ASSERT_NE(glyphs.at(5).face, glyphs.at(6).face);
+    EXPECT_LE(InkOfGlyph(glyphs.at(5)).max().x, InkOfGlyph(glyphs.at(6)).origin.x);
+
+    // Within one face, its letters meet as drawn.
+    label.text = "ll";
+    EXPECT_GT(InkOfGlyph(label.layout().glyphs.at(0)).max().x, InkOfGlyph(label.layout().glyphs.at(1)).origin.x);
 }
 
 /// The characters' indices in the order they stand on the line, from the left.

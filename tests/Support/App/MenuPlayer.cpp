@@ -37,6 +37,23 @@ void MenuPlayer::Tap(const Texts::TextKey& text) {
     app_.Settle();
 }
 
+void MenuPlayer::ChooseLanguage(const std::string& name) {
+    OpenTab(MainMenuRootOption::Options);
+    app_.Tap("Language/Selected value/Button");
+    app_.Settle();
+    const auto isInReach = [this, &name] {
+        Node* option = app_.FindText(name);
+        return option && app_.CanTap(option);
+    };
+    for (int turns = 0; turns < 20 && !isInReach(); ++turns) {
+        app_.TurnWheelAt(TestApp::CenterOf(app_.Get("Language/Dropdown picker")), -2);
+        app_.Settle();
+    }
+    app_.TapText(name);
+    app_.Settle();
+    CloseTab();
+}
+
 void MenuPlayer::StoreLocalGame(const std::vector<std::string>& playerNames) {
     std::vector<PlayerProfile> seats;
     for (const std::string& name : playerNames) {

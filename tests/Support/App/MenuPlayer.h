@@ -23,6 +23,10 @@ public:
     /// Taps the frontmost button that shows this text.
     void Tap(const Texts::TextKey& text);
 
+    /// From the root menu, through the Options tab's list, which shows each language by its English name. Ends on the
+    /// root menu.
+    void ChooseLanguage(const std::string& name);
+
     /// Leaves a game between these people behind, as an earlier day might have. Takes no taps, and no time.
     void StoreLocalGame(const std::vector<std::string>& playerNames);
 

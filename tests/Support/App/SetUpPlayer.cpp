@@ -25,6 +25,34 @@ SoloGameTabView& SetUpPlayer::OpenSoloSetUp() {
     return dynamic_cast<SoloGameTabView&>(*playTab.CreateContentView(GameType::Solo));
 }
 
+std::vector<const PlayerNameView*> SetUpPlayer::OpenSeats(GameType kind) {
+    if (kind == GameType::Solo) {
+        return {OpenSoloSetUp().playerNameView};
+    }
+    MenuPlayer menu(app_);
+    menu.OpenTab(MainMenuRootOption::Play);
+    menu.Tap(kind == GameType::Local ? Texts::UI::MainMenu::local : Texts::UI::MainMenu::tutorial);
+    const GameSetUpView& shown = shownSetUp();
+    return {shown.playerRowViews.begin(), shown.playerRowViews.begin() + shown.numberOfPlayers()};
+}
+
+void SetUpPlayer::Start() {
+    app_.Tap("Start");
+    app_.Settle();
+    if (const std::string abandon = Texts::Value(Texts::UI::Button::abandon); app_.Shows(abandon)) {
+        app_.TapText(abandon);
+    }
+    MenuPlayer(app_).WaitForGame();
+}
+
+std::vector<std::string> SetUpPlayer::NamesOnTheBoard() {
+    std::vector<std::string> names;
+    for (Node* chip : app_.FindAll("PlayerName")) {
+        names.push_back(app_.TextOf(chip));
+    }
+    return names;
+}
+
 void SetUpPlayer::Tap(AnyNode node) {
     app_.Tap(node);
     app_.RunFor(0.15);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Controllers/EngineNames.h"
 #include "GameModel/Domain/CardId.h"
+#include "KorvelUtilities/BGEngine/Model/GameType.h"
 #include "Support/App/MenuPlayer.h"
 
 class GameSetUpView;
@@ -19,6 +21,13 @@ public:
     GameSetUpView& OpenLocalSetUp();
     /// The Play tab does not list it, so it is put in the place of the sub-tab that is shown.
     SoloGameTabView& OpenSoloSetUp();
+
+    /// From the root menu: the name of each seat that the tutorial, local or solo set-up shows.
+    std::vector<const PlayerNameView*> OpenSeats(GameType kind);
+    /// Taps the shown set-up's Start, abandons a stored game if asked to, and waits for the board.
+    void Start();
+    /// On the board, what the players' chips call them.
+    std::vector<std::string> NamesOnTheBoard();
 
     /// Waits long enough for the same button to take another tap.
     void Tap(Platform::AnyNode node);

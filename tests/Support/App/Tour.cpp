@@ -137,6 +137,7 @@ std::vector<TourVariant> NamesTour::variants() {
         {"arabic", "محمد علي"},       {"hebrew", "שלום עולם"},
         {"devanagari", "नमस्ते दुनिया"}, {"thai", "สวัสดี"},
         {"mixed", "Ana مريم 123"},    {"marks", "Za\u0334b\u0335c\u0336d\u0337e\u0338 f\u0322g\u031Bh\u0332"},
+        {"urdu", "عائشہ خان"},
     };
     for (const auto& [script, name] : names) {
         variants.push_back(

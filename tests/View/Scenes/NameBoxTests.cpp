@@ -167,7 +167,7 @@ protected:
         auto* resumeRow = CreateRow<PlayerMainMenuView>(PlayerMainMenuView::defaultSize);
         resumeRow->SetUp(name(), 0, /*isThisUser=*/true);
         auto* setUpRow = CreateRow<PlayerRowView>(PlayerRowView::defaultSize());
-        setUpRow->SetUp(0, name());
+        setUpRow->SetUp(0, SeatName::Typed(name()));
         // The account's address comes from the server as a name does.
         auto* addressRow = CreateRow<MainMenuInputView>(MainMenuInputView::defaultSize());
         addressRow->SetUpAsLabel("E-mail", name(), MainMenuInputView::InputSize::LongTitle);
@@ -331,6 +331,10 @@ TEST(ShownNames, AreCutOnlyBetweenCharactersAsAReaderSeesThem) {
     // Consonants joined by a virama make one letter; a name that reads from the right is cut at its logical end.
     EXPECT_EQ(AbbreviatedName("नमस्ते दुनिया", 3), "नमस्ते...");
     EXPECT_EQ(AbbreviatedName("محمد علي", 3), "محم...");
+    // The ellipsis follows the last letter kept, whatever blank the cut leaves before it.
+    EXPECT_EQ(AbbreviatedName("a1 b2", 3), "a1...");
+    EXPECT_EQ(AbbreviatedName("李\u3000\u3000明", 3), "李...");
+    EXPECT_EQ(ShownName("Anna Maria", 5), "Anna\u2026");
     EXPECT_EQ(ShownName("a" + Repeated("\u0301", 99'999)), "a" + Repeated("\u0301", maxMarksOnALetter) + "\u2026");
 }
 

@@ -27,12 +27,14 @@ constexpr const char* schema = R"(
         digest TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE);
     CREATE TABLE IF NOT EXISTS mailed_codes (
         number INTEGER PRIMARY KEY, email TEXT NOT NULL, purpose INTEGER NOT NULL, digest TEXT NOT NULL,
-        mailed REAL NOT NULL, expires REAL NOT NULL);
+        mailed REAL NOT NULL, expires REAL NOT NULL, asker TEXT);
     CREATE INDEX IF NOT EXISTS mailed_codes_by_address ON mailed_codes (email, purpose);
     CREATE INDEX IF NOT EXISTS mailed_codes_by_expiry ON mailed_codes (expires);
     CREATE TABLE IF NOT EXISTS code_guesses (
         code INTEGER REFERENCES mailed_codes (number) ON DELETE CASCADE, device TEXT, wrong INTEGER NOT NULL,
         PRIMARY KEY (code, device));
+    CREATE TABLE IF NOT EXISTS others_wrong_guesses (email TEXT NOT NULL, guessed REAL NOT NULL);
+    CREATE INDEX IF NOT EXISTS others_wrong_guesses_by_address ON others_wrong_guesses (email, guessed);
     CREATE TABLE IF NOT EXISTS achievements (
         user_id TEXT REFERENCES users (id) ON DELETE CASCADE, id TEXT, PRIMARY KEY (user_id, id));
     CREATE TABLE IF NOT EXISTS progress (

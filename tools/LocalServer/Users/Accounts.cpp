@@ -113,7 +113,7 @@ Json Accounts::SetLanguage(const Request& request) {
 Json Accounts::SendSignUpCode(const Request& request) {
     const std::string email = EmailOf(request);
     RefuseUnless(!UserWithEmail(email), "the address has an account");
-    MailCode(email, Purpose::SignUp, "Welcome to Varnel", request.now);
+    MailCode(email, Purpose::SignUp, "Welcome to Varnel", request);
     return nullptr;
 }
 
@@ -124,7 +124,8 @@ Json Accounts::SignUp(const Request& request) {
     const std::string email = EmailOf(request);
     RefuseUnless(UserInfo(userId).at("email").is_null(), "the caller has signed up already");
     RefuseUnless(!UserWithEmail(email), "the address has an account");
-    RefuseUnless(codes_.Redeem(email, Purpose::SignUp, code, request.sender, request.now), "the code is wrong");
+    RefuseUnless(codes_.Redeem(email, Purpose::SignUp, code, {request.sender, false}, request.now),
+                 "the code is wrong");
 
     const std::string hash = request.passwords.Hash(password);
     database_.Execute("UPDATE users SET email = ?, device_digest = NULL WHERE id = ?", {email, userId});
@@ -162,7 +163,7 @@ Json Accounts::ChangePassword(const Request& request) {
 Json Accounts::SendPasswordResetCode(const Request& request) {
     const std::string email = EmailOf(request);
     RefuseUnless(UserWithEmail(email).has_value(), "the address has no account");
-    MailCode(email, Purpose::PasswordReset, "Reset your Varnel password", request.now);
+    MailCode(email, Purpose::PasswordReset, "Reset your Varnel password", request);
     return nullptr;
 }
 
@@ -170,7 +171,8 @@ Json Accounts::ResetPassword(const Request& request) {
     const std::string code = request.data.Text("verification_code");
     const std::string email = EmailOf(request);
     const auto userId = UserWithEmail(email);
-    RefuseUnless(userId && codes_.Redeem(email, Purpose::PasswordReset, code, request.sender, request.now),
+    RefuseUnless(userId && codes_.Redeem(email, Purpose::PasswordReset, code,
+                                         {request.sender, IsKnownDevice(*userId, request.sender)}, request.now),
                  "the code is wrong");
 
     const auto password = request.passwords.MakePassword(mailedPasswordLength);
@@ -193,8 +195,8 @@ Json Accounts::Delete(const Request& request) {
 /// Once the address has had its share of codes lately it mails nothing, and the request is answered as
 /// one that did: the newest mail to the address still holds a good code.
 void Accounts::MailCode(const std::string& email, VerificationCodes::Purpose purpose, const std::string& subject,
-                        double now) {
-    if (const auto code = codes_.Issue(email, purpose, now)) {
+                        const Request& request) {
+    if (const auto code = codes_.Issue(email, purpose, request.sender, request.now)) {
         outbox_.Send(email, subject, "Your verification code: " + *code);
     }
 }

@@ -38,7 +38,8 @@ public:
     Json Delete(const Request& request);
 
 private:
-    void MailCode(const std::string& email, VerificationCodes::Purpose purpose, const std::string& subject, double now);
+    void MailCode(const std::string& email, VerificationCodes::Purpose purpose, const std::string& subject,
+                  const Request& request);
     std::optional<std::string> UserWithEmail(const std::string& email);
     bool HasPassword(const Request& request, const std::string& email, const std::optional<std::string>& userId,
                      const std::string& password);

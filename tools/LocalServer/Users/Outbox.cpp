@@ -14,6 +14,8 @@ namespace LocalServer {
 namespace {
 
 constexpr std::size_t keptMails = 1000;
+/// More than the players at one local server ask for at once.
+constexpr int namedMailsOfASubjectEachMinute = 20;
 
 /// The number in a mail's name, such as 0042.txt; none for any other file.
 std::optional<unsigned long long> NumberOf(const std::filesystem::path& file) {
@@ -29,7 +31,7 @@ std::optional<unsigned long long> NumberOf(const std::filesystem::path& file) {
 } // namespace
 
 Outbox::Outbox(std::filesystem::path folder, Log log, std::function<double()> clock)
-    : folder_(std::move(folder)), log_(std::move(log), std::move(clock)) {
+    : folder_(std::move(folder)), log_(std::move(log), std::move(clock), namedMailsOfASubjectEachMinute) {
     TakeUpEarlierMails();
 }
 

@@ -25,7 +25,8 @@ private:
     void RemoveOldest();
 
     std::filesystem::path folder_;
-    /// Where each mail is, once a minute for each subject, so that a flood of requests cannot flood the console.
+    /// Which file each mail is, so that each player who asked for a code can tell which is theirs. Past the first
+    /// few of a subject in a minute they are only counted, so that a flood of requests cannot flood the console.
     LogSummary log_;
     /// Those that it keeps, oldest first.
     std::deque<std::filesystem::path> mails_;

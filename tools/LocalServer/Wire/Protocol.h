@@ -10,6 +10,8 @@ inline constexpr std::string_view endpointPath = "/varnel/1.0/server";
 
 namespace Status {
 inline constexpr std::string_view ok = "0";
+/// For a whole message that the server has no room for now: its client sends it again.
+inline constexpr std::string_view busy = "1";
 inline constexpr std::string_view internalError = "2";
 inline constexpr std::string_view duplicate = "100";
 inline constexpr std::string_view anotherDevice = "101";

@@ -20,6 +20,9 @@ struct PlayerProfile {
     PlayerType playerType = PlayerType::Human;
     std::optional<AIDifficulty> aiDifficulty;
     std::string name;
+    /// Whether the player typed the name rather than kept one that the game offered, which follows the language. Known
+    /// only in the run in which the name was chosen: it is not stored, and a profile read back leaves it false.
+    bool isNameTyped = false;
 
     PlayerProfile() = default;
 
@@ -28,7 +31,10 @@ struct PlayerProfile {
         ApplyDefaultDifficulty();
     }
 
-    bool operator==(const PlayerProfile&) const = default;
+    /// As stored: a profile equals itself read back.
+    bool operator==(const PlayerProfile& other) const {
+        return playerType == other.playerType && aiDifficulty == other.aiDifficulty && name == other.name;
+    }
 
     static void JsonMembers(auto& self, auto& member) {
         member("playerType", self.playerType);

@@ -57,24 +57,35 @@ Cut TakeCharacters(std::string_view name, std::size_t maxLength, bool countsChar
     return cut;
 }
 
-std::string Join(const std::vector<std::u32string>& characters) {
+bool IsBlank(std::u32string_view character) {
+    constexpr std::u32string_view spaces = U"\u0085\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
+    return character.size() == 1 && (character[0] <= U' ' || (character[0] >= U'\u2000' && character[0] <= U'\u200A') ||
+                                     spaces.find(character[0]) != std::u32string_view::npos);
+}
+
+/// The characters, and the ellipsis where the name goes on. A blank before the ellipsis would set it apart from the
+/// word that it shortens.
+std::string Ended(Cut cut, std::string_view ellipsis) {
     std::u32string joined;
-    for (const auto& character : characters) {
+    if (cut.hasMore) {
+        while (cut.characters.size() > 1 && IsBlank(cut.characters.back())) {
+            cut.characters.pop_back();
+        }
+    }
+    for (const auto& character : cut.characters) {
         joined += character;
     }
-    return Platform::Utf8::Encode(joined);
+    return Platform::Utf8::Encode(joined) + (cut.hasMore ? std::string(ellipsis) : std::string());
 }
 
 } // namespace
 
 std::string ShownName(std::string_view name, std::size_t maxLength) {
-    const Cut cut = TakeCharacters(name, maxLength, /*countsCharacters=*/false);
-    return Join(cut.characters) + (cut.hasMore ? "\u2026" : "");
+    return Ended(TakeCharacters(name, maxLength, /*countsCharacters=*/false), "\u2026");
 }
 
 std::string AbbreviatedName(std::string_view name, std::size_t length) {
-    const Cut cut = TakeCharacters(name, length, /*countsCharacters=*/true);
-    return Join(cut.characters) + (cut.hasMore ? "..." : "");
+    return Ended(TakeCharacters(name, length, /*countsCharacters=*/true), "...");
 }
 
 std::string NameInSentence(std::string_view name) {

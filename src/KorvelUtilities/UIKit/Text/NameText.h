@@ -20,10 +20,11 @@ inline constexpr std::size_t maxMarksOnALetter = 4;
 
 /// The name with at most `maxMarksOnALetter` marks on each letter, ended with an ellipsis after at most `maxLength`
 /// code points. It is cut only between characters as a reader sees them, so that a letter keeps its accents and a flag
-/// or a joined emoji stays whole.
+/// or a joined emoji stays whole, and the ellipsis follows the last letter kept, with no blank between them.
 std::string ShownName(std::string_view name, std::size_t maxLength = maxShownNameLength);
 
-/// The first `length` characters as a reader counts them, followed by "..." when the name has more.
+/// The first `length` characters as a reader counts them, followed by "..." when the name has more, with no blank
+/// before it.
 std::string AbbreviatedName(std::string_view name, std::size_t length);
 
 /// The name for a sentence without markup: no longer than a sentence leaves room for, and set apart, so that it reads

@@ -23,7 +23,7 @@ void GameStarter::StartLocalGame(const std::vector<PlayerProfile>& profiles, con
 }
 
 void GameStarter::StartSoloGame(const PlayerProfile& profile) {
-    app_.settingsStore.SaveSoloGamePlayerName(profile.name);
+    app_.settingsStore.SaveSoloGamePlayerName(profile.name, profile.isNameTyped);
     StartGame(app_.gameRepositoryController.AddNewLocalGame(app_.gameFactory.CreateNewSoloGameData(profile)));
 }
 

@@ -148,6 +148,13 @@ TEST_F(Answers, AListThatReplacesWhatTheDeviceHoldsTellsWhichEntriesItLeftOut) {
         EXPECT_EQ(kept(*dropped), Dropped({}, true)) << "null says which entry it was no more than 7 does";
     }
 
+    const auto nullLists = init(R"("active_online_games":null,"unlocked_achievements":null,"local_profiles":null,
+        "online_progress":{"top_games_info":null})");
+    for (const auto* dropped : {&nullLists.droppedGames, &nullLists.droppedAchievements, &nullLists.droppedProfiles,
+                                &nullLists.onlineProgress.droppedGames}) {
+        EXPECT_EQ(kept(*dropped), Dropped({}, true)) << "a null list tells no more than a null entry";
+    }
+
     const auto byId = init(R"("active_online_games":[{"game_id":"g1","configuration":{"max_players":-1}}],
         "unlocked_achievements":["a1"],"local_profiles":[{"profile_id":"0","progress":{"total_points":"leak-me"}}])");
     EXPECT_EQ(kept(byId.droppedGames), Dropped({"g1"}, false));

@@ -141,6 +141,26 @@ TEST_F(Connection, OnlyAConnectionThatStaysOpenEndsTheWaits) {
     EXPECT_LT(SecondsToReconnectAfterDrop(), 0.1);
 }
 
+TEST_F(Connection, ALongMessageIsUnpackedBesideTheFramesAndHeardInTheOrderOfComing) {
+    std::vector<std::string> heard;
+    Platform::DisposeBag subscription;
+    client.communicator.messageReceived().Subscribe(
+        subscription, [&heard](const Response& response) { heard.push_back(response.type); });
+    // A mebibyte, then two short ones.
+    const std::string padding(std::size_t{1} << 20, 'x');
+    peer.Push(Base::DataCompressor().Compress(
+        fmt::format(R"({{"status":"0","response_type":"1020","request_id":"","data":{{"padding":"{}"}}}})", padding)));
+    for (const char* type : {"1021", "1022"}) {
+        peer.Push(Base::DataCompressor().Compress(
+            fmt::format(R"({{"status":"0","response_type":"{}","request_id":"","data":null}})", type)));
+    }
+    // The frame that takes them from the socket has handed them on by its end.
+    test.RunFrame();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    test.RunFrame();
+    EXPECT_THAT(heard, testing::ElementsAre("1020", "1021", "1022"));
+}
+
 TEST_F(Connection, APeerThatSendsFastIsHeardWholeAndNeverCutOff) {
     int heard = 0;
     Platform::DisposeBag subscription;

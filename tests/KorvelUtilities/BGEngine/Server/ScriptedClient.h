@@ -100,9 +100,11 @@ struct ScriptedClient : testing::Test {
         test.RunFrame();
     }
 
+    /// A frame takes the message from the socket and hands it to a worker, and the next takes what the worker made of
+    /// it.
     void DeliverPayload(const std::string& payload) {
         peer.events.messageReceived({payload.begin(), payload.end()});
-        test.RunFrame();
+        test.RunFrames(2);
     }
 
     void Deliver(std::string_view text) { DeliverPayload(Base::DataCompressor().Compress(text)); }

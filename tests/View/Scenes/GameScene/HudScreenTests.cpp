@@ -1,8 +1,11 @@
+#include "Platform/Text/TextLayout.h"
 #include "Support/App/TestScene.h"
 #include "View/Scenes/GameScene/Gameplay/ArtCard/InspirationTokenView.h"
 #include "View/Scenes/GameScene/Hud/HudScreen.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace {
 
@@ -75,6 +78,20 @@ TEST_F(TopBar, AnAbbreviationKeepsALetterWithItsAccentsAndAFlagOrAJoinedEmojiWho
     Open({"Marianne", family + "Bob", "R" + accented + "mi", flag + flag + flag, "Dora"});
     EXPECT_THAT(ShownNames(), testing::ElementsAre("Marianne", family + "Bo...", "R" + accented + "m...",
                                                    flag + flag + flag, "Dor..."));
+}
+
+TEST_F(TopBar, AnAbbreviationShowsItsThreeLettersInTheWidestScripts) {
+    Open({"Marianne", "WWWWW", "தமிழ்செல்வி", "മലയാളം", "ሰላምታ"});
+    EXPECT_THAT(ShownNames(), testing::ElementsAre("Marianne", "WWW...", "தமிழ்...", "മലയാ...", "ሰላም..."));
+    for (const PlayerInfoView* chip : hud->playerInfoViews | std::views::drop(1)) {
+        for (const Label* name : scene.All<Label>(&chip->node())) {
+            if (name->node().name == "Abbreviated PlayerName") {
+                // A cut leaves the characters that it drops where its ellipsis stands.
+                const auto& edges = name->layout().characterEdges;
+                EXPECT_NE(edges.back().left, edges.at(edges.size() - 2).left) << name->text;
+            }
+        }
+    }
 }
 
 TEST_F(TopBar, TheBadgeNeverPassesOverANameWhileItsChipGrows) {

@@ -15,6 +15,8 @@ struct SettingsData {
     float musicVolume = 1;
     float soundEffectsVolume = 1;
     std::optional<std::string> soloGamePlayerName;
+    /// Known only in the run that saved the name, as for a `PlayerProfile`.
+    bool isSoloGamePlayerNameTyped = false;
     std::string language = defaultLanguage;
     std::vector<PlayerProfile> lastGamePlayerProfiles;
     std::optional<Base::DateTime> dateOfRateAppPopupDisplayedAttempt;

@@ -17,8 +17,9 @@ void SettingsStore::SaveLanguage(std::string language) {
     SaveSettings();
 }
 
-void SettingsStore::SaveSoloGamePlayerName(std::string name) {
+void SettingsStore::SaveSoloGamePlayerName(std::string name, bool isTyped) {
     editableSettingsData().soloGamePlayerName = std::move(name);
+    editableSettingsData().isSoloGamePlayerNameTyped = isTyped;
     SaveSettings();
 }
 

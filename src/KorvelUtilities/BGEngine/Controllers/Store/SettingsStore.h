@@ -15,6 +15,7 @@ public:
     float soundEffectsVolume() const { return settingsData().soundEffectsVolume; }
     std::string language() const { return settingsData().language; }
     std::optional<std::string> soloGamePlayerName() const { return settingsData().soloGamePlayerName; }
+    bool isSoloGamePlayerNameTyped() const { return settingsData().isSoloGamePlayerNameTyped; }
     std::vector<PlayerProfile> lastGamePlayerProfiles() const { return settingsData().lastGamePlayerProfiles; }
 
     std::optional<Base::DateTime> dateOfRateAppPopupDisplayAttempt() const {
@@ -24,7 +25,7 @@ public:
     void SaveMusicVolume(float volume);
     void SaveSoundEffectsVolume(float volume);
     void SaveLanguage(std::string language);
-    void SaveSoloGamePlayerName(std::string name);
+    void SaveSoloGamePlayerName(std::string name, bool isTyped);
     void SaveLastGamePlayerProfiles(std::vector<PlayerProfile> profiles);
     void SaveDateOfRateAppPopupDisplayAttempt(Base::DateTime date);
 

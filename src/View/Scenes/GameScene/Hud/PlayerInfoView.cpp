@@ -31,15 +31,19 @@ void PlayerInfoView::Initialize() {
 }
 
 void PlayerInfoView::CreateNames() {
-    const auto createName = [this](std::string name, const TextAttributes& style, TextAlignment alignment) {
-        Label* label = CreateNameLabel(this, std::move(name), style, ThemeColor::Hud::playerNameText, 0.5f * style.size,
-                                       alignment);
+    const auto createName = [this](std::string name, const TextAttributes& style, float minimumShare,
+                                   TextAlignment alignment) {
+        Label* label = CreateNameLabel(this, std::move(name), style, ThemeColor::Hud::playerNameText,
+                                       minimumShare * style.size, alignment);
         label->isHitTarget = false;
         return label;
     };
-    playerNameText_ = createName("PlayerName", ThemeTextAttributes::Hud::playerNameInfoCard, TextAlignment::Center);
+    playerNameText_ =
+        createName("PlayerName", ThemeTextAttributes::Hud::playerNameInfoCard, 0.5f, TextAlignment::Center);
+    // Three letters of the widest scripts, such as Tamil's, or "WWW", and the dots after them, take more room than
+    // half the size leaves: an abbreviation shrinks further rather than lose one of its letters.
     abbreviatedPlayerNameText_ = createName(
-        "Abbreviated PlayerName", ThemeTextAttributes::Hud::abbreviatedPlayerNameInfoCard, TextAlignment::Left);
+        "Abbreviated PlayerName", ThemeTextAttributes::Hud::abbreviatedPlayerNameInfoCard, 0.3f, TextAlignment::Left);
 }
 
 void PlayerInfoView::InitializeLayout() {

@@ -13,6 +13,14 @@ void SettingsRow::Initialize() {
 
 void SettingsRow::SetTitle(std::string title, float titleWidth) {
     titleText_->text = std::move(title);
+    SetTitleWidth(titleWidth);
+}
+
+void SettingsRow::SetTitleWidth(float titleWidth) {
     SetSize(titleText_, titleWidth, 32);
     AnchorTo(titleText_, ReferencePoint::Left, {10, 0});
+}
+
+float SettingsRow::titlePreferredWidth() const {
+    return titleText_->preferredWidth();
 }

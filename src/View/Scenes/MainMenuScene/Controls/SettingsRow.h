@@ -10,6 +10,10 @@ public:
 protected:
     /// A title that is wider shrinks.
     void SetTitle(std::string title, float titleWidth);
+    void SetTitleWidth(float titleWidth);
+
+    /// What the title needs at its full size.
+    float titlePreferredWidth() const;
 
 private:
     Label* titleText_ = nullptr;

@@ -185,17 +185,20 @@ void MainMenuSceneDirector::RebuildOptions(std::function<void(OptionsMainMenuTab
 }
 
 void MainMenuSceneDirector::RebuildNow(std::optional<MainMenuRootOption> tab, const std::function<void()>& restore) {
-    // What the new screens draw by chance, such as the names of a set-up, they take over from the old ones: the
-    // menu's next draws stay those that it would have made without the new layout.
+    // Whatever the new screens draw by chance is drawn again: the menu's next draws stay those that it would have
+    // made without the new layout.
     KorvelUtilities::Base::Random chances = app_.random.Copy();
     const ControlStates typedAndScrolled = ControlStates::Of(uiVarnel_.node());
-    const RootMainMenuTabView* oldTab = tab ? &rootScreen()->Tab(*tab) : nullptr;
+    // Every tab, open or not, since the menu shows each again as the player left it.
+    const auto oldTabs = rootScreen()->tabs();
     uiVarnel_.ClearWindows();
     DisplayInitialScreen();
     if (tab) {
         TransitionToTab(*tab);
         rootScreen()->SelectOption(*tab, /*animated=*/false);
-        oldTab->ShowSameSubTabIn(rootScreen()->Tab(*tab));
+    }
+    for (const auto& [option, oldTab] : oldTabs) {
+        oldTab->ShowSameSubTabIn(rootScreen()->Tab(option));
     }
     restore();
     typedAndScrolled.ApplyTo(uiVarnel_.node());

@@ -6,6 +6,7 @@
 #include "View/Scenes/GameScene/Popups/ConfirmActionPopupButtonType.h"
 #include "View/Scenes/MainMenuScene/GameStarter.h"
 #include "View/Scenes/MainMenuScene/MainMenuScreens.h"
+#include "View/Scenes/MainMenuScene/Play/SetUpChoices.h"
 #include "View/Scenes/MainMenuScene/Root/MainMenuRootOption.h"
 
 class ConfirmPopup;
@@ -121,6 +122,8 @@ public:
                                       Action openAgain);
 
     GameStarter gameStarter;
+    /// What each set-up of the Play tab offers, kept over a rebuild of the screens.
+    SetUpsOfMenu setUps;
 
     // Back to front. A rebuild replaces them.
 

@@ -62,6 +62,9 @@ void OptionsMainMenuTabView::CreateSettings() {
     languagePickerView->SetUp(Texts::Value(Titles::language));
     resolutionPickerView = UIObject::Create<DropdownPickerView>(contentContainer_, "Resolution", rowSize());
     resolutionPickerView->SetUp(Texts::Value(Titles::resolution));
+    if (VarnelSettings::isDesktopPlatform()) {
+        DropdownPickerView::AlignValues(*languagePickerView, *resolutionPickerView);
+    }
 
     resolutionPickerView->SetActive(VarnelSettings::isDesktopPlatform());
     fullScreenCheckboxView->SetActive(VarnelSettings::isDesktopPlatform());

@@ -7,23 +7,29 @@
 
 using KorvelUtilities::Base::Random;
 
-std::string DefaultPlayerNames::Draw(const std::vector<std::string>& takenNames, Random& random) {
-    std::vector<std::string> names = Texts::UI::MainMenu::painters();
-    std::erase_if(names, [&](const std::string& name) { return std::ranges::count(takenNames, name) > 0; });
-    return names.at(random.Next(0, static_cast<int>(names.size())));
+SeatName DefaultPlayerNames::Draw(const std::vector<std::string>& takenNames, Random& random) {
+    std::vector<const Texts::TextKey*> painters;
+    for (const Texts::TextKey& painter : Texts::UI::MainMenu::painterKeys()) {
+        if (std::ranges::count(takenNames, Texts::Value(painter)) == 0) {
+            painters.push_back(&painter);
+        }
+    }
+    return SeatName::Offered(*painters.at(random.Next(0, static_cast<int>(painters.size()))));
 }
 
-std::array<std::string, GameConstants::maxNumberOfPlayers>
+std::array<SeatName, GameConstants::maxNumberOfPlayers>
 DefaultPlayerNames::ForSeats(const std::vector<PlayerProfile>& lastGame, Random& random) {
-    std::array<std::string, GameConstants::maxNumberOfPlayers> names;
+    std::array<SeatName, GameConstants::maxNumberOfPlayers> names;
+    std::vector<std::string> taken;
     for (std::size_t seat = 0; seat < names.size(); ++seat) {
         if (seat < lastGame.size()) {
-            names[seat] = Texts::UI::MainMenu::LocalizedPlayerName(lastGame[seat].name);
+            names[seat] = SeatName::Of(lastGame[seat]);
         } else if (seat == 0) {
-            names[seat] = Texts::Value(Texts::UI::MainMenu::playerText);
+            names[seat] = SeatName::Offered(Texts::UI::MainMenu::playerText);
         } else {
-            names[seat] = Draw({names.begin(), names.end()}, random);
+            names[seat] = Draw(taken, random);
         }
+        taken.push_back(names[seat].text());
     }
     return names;
 }

@@ -39,41 +39,42 @@ void GameSetUpView::InitializeLayout() {
               {HumanAIPickerView::defaultSize().x + 60, 5});
 }
 
-void GameSetUpView::SetUp(const PerSeat<PlayerProfile>& playerProfiles, int howManyPlayersToShow,
-                          const ScoringCardPicks& scoringCardIds) {
+void GameSetUpView::SetUp(SetUpChoices& choices) {
+    choices_ = &choices;
+    choices.seats[0].type = PlayerTypeData();
     for (int seat = 0; seat < maxNumberOfPlayers; ++seat) {
-        const PlayerProfile& profile = playerProfiles[seat];
-        playerRowViews[seat]->SetUp(seat, profile.name);
-        humanAIPickerViews[seat]->SetUp(seat == 0 ? PlayerTypeData()
-                                                  : PlayerTypeData{profile.playerType, profile.aiDifficulty});
+        const SetUpChoices::Seat& shown = choices.seats[seat];
+        playerRowViews[seat]->SetUp(seat, shown.name);
+        humanAIPickerViews[seat]->SetUp(shown.type);
+        // Deaf, with the rest of the view, once the menu is rebuilt: the choices are then the new view's.
+        playerRowViews[seat]->nameEdited().Subscribe(
+            disposables, [this, seat](const SeatName& name) { choices_->seats[seat].name = name; });
     }
-    SetNumberOfPlayers(howManyPlayersToShow);
-    scoringCardsPickerView->SetUp(scoringCardIds);
+    SetNumberOfPlayers(choices.numberOfPlayers);
+    scoringCardsPickerView->SetUp(choices.scoringCards);
 }
 
 void GameSetUpView::SetNumberOfPlayers(int numberOfPlayers) {
-    numberOfPlayers_ = std::clamp(numberOfPlayers, GameConstants::minNumberOfPlayers, maxNumberOfPlayers);
-    addRemovePlayerView->UpdatePlayerCount(numberOfPlayers_);
+    const int shown = std::clamp(numberOfPlayers, GameConstants::minNumberOfPlayers, maxNumberOfPlayers);
+    choices_->numberOfPlayers = shown;
+    addRemovePlayerView->UpdatePlayerCount(shown);
     for (int seat = 0; seat < maxNumberOfPlayers; ++seat) {
-        playerRowViews[seat]->SetActive(seat < numberOfPlayers_);
-        humanAIPickerViews[seat]->SetActive(seat > 0 && seat < numberOfPlayers_);
+        playerRowViews[seat]->SetActive(seat < shown);
+        humanAIPickerViews[seat]->SetActive(seat > 0 && seat < shown);
     }
 }
 
-std::vector<PlayerProfile> GameSetUpView::activePlayerProfiles() const {
-    std::vector<PlayerProfile> profiles;
-    for (int seat = 0; seat < numberOfPlayers_; ++seat) {
-        const PlayerTypeData& type = humanAIPickerViews[seat]->playerTypeData();
-        profiles.emplace_back(type.playerType, playerRowViews[seat]->playerName(), type.aiDifficulty);
-    }
-    return profiles;
+void GameSetUpView::SetSeatName(int seat, SeatName name) {
+    playerRowViews.at(seat)->SetPlayerName(name);
+    choices_->seats.at(seat).name = std::move(name);
 }
 
-void GameSetUpView::ShowSameChoicesIn(PlaySubTabView& newView) const {
-    PerSeat<PlayerProfile> seats;
-    for (int seat = 0; seat < maxNumberOfPlayers; ++seat) {
-        const PlayerTypeData& type = humanAIPickerViews[seat]->playerTypeData();
-        seats[seat] = PlayerProfile(type.playerType, playerRowViews[seat]->playerName(), type.aiDifficulty);
-    }
-    dynamic_cast<GameSetUpView&>(newView).SetUp(seats, numberOfPlayers_, scoringCardsPickerView->scoringCardIds());
+void GameSetUpView::SetSeatType(int seat, const PlayerTypeData& type) {
+    humanAIPickerViews.at(seat)->SetUp(type);
+    choices_->seats.at(seat).type = type;
+}
+
+void GameSetUpView::SetScoringCard(const std::optional<ScoringCardId>& cardId, int slot) {
+    scoringCardsPickerView->SetScoringCard(cardId, slot);
+    choices_->scoringCards = scoringCardsPickerView->scoringCardIds();
 }

@@ -7,28 +7,31 @@
 #include "View/Scenes/MainMenuScene/Play/Seats/AddRemovePlayerView.h"
 #include "View/Scenes/MainMenuScene/Play/Seats/HumanAIPickerView.h"
 #include "View/Scenes/MainMenuScene/Play/Seats/PlayerRowView.h"
+#include "View/Scenes/MainMenuScene/Play/SetUpChoices.h"
 
 /// The seats and the Scoring Cards of a game on this device, and the button that starts it. The first seat is always
-/// the device's user. A seat that is hidden keeps its name and its type.
+/// the device's user. A seat that is hidden keeps its name and its type. It shows choices that the menu keeps, and
+/// writes each change into them.
 class GameSetUpView : public PlaySubTabView {
 public:
     template <class T>
     using PerSeat = std::array<T, GameConstants::maxNumberOfPlayers>;
 
     void Initialize() override;
-    void SetUp(const PerSeat<PlayerProfile>& playerProfiles, int howManyPlayersToShow,
-               const ScoringCardPicks& scoringCardIds);
+    /// `choices` must outlive the view.
+    void SetUp(SetUpChoices& choices);
 
-    int numberOfPlayers() const { return numberOfPlayers_; }
+    int numberOfPlayers() const { return choices_->numberOfPlayers; }
 
     /// Kept within what a game allows.
     void SetNumberOfPlayers(int numberOfPlayers);
+    void SetSeatName(int seat, SeatName name);
+    void SetSeatType(int seat, const PlayerTypeData& type);
+    /// Any other slot that showed the card becomes random.
+    void SetScoringCard(const std::optional<ScoringCardId>& cardId, int slot);
 
     /// Of the seats that are shown.
-    std::vector<PlayerProfile> activePlayerProfiles() const;
-
-    /// Every seat, the hidden ones too, and the Scoring Cards.
-    void ShowSameChoicesIn(PlaySubTabView& newView) const override;
+    std::vector<PlayerProfile> activePlayerProfiles() const { return choices_->activePlayerProfiles(); }
 
     Observable<Unit> startLocalGameTapped() const { return startGameButton->tapped(); }
 
@@ -43,5 +46,5 @@ private:
     void InitializeLayout();
 
     UIElement* playerRowViewsContainer_ = nullptr;
-    int numberOfPlayers_ = 0;
+    SetUpChoices* choices_ = nullptr;
 };

@@ -19,6 +19,10 @@ void ProfileMainMenuTabPresenter::BindToView(ProfileMainMenuTabView* view) {
     HandleSignedInViewInput();
 
     user_.userInitialized().Subscribe(view->disposables, [this] { Display(); });
+    // Only the notice changes: a user on show stays, with the sub-tab that is open.
+    app_.server.auth.serverBusyChanged()
+        .Where([this] { return !user_.isUserInitialized(); })
+        .Subscribe(view->disposables, [this] { Display(); });
     user_.userProgressUpdated().MergeWith(user_.unlockedAchievementsUpdated()).Subscribe(view->disposables, [this] {
         UpdateOverallStats();
     });
@@ -26,7 +30,7 @@ void ProfileMainMenuTabPresenter::BindToView(ProfileMainMenuTabView* view) {
 }
 
 void ProfileMainMenuTabPresenter::Display() {
-    view_->SetUp(user_.isUserInitialized());
+    view_->SetUp(user_.isUserInitialized(), app_.server.auth.isServerBusy());
     if (user_.isUserInitialized()) {
         UpdateAccount();
         UpdateOverallStats();

@@ -43,9 +43,11 @@ void ProfileMainMenuTabView::CreateTabButtons(AnyNode panel) {
     SetOffset(header, ReferencePoint::Top, panel, {0, VarnelSettings::hasExtraVerticalSpace() ? -20.f : -10.f});
 }
 
-void ProfileMainMenuTabView::SetUp(bool isUserInitialized) {
+void ProfileMainMenuTabView::SetUp(bool isUserInitialized, bool isServerBusy) {
     isUserInitialized_ = isUserInitialized;
     noInternetConnectionText_->SetActive(!isUserInitialized);
+    noInternetConnectionText_->text =
+        Texts::Value(isServerBusy ? Texts::UI::Profile::serverBusy : Texts::UI::Profile::noInternetConnection);
     SelectTab(ProfileTab::Stats);
 }
 

@@ -8,13 +8,14 @@ class StatsContentView;
 
 enum class ProfileTab { Stats, Account };
 
-/// The user's statistics and account, as two sub-tabs. Until the server has answered, a notice stands in for both.
+/// The user's statistics and account, as two sub-tabs. Until the server has answered, a notice stands in for both: that
+/// the server is busy, when it said so, or else that the app is offline.
 class ProfileMainMenuTabView : public RootMainMenuTabView {
 public:
     void Initialize() override;
 
     /// Also returns to the statistics.
-    void SetUp(bool isUserInitialized);
+    void SetUp(bool isUserInitialized, bool isServerBusy);
 
     void ShowSameSubTabIn(RootMainMenuTabView& newTab) const override;
 

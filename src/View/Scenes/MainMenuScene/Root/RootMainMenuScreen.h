@@ -24,6 +24,7 @@ public:
 
     /// None while the options are shown.
     std::optional<MainMenuRootOption> openedTab() const { return openedTab_; }
+    const std::map<MainMenuRootOption, RootMainMenuTabView*>& tabs() const { return tabsByOption_; }
 
     /// Throws when the option is not listed, or its tab is of another kind.
     template <std::derived_from<RootMainMenuTabView> T = RootMainMenuTabView>

@@ -43,8 +43,14 @@ ServerCommunicator::ServerCommunicator(ObservableWebSocket& socket, Base::DataCo
       configuration_(configuration), deviceId_(std::move(deviceId)) {}
 
 void ServerCommunicator::StartReceivingMessagesAndManagingResends() {
-    socket_.messageReceived().Subscribe(disposables_, [this](const std::string& payload) { Receive(payload); });
-    socket_.connectionOpened().Subscribe(disposables_, [this] { unusableMessages_.Reset(); });
+    socket_.messageReceived().Subscribe(disposables_, [this](const std::string& payload) {
+        unpackingFrom_.push_back(connectionNumber_);
+        unpacker_.Unpack(payload);
+    });
+    socket_.connectionOpened().Subscribe(disposables_, [this] {
+        ++connectionNumber_;
+        unusableMessages_.Reset();
+    });
     RestartResendTimer();
 }
 
@@ -97,17 +103,21 @@ void ServerCommunicator::RestartResendTimer() {
     });
 }
 
-void ServerCommunicator::Receive(const std::string& payload) {
-    const auto object = TryParseResponse(payload);
-    if (!object) {
-        CountUnusable();
+void ServerCommunicator::Receive(MessageUnpacker::Unpacked unpacked) {
+    const bool isFromThisConnection = unpackingFrom_.front() == connectionNumber_;
+    unpackingFrom_.pop_front();
+    if (const auto* failure = std::get_if<std::exception_ptr>(&unpacked)) {
+        KVLog::LogWarning("Failed to parse server response");
+        KVLog::LogException(*failure);
+        CountUnusable(isFromThisConnection);
         return;
     }
+    const JsonTree* object = &std::get<JsonTree>(unpacked);
     const auto requestId = MemberAsText(*object, ResponsePropertyKey::requestId);
     const auto type = MemberAsText(*object, ResponsePropertyKey::type);
     const auto status = MemberAsText(*object, ResponsePropertyKey::status);
     if (!requestId || !type) {
-        CountUnusable();
+        CountUnusable(isFromThisConnection);
         return;
     }
 
@@ -130,19 +140,9 @@ void ServerCommunicator::Receive(const std::string& payload) {
         {status.value_or(""), *type, *requestId, object->TryGetValueOrDefault(ResponsePropertyKey::data)});
 }
 
-void ServerCommunicator::CountUnusable() {
-    if (unusableMessages_.Add(Platform::Engine::Current().scheduler().now())) {
+void ServerCommunicator::CountUnusable(bool isFromThisConnection) {
+    if (isFromThisConnection && unusableMessages_.Add(Platform::Engine::Current().scheduler().now())) {
         socket_.CutOff(std::string(unusableMessagesError));
-    }
-}
-
-std::optional<JsonTree> ServerCommunicator::TryParseResponse(const std::string& payload) const {
-    try {
-        return JsonTree::ParseObject(dataCompressor_.Decompress(payload));
-    } catch (const std::exception& error) {
-        KVLog::LogWarning("Failed to parse server response");
-        KVLog::LogException(error);
-        return std::nullopt;
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "KorvelUtilities/BGEngine/Controllers/Server/API/Codes.h"
 #include "KorvelUtilities/BGEngine/Controllers/Server/API/Message.h"
+#include "KorvelUtilities/BGEngine/Controllers/Server/Core/MessageUnpacker.h"
 #include "KorvelUtilities/BGEngine/Controllers/Server/Core/UnusableMessageCount.h"
 #include "KorvelUtilities/Base/IO/DataCompressor.h"
 #include "Platform/Streams/Subject.h"
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,7 +19,8 @@ namespace KorvelUtilities::Server {
 class ObservableWebSocket;
 
 /// Carries requests to the server and its objects back. A request stays queued until it is answered at the head of
-/// the queue; every send writes the whole queue, and a timer repeats it while anything waits.
+/// the queue; every send writes the whole queue, and a timer repeats it while anything waits. What the server sends is
+/// unpacked and parsed on a worker, and taken in the order in which it came.
 class ServerCommunicator {
 public:
     struct Configuration {
@@ -65,10 +68,10 @@ private:
     Header CreateHeader() const;
     void RestartResendTimer();
 
-    void Receive(const std::string& payload);
-    /// Cuts the connection off once its peer has sent too many messages that cannot be used.
-    void CountUnusable();
-    std::optional<Json::JsonTree> TryParseResponse(const std::string& payload) const;
+    void Receive(MessageUnpacker::Unpacked unpacked);
+    /// Cuts the connection off once its peer has sent too many messages that cannot be used. What came on a connection
+    /// that has closed since is not counted.
+    void CountUnusable(bool isFromThisConnection);
     bool TryDequeue(const std::string& requestId);
     void LogUnexpectedOrder(const std::string& requestId) const;
 
@@ -80,11 +83,18 @@ private:
     std::string sessionId_ = CreateNewSessionId();
     std::vector<Request> requestQueue_;
     UnusableMessageCount unusableMessages_;
+    /// Counts the openings, so that what comes late from a closed connection counts against no other.
+    int connectionNumber_ = 0;
+    /// The connection of each message that is being unpacked, oldest first.
+    std::deque<int> unpackingFrom_;
     bool blockSendingRequests_ = false;
     Platform::Subject<Response> messageReceived_;
     Platform::Subject<std::string> generalMessageErrorReceived_;
     Platform::Subscription resendTimer_;
     Platform::DisposeBag disposables_;
+    /// Last, so that nothing that it hands on comes after the rest has gone.
+    MessageUnpacker unpacker_{dataCompressor_,
+                              [this](MessageUnpacker::Unpacked unpacked) { Receive(std::move(unpacked)); }};
 };
 
 inline constexpr ServerCommunicator::Configuration ServerCommunicator::Configuration::production{DebugType::Production};

@@ -47,6 +47,10 @@ void UserAuthenticator::StartProcessingGeneralErrorMessagesFromServer() {
         });
     serverAccessPoint_.ReceivedGeneralMessageErrorWithStatus(Server::ResponseStatus::anotherDevice)
         .Subscribe(disposables_, [this] { HandleAnotherDeviceActive(); });
+    // Rejected with a plain error, a whole message was too many for the server at the moment.
+    serverAccessPoint_.ReceivedGeneralMessageErrorWithStatus(Server::ResponseStatus::error)
+        .Subscribe(disposables_, [this] { SetServerBusy(true); });
+    socket_.connectionClosed().Subscribe(disposables_, [this] { SetServerBusy(false); });
 }
 
 void UserAuthenticator::InitializeUser() {
@@ -116,7 +120,15 @@ void UserAuthenticator::ApplyInitResponse(const Server::InitResponseData& answer
     } else {
         userStateController_.InitializeUser(answer);
     }
+    SetServerBusy(false);
     initResponseProcessed_.OnNext();
+}
+
+void UserAuthenticator::SetServerBusy(bool isBusy) {
+    if (isBusy != isServerBusy_) {
+        isServerBusy_ = isBusy;
+        serverBusyChanged_.OnNext();
+    }
 }
 
 void UserAuthenticator::HandleAnotherDeviceActive() {

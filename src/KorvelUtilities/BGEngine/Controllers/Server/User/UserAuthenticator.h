@@ -55,9 +55,15 @@ public:
     /// The server no longer talks to this version. A later subscriber hears of it too.
     Signal appVersionDeprecated() const { return appVersionDeprecated_; }
 
+    /// The server has turned a whole message away for now, as busy: the queue is sent again meanwhile. It stays so
+    /// until the next init answer, or until the connection closes.
+    bool isServerBusy() const { return isServerBusy_; }
+    Signal serverBusyChanged() const { return serverBusyChanged_; }
+
 private:
     void ApplyInitResponse(const Server::InitResponseData& answer);
     void HandleAnotherDeviceActive();
+    void SetServerBusy(bool isBusy);
 
     UserStateController& userStateController_;
     Server::ServerStore& serverStore_;
@@ -66,6 +72,8 @@ private:
     Server::ServerCommunicator& serverCommunicator_;
     const Server::ObservableWebSocket& socket_;
     bool isAppUpdateRequiredSoon_ = false;
+    bool isServerBusy_ = false;
+    Platform::Subject<> serverBusyChanged_;
     Platform::Subject<> initResponseProcessed_;
     Platform::Subject<> anotherDeviceActive_;
     Platform::ReplaySubject<Platform::Unit> appVersionDeprecated_;

@@ -14,6 +14,13 @@ using Step = ScoringCardPointsPerBadgeView::Step;
 
 constexpr Vec2 separatorSize{3, 20};
 constexpr Vec2 spacing{18, 2};
+constexpr float stripHeight = separatorSize.y + BlackRibbonsView::ribbonSize.y + spacing.y;
+constexpr float pointsHeight = 16;
+constexpr Vec2 ribbonSize{20.38, 33.96};
+/// Below the value that it stands for: a little lower for one that the painting in progress would add.
+constexpr float collectedRibbonDrop = 3;
+constexpr float collectableRibbonDrop = 10;
+constexpr float pulseScale = 1.2f;
 
 void HangUnderPoints(AnyNode node, const Step& step, float distance) {
     SetOffset(node, ReferencePoint::Top, ReferencePoint::Bottom, step.pointsText, {0, -distance});
@@ -24,8 +31,9 @@ void StartPulsing(Step& step) {
     if (!step.pulse.isActive()) {
         const auto duration =
             static_cast<float>(std::max(0.5, KorvelUtilities::Base::Random::FromDevice().NextDouble()));
-        step.pulse =
-            Tweens::Scale(step.collectableRibbonImage, 1.2f, duration).SetEase(Ease::InOutSine).LoopBackAndForth();
+        step.pulse = Tweens::Scale(step.collectableRibbonImage, pulseScale, duration)
+                         .SetEase(Ease::InOutSine)
+                         .LoopBackAndForth();
     }
 }
 
@@ -35,6 +43,13 @@ void StopPulsing(const Step& step) {
 }
 
 } // namespace
+
+float ScoringCardPointsPerBadgeView::ReachBelow() {
+    // The values are centred on the separators, which stand at the strip's top.
+    const float pointsBottom = stripHeight - separatorSize.y / 2 - pointsHeight / 2;
+    const float ribbonBottom = pointsBottom - collectableRibbonDrop - ribbonSize.y;
+    return (pulseScale - 1) * ribbonSize.y / 2 - ribbonBottom;
+}
 
 void ScoringCardPointsPerBadgeView::Initialize() {
     UIView::Initialize();
@@ -48,7 +63,7 @@ void ScoringCardPointsPerBadgeView::Initialize() {
         step.pointsText =
             UIObject::CreateLabel(this, "Points", ThemeTextAttributes::Gameplay::Scoring::scoringCardPointsPerBadge);
         step.blackRibbonsView = UIObject::Create<BlackRibbonsView>(this, {}, {}, index + 1);
-        step.collectableRibbonImage = UIObject::CreateImage(this, "Ribbon", Color::white, {20.38, 33.96});
+        step.collectableRibbonImage = UIObject::CreateImage(this, "Ribbon", Color::white, ribbonSize);
     }
     SetUp({}, std::nullopt, std::nullopt);
 }
@@ -86,17 +101,17 @@ void ScoringCardPointsPerBadgeView::UpdateLayout() {
         if (step.verticalLineImage) {
             row.push_back(step.verticalLineImage);
         }
-        SetSize(step.pointsText, step.pointsText->preferredWidth(), 16);
+        SetSize(step.pointsText, step.pointsText->preferredWidth(), pointsHeight);
         row.push_back(step.pointsText);
     }
-    SetHeight(this, separatorSize.y + BlackRibbonsView::ribbonSize.y + spacing.y);
+    SetHeight(this, stripHeight);
     UILayout::StackToExpandHorizontally(row, this, spacing.x);
     for (const Graphic* item : row) {
         item->node().SetLocalPosition({item->node().localPosition().x, (height() - separatorSize.y) / 2});
     }
     for (const Step& step : shownSteps) {
         HangUnderPoints(step.blackRibbonsView, step, spacing.y);
-        HangUnderPoints(step.collectableRibbonImage, step, 3);
+        HangUnderPoints(step.collectableRibbonImage, step, collectedRibbonDrop);
     }
 }
 
@@ -106,7 +121,7 @@ void ScoringCardPointsPerBadgeView::UpdateCollectableRibbons(int numberOfCollect
         Step& step = steps_.at(index);
         const bool wouldBeReached = index < numberOfCollectedRibbons + numberOfRibbonsToCollect;
         step.collectableRibbonImage->SetActive(wouldBeReached);
-        HangUnderPoints(step.collectableRibbonImage, step, 10);
+        HangUnderPoints(step.collectableRibbonImage, step, collectableRibbonDrop);
         if (wouldBeReached) {
             StartPulsing(step);
         } else {

@@ -22,6 +22,10 @@ public:
         Tween pulse;
     };
 
+    /// How far below the strip's bottom a ribbon that the painting in progress would add reaches, at the height of
+    /// its pulse.
+    static float ReachBelow();
+
     void Initialize() override;
     void SetUp(const std::vector<int>& pointsPerBadge, std::optional<int> numberOfCollectedRibbons,
                std::optional<PointsBadgeType> pointsBadgeType);

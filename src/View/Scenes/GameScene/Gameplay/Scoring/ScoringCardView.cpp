@@ -14,6 +14,10 @@ namespace Colors = ThemeColor::Gameplay::ScoringCard;
 
 /// The card's parts are laid out at this size, and scaled together.
 constexpr Vec2 referentResolution{205.21, 124.11};
+/// The points strip stands this far above the card's bottom.
+constexpr float pointsLift = 2;
+/// The frame reaches past the art on each side by this much of the card's scale.
+constexpr float frameMargin = 10;
 
 /// The light band across the middle of every card's picture.
 constexpr Vec2 conditionBandSize{191, 40};
@@ -149,10 +153,19 @@ void ScoringCardView::ShowCondition(const ScoringCardCondition& condition) {
     SetSize(conditionText_, conditionBandSize / scale);
 }
 
+float ScoringCardView::ReachBelow(float height) {
+    return (ScoringCardPointsPerBadgeView::ReachBelow() - pointsLift) * height / referentResolution.y;
+}
+
+float ScoringCardView::FrameOverhang(float height) {
+    const float rectScale = height / referentResolution.y;
+    return frameMargin * rectScale * rectScale;
+}
+
 void ScoringCardView::UpdateLayout() {
     const float rectScale = height() / referentResolution.y;
-    SetSize(backgroundImage_, referentResolution + Vec2::Uniform(20 * rectScale));
-    AnchorTo(pointsPerBadgeView, ReferencePoint::Bottom, {0, 2});
+    SetSize(backgroundImage_, referentResolution + Vec2::Uniform(2 * frameMargin * rectScale));
+    AnchorTo(pointsPerBadgeView, ReferencePoint::Bottom, {0, pointsLift});
     SetSize(ribbonImage_, Vec2(39.46, 65.76) * rectScale);
     AnchorTo(ribbonImage_, ReferencePoint::TopLeft, {-10, 10});
     container_->node().SetScale(rectScale);

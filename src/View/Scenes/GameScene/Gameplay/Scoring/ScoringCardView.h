@@ -23,6 +23,11 @@ public:
 
     static constexpr Vec2 defaultSize{177, 107};
 
+    /// How far below a card of that height the ribbons under its points may reach.
+    static float ReachBelow(float height);
+    /// How far the frame of a card of that height reaches past each of its sides.
+    static float FrameOverhang(float height);
+
     void Initialize() override;
 
     /// `numberOfBadges` is how many of the card's ribbons the player has.

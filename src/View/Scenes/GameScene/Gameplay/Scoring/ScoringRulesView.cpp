@@ -2,10 +2,26 @@
 
 #include "GameModel/Domain/ScoringCard/ScoringCardEntity.h"
 
+namespace {
+
+constexpr float leastCardSpacing = 15;
+
+/// Under each card of a column, before the next one's frame or the silver rule: room for the ribbons that hang from it.
+float CardSpacingInColumn(float cardHeight) {
+    return std::max(leastCardSpacing,
+                    ScoringCardView::ReachBelow(cardHeight) + ScoringCardView::FrameOverhang(cardHeight));
+}
+
+} // namespace
+
 Vec2 ScoringRulesView::ColumnSize(float height) {
-    constexpr float totalSpacing = 60;
-    const float silverRuleHeight = 0.069f * height;
-    const float cardHeight = (height - totalSpacing - silverRuleHeight) / GameConstants::numberOfScoringCards;
+    constexpr float cards = GameConstants::numberOfScoringCards;
+    const float room = height - 0.069f * height;
+    // The spacing grows with the cards, by less than they do: a few rounds settle on cards that leave it its room.
+    float cardHeight = (room - cards * leastCardSpacing) / cards;
+    for (int round = 0; round < 8; ++round) {
+        cardHeight = (room - cards * CardSpacingInColumn(cardHeight)) / cards;
+    }
     return {cardHeight * ScoringCardView::defaultSize.x / ScoringCardView::defaultSize.y, height};
 }
 
@@ -44,7 +60,8 @@ void ScoringRulesView::CreateColumn() {
     const float scale = width() / ScoringCardView::defaultSize.x;
     CreateViews(ScoringCardView::defaultSize * scale, SilverRibbonScoringView::defaultSizeHorizontal * scale);
 
-    UILayout::StackToExpandVertically(scoringCardViews, scoringCardsContainer_, 15);
+    UILayout::StackToExpandVertically(scoringCardViews, scoringCardsContainer_,
+                                      CardSpacingInColumn(scoringCardViews.front()->height()));
     AnchorTo(scoringCardsContainer_, ReferencePoint::Top);
     AnchorTo(silverRibbonScoringView, ReferencePoint::Bottom, {0, 5});
 }

@@ -12,6 +12,9 @@ public:
     void Initialize() override;
     void SetUp(std::string title);
 
+    /// Puts the values of two rows, one above the other, where the one with the longer title has them.
+    static void AlignValues(DropdownPickerView& one, DropdownPickerView& other);
+
     /// Shows `selected` in the row, and highlights it in the list if it is among the options.
     void SetOptions(std::vector<std::string> options, const std::string& selected);
 
@@ -29,7 +32,11 @@ public:
     void SetContentOffset(Vec2 offset);
 
 private:
+    /// The value, and the list below it, `shift` to the right of where they stand by default.
+    void PlaceValue(float shift);
+
     DropdownSelectedValueView* selectedView_ = nullptr;
     DropdownSelectionView* selectionView_ = nullptr;
     bool isOpen_ = false;
+    float valueShift_ = 0;
 };

@@ -14,16 +14,24 @@ void LocalGameTabPresenter::BindToView(LocalGameTabView* view) {
     HandleInput();
 }
 
-/// A computer player's strength is not restored: each comes back at the default.
 void LocalGameTabPresenter::Display() {
+    view_->SetUp(director_.setUps.Of(GameType::Local, [this] { return LastGame(); }));
+}
+
+/// A computer player's strength is not restored: each comes back at the default.
+SetUpChoices LocalGameTabPresenter::LastGame() const {
     const std::vector<PlayerProfile> lastGame = app_.settingsStore.lastGamePlayerProfiles();
     const auto names = DefaultPlayerNames::ForSeats(lastGame, app_.random);
 
-    LocalGameTabView::PerSeat<PlayerProfile> profiles;
-    for (std::size_t seat = 0; seat < profiles.size(); ++seat) {
-        profiles[seat] = {seat < lastGame.size() ? lastGame[seat].playerType : PlayerType::AI, names[seat]};
+    SetUpChoices choices;
+    for (std::size_t seat = 0; seat < choices.seats.size(); ++seat) {
+        const PlayerType type = seat < lastGame.size() ? lastGame[seat].playerType : PlayerType::AI;
+        const PlayerProfile atDefaultStrength(type, "");
+        choices.seats[seat] = {names[seat], {type, atDefaultStrength.aiDifficulty}};
     }
-    view_->SetUp(profiles, static_cast<int>(lastGame.size()), app_.settingsStore.lastGameScoringCards());
+    choices.numberOfPlayers = std::max(static_cast<int>(lastGame.size()), GameConstants::minNumberOfPlayers);
+    choices.scoringCards = app_.settingsStore.lastGameScoringCards();
+    return choices;
 }
 
 void LocalGameTabPresenter::HandleInput() {
@@ -34,8 +42,9 @@ void LocalGameTabPresenter::HandleInput() {
     view_->addRemovePlayerView->removePlayerTapped().Subscribe(
         bag, [this] { view_->SetNumberOfPlayers(view_->numberOfPlayers() - 1); });
 
-    for (HumanAIPickerView* picker : view_->humanAIPickerViews) {
-        picker->playerTypeRequested().Subscribe(bag, [picker](const PlayerTypeData& type) { picker->SetUp(type); });
+    for (int seat = 0; seat < GameConstants::maxNumberOfPlayers; ++seat) {
+        view_->humanAIPickerViews[seat]->playerTypeRequested().Subscribe(
+            bag, [this, seat](const PlayerTypeData& type) { view_->SetSeatType(seat, type); });
     }
     view_->scoringCardsPickerView->cardTapped().Subscribe(
         bag, [this](const ScoringCardPreview::Tap& slot) { ChooseScoringCard(slot.cardIndex); });
@@ -50,7 +59,7 @@ void LocalGameTabPresenter::AddPlayer() {
     for (const PlayerRowView* row : view_->playerRowViews) {
         takenNames.push_back(row->playerName());
     }
-    view_->playerRowViews[seat]->SetPlayerName(DefaultPlayerNames::Draw(takenNames, app_.random));
+    view_->SetSeatName(seat, DefaultPlayerNames::Draw(takenNames, app_.random));
     view_->SetNumberOfPlayers(seat + 1);
 }
 
@@ -58,9 +67,9 @@ void LocalGameTabPresenter::ChooseScoringCard(int slot) {
     ScoringCardsPickerView* picker = view_->scoringCardsPickerView;
     director_.ChooseScoringCardInteraction(
         picker->scoringCardIds().at(slot),
-        [this, picker, slot](const auto& cardId) {
+        [this, slot](const auto& cardId) {
             director_.ExitSelectScoringCardInteraction();
-            picker->SetScoringCard(cardId, slot);
+            view_->SetScoringCard(cardId, slot);
         },
         // By then the set-up is built anew, with the same cards.
         [slot] { PlayMainMenuTabView::InMenu().localTab().presenter->ChooseScoringCard(slot); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "View/Scenes/Components/ScoringCardPreview/ScoringCardPreview.h"
+#include "View/Scenes/MainMenuScene/Play/SetUpChoices.h"
 
 class AppDependencies;
 class LocalGameTabView;
@@ -18,6 +19,7 @@ public:
 
 private:
     void Display();
+    SetUpChoices LastGame() const;
     void HandleInput();
     void AddPlayer();
     /// Starts the game that the set-up shows now.

@@ -28,6 +28,7 @@ void OnlineGameTabPresenter::BindToView(OnlineGameTabView* view) {
     waitingRoom_ = CreateOwnedBy<WaitingRoomPresenter>(view, director_, app_, *view);
     HandleInput();
     RefreshRows();
+    ShowServerBusy();
     RefreshRowsWhenGamesAreChanged();
 }
 
@@ -64,6 +65,12 @@ void OnlineGameTabPresenter::RefreshRowsWhenGamesAreChanged() {
         .Throttle(WaitingRoomPresenter::secondsOfQuietBeforeRefresh)
         .SelectLatest([&user] { return user.userInitializedWithReplay().First(); })
         .Subscribe(view_->disposables, [this] { RefreshRows(); });
+    app_.server.auth.serverBusyChanged().Subscribe(view_->disposables, [this] { ShowServerBusy(); });
+}
+
+void OnlineGameTabPresenter::ShowServerBusy() {
+    view_->lobbyView->ShowServerBusy(app_.server.auth.isServerBusy() &&
+                                     !app_.server.userStateController.isUserInitialized());
 }
 
 void OnlineGameTabPresenter::RefreshRows() {

@@ -23,6 +23,7 @@ private:
     void HandleInput();
     void RefreshRowsWhenGamesAreChanged();
     void RefreshRows();
+    void ShowServerBusy();
     std::vector<LobbyRowUIData> RowsFor(const std::vector<APIGameState>& records, OnlineGameStatus status) const;
     void RowTapped(const LobbyRowUIData& row);
     void Join(const std::string& gameId);

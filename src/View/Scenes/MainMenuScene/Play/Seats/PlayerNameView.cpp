@@ -24,12 +24,21 @@ void PlayerNameView::HandleEditing() {
     editIcon->node().AddComponent<BasicButton>()->tapped().Subscribe(this, [field] { field->Activate(); });
     field->selected().Subscribe(this, [this] { editIcon->SetActive(false); });
     field->editEnded().Subscribe(this, [this](const std::string& text) {
-        SetPlayerName(text.empty() ? playerName_ : text);
+        // A name left as it was shown stays the one that the game offered.
+        const bool isChanged = !text.empty() && text != seatName_.text();
+        SetPlayerName(isChanged ? SeatName::Typed(text) : seatName_);
         editIcon->SetActive(true);
+        nameEdited_.OnNext(seatName_);
+    });
+    // Before the screens are built anew in that language, which take the texts of their fields from these.
+    Texts::languageLoaded().Subscribe(this, [this, field] {
+        if (!field->isEditing()) {
+            field->SetText(seatName_.text());
+        }
     });
 }
 
-void PlayerNameView::SetPlayerName(std::string name) {
-    playerName_ = std::move(name);
-    playerNameInput->inputField->SetText(playerName_);
+void PlayerNameView::SetPlayerName(SeatName name) {
+    seatName_ = std::move(name);
+    playerNameInput->inputField->SetText(seatName_.text());
 }

@@ -29,7 +29,7 @@ void PlayerRowView::Initialize() {
     SetOffset(playerNameInput, ReferencePoint::Left, ReferencePoint::Right, playerNumberText_, {margin, 0});
 }
 
-void PlayerRowView::SetUp(int index, std::string assignedName) {
+void PlayerRowView::SetUp(int index, SeatName assignedName) {
     playerNumberText_->text = Texts::UI::MainMenu::PlayerNumber(index);
     SetPlayerName(std::move(assignedName));
 }

@@ -8,7 +8,7 @@ public:
     static Vec2 defaultSize();
 
     void Initialize() override;
-    void SetUp(int index, std::string assignedName);
+    void SetUp(int index, SeatName assignedName);
 
 private:
     Label* playerNumberText_ = nullptr;

@@ -1,21 +1,34 @@
 #include "View/Scenes/MainMenuScene/Play/Solo/SoloGameTabPresenter.h"
 
 #include "Controllers/AppDependencies.h"
-#include "Texts/Texts.h"
 #include "View/Scenes/MainMenuScene/Director/MainMenuSceneDirector.h"
 #include "View/Scenes/MainMenuScene/Play/DefaultPlayerNames.h"
 #include "View/Scenes/MainMenuScene/Play/ReplaceStoredGame.h"
 #include "View/Scenes/MainMenuScene/Play/Solo/SoloGameTabView.h"
 
 void SoloGameTabPresenter::BindToView(SoloGameTabView* view) {
-    const auto storedName = app_.settingsStore.soloGamePlayerName();
-    view->playerNameView->SetPlayerName(storedName ? Texts::UI::MainMenu::LocalizedPlayerName(*storedName)
-                                                   : DefaultPlayerNames::Draw({}, app_.random));
+    SetUpChoices& choices = director_.setUps.Of(GameType::Solo, [this] { return Player(); });
+    SetUpChoices::Seat& player = choices.seats[0];
+    view->playerNameView->SetPlayerName(player.name);
+    view->playerNameView->nameEdited().Subscribe(view->disposables,
+                                                 [&player](const SeatName& name) { player.name = name; });
 
-    view->startLocalGameTapped().Subscribe(view->disposables, [this, view] {
-        const PlayerProfile player(PlayerType::Human, view->playerNameView->playerName());
+    view->startLocalGameTapped().Subscribe(view->disposables, [this, &player] {
         // Not through this presenter, which a layout for a new window shape may replace before the answer.
         ReplaceStoredGame(director_, app_,
-                          [&starter = director_.gameStarter, player] { starter.StartSoloGame(player); });
+                          [&starter = director_.gameStarter, profile = player.name.Profile(PlayerType::Human)] {
+                              starter.StartSoloGame(profile);
+                          });
     });
+}
+
+/// The name of the last solo game, or a painter.
+SetUpChoices SoloGameTabPresenter::Player() const {
+    const VarnelSettingsStore& settings = app_.settingsStore;
+    const auto storedName = settings.soloGamePlayerName();
+    SetUpChoices choices;
+    choices.seats[0].name = storedName ? SeatName::Of(*storedName, settings.isSoloGamePlayerNameTyped())
+                                       : DefaultPlayerNames::Draw({}, app_.random);
+    choices.numberOfPlayers = 1;
+    return choices;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "View/Scenes/MainMenuScene/Play/SetUpChoices.h"
+
 class AppDependencies;
 class MainMenuSceneDirector;
 class SoloGameTabView;
@@ -12,6 +14,8 @@ public:
     void BindToView(SoloGameTabView* view);
 
 private:
+    SetUpChoices Player() const;
+
     MainMenuSceneDirector& director_;
     AppDependencies& app_;
 };

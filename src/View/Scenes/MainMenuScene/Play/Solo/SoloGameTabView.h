@@ -14,10 +14,6 @@ public:
         startGameButton = CreateActionButton("Start", Texts::UI::MainMenu::startGame);
     }
 
-    void ShowSameChoicesIn(PlaySubTabView& newView) const override {
-        dynamic_cast<SoloGameTabView&>(newView).playerNameView->SetPlayerName(playerNameView->playerName());
-    }
-
     Observable<Unit> startLocalGameTapped() const { return startGameButton->tapped(); }
 
     EditablePlayerNameView* playerNameView = nullptr;

@@ -18,12 +18,22 @@ ScoringCardPicks tutorialScoringCards() {
 } // namespace
 
 void TutorialGameTabPresenter::BindToView(TutorialGameTabView* view) {
-    const auto names = DefaultPlayerNames::ForSeats(app_.settingsStore.lastGamePlayerProfiles(), app_.random);
-    view->SetUp(
-        {PlayerProfile(PlayerType::Human, names[0]), PlayerProfile(PlayerType::AI, names[1], AIDifficulty::Easy)},
-        numberOfPlayers, tutorialScoringCards());
+    view->SetUp(director_.setUps.Of(GameType::Tutorial, [this] { return Seats(); }));
 
     view->startLocalGameTapped().Subscribe(view->disposables, [this, view] {
         director_.gameStarter.StartTutorialGame(view->activePlayerProfiles(), tutorialScoringCards());
     });
+}
+
+/// The user against an easy computer player, under the names of the last game's first seats if there was one.
+SetUpChoices TutorialGameTabPresenter::Seats() const {
+    const auto names = DefaultPlayerNames::ForSeats(app_.settingsStore.lastGamePlayerProfiles(), app_.random);
+    SetUpChoices choices;
+    for (std::size_t seat = 0; seat < choices.seats.size(); ++seat) {
+        const PlayerTypeData type = seat == 0 ? PlayerTypeData() : PlayerTypeData{PlayerType::AI, AIDifficulty::Easy};
+        choices.seats[seat] = {names[seat], type};
+    }
+    choices.numberOfPlayers = numberOfPlayers;
+    choices.scoringCards = tutorialScoringCards();
+    return choices;
 }

@@ -18,6 +18,7 @@ void LobbyView::Initialize() {
     CreateTitle();
     CreateScrollView();
     CreateButtons();
+    CreateServerBusyText();
 }
 
 void LobbyView::CreateTitle() {
@@ -54,6 +55,18 @@ void LobbyView::CreateButtons() {
     refreshButton->SetUp(Texts::Value(Keys::refresh), MainMenuButton::Style::Simple, MainMenuButton::ColorStyle::Pink,
                          MainMenuButton::TextSize::Small, MainMenuButton::IconStyle::Refresh);
     SetOffset(refreshButton, ReferencePoint::BottomLeft, ReferencePoint::TopRight, gamesScrollRect_, {15, 0});
+}
+
+void LobbyView::CreateServerBusyText() {
+    serverBusyText_ = UIObject::CreateLabel(
+        gamesScrollRect_, "Server Busy", ThemeTextAttributes::Profile::noInternetConnectionText, ThemeColor::burgundy,
+        TextAlignment::Center, Texts::Value(Texts::UI::Profile::serverBusy));
+    SetSize(serverBusyText_, gamesScrollRect_->size() * 0.8f);
+    serverBusyText_->SetActive(false);
+}
+
+void LobbyView::ShowServerBusy(bool isBusy) {
+    serverBusyText_->SetActive(isBusy);
 }
 
 void LobbyView::Refresh(const std::vector<LobbyRowUIData>& joinedGames, const std::vector<LobbyRowUIData>& openGames) {

@@ -13,6 +13,9 @@ public:
 
     Observable<LobbyRowUIData> rowTapped() const { return rowTapped_; }
 
+    /// In place of the lists, while the server has no room for this device yet.
+    void ShowServerBusy(bool isBusy);
+
     MainMenuButton* createNewButton = nullptr;
     MainMenuButton* joinPrivateButton = nullptr;
     MainMenuButton* refreshButton = nullptr;
@@ -21,9 +24,11 @@ private:
     void CreateTitle();
     void CreateScrollView();
     void CreateButtons();
+    void CreateServerBusyText();
     UIElement* CreateList(std::string name, const std::vector<LobbyRowUIData>& games);
 
     KVScrollRect* gamesScrollRect_ = nullptr;
     UIElement* gamesContent_ = nullptr;
+    Label* serverBusyText_ = nullptr;
     Subject<LobbyRowUIData> rowTapped_;
 };
