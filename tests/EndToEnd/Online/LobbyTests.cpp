@@ -171,7 +171,7 @@ TEST_F(Lobby, TheTimerExplanationIsWordedWhollyInTheLanguageInForce) {
         const std::string explanation = app.TextOf("Explanation");
         EXPECT_EQ(explanation.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << explanation;
     }
-    EXPECT_TRUE(app.Shows("пошаговая — 48 ч на ход + 0 ч в запасе"));
+    EXPECT_TRUE(app.Shows("Пошаговая — 48 ч на ход + 0 ч в запасе"));
 }
 
 TEST_F(Lobby, TheTimerExplanationOfALanguageWithoutSpacesPutsNoneBetweenWords) {
