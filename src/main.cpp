@@ -26,7 +26,7 @@ void Play(const Platform::Options& options) {
 
 int main(int argumentCount, char** arguments) {
     try {
-        Platform::HandleQuitSignals();
+        const Platform::QuitSignalWatch quitSignals;
         const auto options =
             Platform::Options::Parse(std::vector<std::string_view>(arguments + 1, arguments + argumentCount));
         if (options.wantsHelp) {

@@ -215,7 +215,9 @@ TEST_F(BoundedListener, ConnectionsThatStopAtAnyStepOfTheHandshakeKeepNobodyOut)
 }
 
 TEST_F(ImpatientListener, CutsAConnectionWhoseHandshakeTakesLongerThanAClientWaits) {
-    LingeringClient silent(listener.port(), LingeringClient::Stage::Secured);
+    // Silent from the start: a client that went on to secure its connection would race the short wait on a busy
+    // machine, and lose it whenever its own handshake took longer.
+    LingeringClient silent(listener.port(), LingeringClient::Stage::Connected);
     EXPECT_TRUE(silent.IsCutWithin(std::chrono::seconds(5)));
 }
 

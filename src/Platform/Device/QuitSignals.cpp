@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -60,19 +61,34 @@ void AskToQuit() {
     SDL_PushEvent(&event);
 }
 
+/// Written by the watch's end, where a handler writes a signal's number.
+constexpr unsigned char stopWatching = 0;
+
 void Watch() {
     const std::optional<int> first = NextSignal(-1);
-    if (!first) {
+    if (!first || *first == stopWatching) {
         return;
     }
     AskToQuit();
     const std::optional<int> second = NextSignal(static_cast<int>(quitSignalGrace.count()));
-    EndAsTheSignalWould(second.value_or(*first));
+    if (second != stopWatching) {
+        EndAsTheSignalWould(second.value_or(*first));
+    }
+}
+
+void SetHandler(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : quitSignals) {
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace
 
-void HandleQuitSignals() {
+QuitSignalWatch::QuitSignalWatch() {
     if (pipe2(signalPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         throw std::runtime_error("The app cannot listen for signals");
     }
@@ -82,14 +98,18 @@ void HandleQuitSignals() {
     // SDL would turn the signals into a quit event only, which a long frame or a join could keep waiting.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
-    struct sigaction action {};
-    action.sa_handler = HandleSignal;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : quitSignals) {
-        sigaction(signal, &action, nullptr);
+    SetHandler(HandleSignal);
+    watcher_ = std::jthread(Watch);
+}
+
+/// A signal from now on ends the process at once, as it would have without the watch.
+QuitSignalWatch::~QuitSignalWatch() {
+    SetHandler(SIG_DFL);
+    [[maybe_unused]] const auto written = write(signalPipe[1], &stopWatching, 1);
+    watcher_.join();
+    for (int& end : signalPipe) {
+        close(std::exchange(end, -1));
     }
-    std::thread(Watch).detach();
 }
 
 bool IsQuitRequested() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <thread>
 
 namespace Platform {
 
@@ -12,8 +13,18 @@ inline constexpr std::chrono::milliseconds quitSignalGrace{500};
 /// when the grace is over, because a frame, a read or a join has not returned, or a second signal comes, the process
 /// ends at once, as the signal would have ended it.
 ///
-/// Call it at the start of `main`, before any thread starts.
-void HandleQuitSignals();
+/// Make one at the start of `main`, before any thread starts, and keep it to the end of `main`: its end joins the
+/// thread that watches for the signals.
+class QuitSignalWatch {
+public:
+    QuitSignalWatch();
+    QuitSignalWatch(const QuitSignalWatch&) = delete;
+    QuitSignalWatch& operator=(const QuitSignalWatch&) = delete;
+    ~QuitSignalWatch();
+
+private:
+    std::jthread watcher_;
+};
 
 /// Whether a signal has asked the app to end.
 bool IsQuitRequested();

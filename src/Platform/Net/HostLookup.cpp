@@ -3,6 +3,9 @@
 #include <netdb.h>
 
 #include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +30,35 @@ std::vector<std::string> AddressesOf(const std::string& host) {
     return addresses;
 }
 
+/// Owns the lookups' threads, so that each is joined, however long the resolver takes: once a later lookup starts
+/// after it has ended, or at exit, before the process ends.
+class LookupThreads {
+public:
+    void Start(std::function<void()> lookUp) {
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(running_, [](const Running& lookup) { return lookup.hasEnded->load(); });
+        auto hasEnded = std::make_shared<std::atomic<bool>>(false);
+        running_.push_back({hasEnded, std::jthread([lookUp = std::move(lookUp), hasEnded] {
+                                lookUp();
+                                *hasEnded = true;
+                            })});
+    }
+
+private:
+    struct Running {
+        std::shared_ptr<std::atomic<bool>> hasEnded;
+        std::jthread thread;
+    };
+
+    std::mutex mutex_;
+    std::vector<Running> running_;
+};
+
+LookupThreads& Threads() {
+    static LookupThreads threads;
+    return threads;
+}
+
 } // namespace
 
 struct HostLookup::Receiver {
@@ -36,13 +68,13 @@ struct HostLookup::Receiver {
 
 HostLookup::HostLookup(std::string host, Callback onFound) : receiver_(std::make_shared<Receiver>()) {
     receiver_->onFound = std::move(onFound);
-    std::thread([host = std::move(host), receiver = receiver_] {
+    Threads().Start([host = std::move(host), receiver = receiver_] {
         std::vector<std::string> addresses = AddressesOf(host);
         const std::scoped_lock lock(receiver->mutex);
         if (receiver->onFound) {
             receiver->onFound(std::move(addresses));
         }
-    }).detach();
+    });
 }
 
 HostLookup::~HostLookup() {

@@ -8,7 +8,8 @@
 namespace Platform {
 
 /// Finds a host's addresses in the background. The system's resolver cannot be interrupted and may take many seconds,
-/// so nobody waits for it: destroying the lookup only makes sure that its answer is not delivered.
+/// so the lookup does not wait for it: destroying the lookup only makes sure that its answer is not delivered. Its
+/// thread is joined later, at the latest when the process exits.
 class HostLookup {
 public:
     /// Gets the addresses in numeric form, or none at all, on the lookup's own thread.

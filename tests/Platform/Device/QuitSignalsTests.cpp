@@ -12,7 +12,7 @@ namespace {
 
 TEST(QuitSignals, TheFirstAsksTheAppToEndAndTheProcessEndsEvenIfTheAppCannot) {
     const auto stuck = [] {
-        Platform::HandleQuitSignals();
+        const Platform::QuitSignalWatch quitSignals;
         std::raise(SIGTERM);
         while (!Platform::IsQuitRequested()) {
             std::this_thread::yield();

@@ -21,6 +21,17 @@ EGLDisplay OpenDisplay() {
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The driver is loaded at run time, so each thread's variables of its own live in blocks that the C library takes
+/// from the heap. The address sanitizer's runtime guesses the extent of such a block from a header that this C library
+/// no longer writes: for a block that happens to start 16 bytes into a page, it takes the heap's own bookkeeping for
+/// that extent, and the leak check at exit scans from a wild address and dies. Without the guess nothing is lost,
+/// since the C library's table of the blocks is itself on the heap and the leak check follows it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 OffscreenCanvas::OffscreenCanvas(PixelSize size) : size_(size), display_(OpenDisplay()) {
     // clang-format off
     const std::array<EGLint, 13> wanted{

@@ -69,11 +69,28 @@ struct RealSocket : testing::Test {
         return {*sockets, fmt::format("wss://localhost:{}{}", port, path), deviceId};
     }
 
-    /// Runs frames while the sockets' threads work. Returns whether the condition came true in that much real time.
+    /// Runs frames while the sockets' threads work, each a frame of the app's time. Returns whether the condition came
+    /// true in that much real time.
     bool RunUntil(const std::function<bool()>& condition, RealClock::duration limit = 30s) {
+        return RunFramesUntil(condition, limit, TestEngine::frameSeconds);
+    }
+
+    /// Lets that many seconds of the app's clock pass, a quarter at a time. Before each quarter the client's attempt
+    /// under way is given all the real time that it needs to open or fail, with the app's clock standing still, so
+    /// what happens in the app's time does not depend on how fast the machine is.
+    void PassTime(const ClientStack& client, double seconds) {
+        constexpr double quarter = 0.25;
+        for (double passed = 0; passed < seconds; passed += quarter) {
+            const auto hasSettled = [&] { return client.socket.state() != Platform::WebSocketState::Connecting; };
+            RunFramesUntil(hasSettled, 30s, 0);
+            test.RunFor(quarter);
+        }
+    }
+
+    bool RunFramesUntil(const std::function<bool()>& condition, RealClock::duration limit, double frameSeconds) {
         for (const auto deadline = RealClock::now() + limit; !condition() && RealClock::now() < deadline;) {
             std::this_thread::sleep_for(1ms);
-            test.RunFrame();
+            test.RunFrame(frameSeconds);
         }
         return condition();
     }
@@ -173,11 +190,7 @@ TEST_F(RealSocket, AServerThatFailsEveryAttemptGetsAtMostTwentyAMinute) {
         breakServer();
         const auto client = Client("device", path);
 
-        // The app's clock paces the attempts, and each outcome is awaited in real time.
-        for (double second = 0; second < 60; second += 0.25) {
-            RunUntil([&] { return client.socket.state() == Platform::WebSocketState::Closed; });
-            test.RunFor(0.25);
-        }
+        PassTime(client, 60);
         const auto attempts = attemptsSoFar() - attemptsBefore;
         EXPECT_LE(attempts, 20) << name;
         EXPECT_GE(attempts, 10) << name;
