@@ -207,7 +207,7 @@ TEST_F(TlsWebSocket, LetsAnAppToldToQuitEndInGoodOrderThoughTheServerIgnoresItsG
     // its own, as the app's own client.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto quitWhileTheServerIsFrozen = [this] {
-        Platform::HandleQuitSignals();
+        const Platform::QuitSignalWatch quitSignals;
         EchoServer frozenServer;
         LocalServer::TlsListener frozenListener(frozenServer, files, 0);
         WebSocketProbe client(frozenListener.port(), files.certificate);
