@@ -262,7 +262,8 @@ void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
     if (!connection.postponedWork) {
         TakeOver(id, connection, request.Text("request_id"));
     }
-    PasswordWork work = connection.postponedWork ? *connection.postponedWork : PasswordWork(options_.passwordCost);
+    PasswordWork work =
+        connection.postponedWork ? *connection.postponedWork : PasswordWork(options_.passwordCost, options_.hashing);
     Aftermath aftermath;
     std::optional<Json> answer;
     try {
