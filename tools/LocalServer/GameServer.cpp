@@ -129,6 +129,14 @@ bool GameServer::MayReadLong(ConnectionId /*connection*/) {
     return room_.MayReadLong();
 }
 
+std::optional<std::string> GameServer::UserOf(ConnectionId id) {
+    const auto found = connections_.find(id);
+    if (found == connections_.end() || !found->second.caller) {
+        return std::nullopt;
+    }
+    return found->second.caller->userId;
+}
+
 /// Answers the connection's requests until it has none left or waits for a worker, or for one turn's
 /// worth when other connections can have their turns meanwhile.
 void GameServer::GoOn(ConnectionId id) {

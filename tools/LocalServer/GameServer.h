@@ -74,6 +74,7 @@ public:
     void SetWakeUp(std::function<void()> wakeUp) override;
     bool MayRead(ConnectionId connection) override;
     bool MayReadLong(ConnectionId connection) override;
+    std::optional<std::string> UserOf(ConnectionId connection) override;
 
 private:
     struct Connection {
