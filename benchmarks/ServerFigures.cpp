@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -230,6 +231,48 @@ void MeasureKnownSignInBesideGuessers(FigureTable& table, const std::filesystem:
                Latency(slowest), Measures::Format(accountLimit, 1) + " s", slowest && *slowest <= accountLimit});
 }
 
+/// Seconds from connecting to an open WebSocket; none when it took too long.
+std::optional<double> TimeAHandshake(const Server& server) {
+    const auto start = Measures::Clock::now();
+    const Client client = server.TryToConnect();
+    return client ? std::optional(Measures::SecondsSince(start)) : std::nullopt;
+}
+
+/// The guessers connect first, and then send their queues all at once, which is when the hashers begin. The
+/// newcomers come one after another from that moment on, the first of them at once.
+void MeasureHandshakeAsGuessersBegin(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int guessers = 100;
+    constexpr int guessesEach = 1'000;
+    Server server(program);
+    std::vector<LocalServer::Bytes> queues;
+    for (int guesser = 0; guesser < guessers; ++guesser) {
+        Json requests = Json::array();
+        for (int guess = 0; guess < guessesEach; ++guess) {
+            requests.push_back(
+                Server::Request("1092", fmt::format("{}-{}", guesser, guess),
+                                {{"email", fmt::format("nobody-{}-{}@b.org", guesser, guess)}, {"password", "guess"}}));
+        }
+        queues.push_back(Server::Pack("guesser", std::move(requests)));
+    }
+    std::vector<Client> clients;
+    for (int guesser = 0; guesser < guessers; ++guesser) {
+        clients.push_back(server.Connect());
+    }
+    for (int guesser = 0; guesser < guessers; ++guesser) {
+        (*clients[guesser])->Send(queues[guesser]);
+    }
+    std::optional<double> slowest = 0;
+    for (int newcomer = 0; newcomer < 3 && slowest; ++newcomer) {
+        const std::optional<double> seconds = TimeAHandshake(server);
+        slowest = seconds ? std::max(*slowest, *seconds) : seconds;
+    }
+    server.Kill();
+    table.Add({fmt::format("Server: a newcomer's handshake, slowest of three from the first second on, as {} "
+                           "connections begin to send {} guesses each",
+                           guessers, guessesEach),
+               Latency(slowest), Measures::Format(newcomerLimit, 1) + " s", slowest && *slowest <= newcomerLimit});
+}
+
 /// Each busy connection sends its whole queue of cheap requests at once, as a client does, and the newcomers are
 /// timed once the server has begun to answer. The busy connections are of one device, for new devices are paced. Not
 /// every busy connection has its first answer by then: those whose messages do not fit the server's budget wait until
@@ -394,6 +437,43 @@ void MeasureLongMessageBesideStalledOnes(FigureTable& table, const std::filesyst
                Latency(seconds), Measures::Format(newcomerLimit, 1) + " s", seconds && *seconds <= newcomerLimit});
 }
 
+/// Players who have each sent their first message and then say nothing, while others connect again and again, each
+/// with a new connection that goes through its handshake and says nothing either: more than the server takes.
+void MeasureQuietPlayersBesideReconnections(FigureTable& table, const std::filesystem::path& program,
+                                            LingeringClient::Stage stage, int perSecond) {
+    constexpr int players = 10;
+    constexpr auto watch = std::chrono::seconds(15);
+    /// What this program keeps open of them: more than the server takes, and below the bound of open files.
+    constexpr std::size_t keptOpen = 1'100;
+    Server server(program);
+    std::vector<Client> quiet;
+    for (int player = 0; player < players; ++player) {
+        quiet.push_back(server.Connect());
+        (*quiet.back())->Send(Server::Pack(fmt::format("player-{}", player), {Server::Request("1000", "init", {})}));
+        quiet.back()->NextMessage();
+    }
+    std::deque<std::unique_ptr<LingeringClient>> others;
+    const auto start = Measures::Clock::now();
+    const auto interval = std::chrono::duration<double>(1.0 / perSecond);
+    for (int i = 0; Measures::Clock::now() - start < watch; ++i) {
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::nanoseconds>(interval * i));
+        try {
+            others.push_back(std::make_unique<LingeringClient>(server.port(), stage));
+        } catch (const std::exception&) {
+            // Turned away, or put out during its handshake.
+        }
+        if (others.size() > keptOpen) {
+            others.pop_front();
+        }
+    }
+    const auto cut = std::ranges::count_if(quiet, [](const Client& client) { return client->hasEvents(); });
+    server.Kill();
+    table.Add({fmt::format("Server: quiet players put out, of {} that each sent a first message, while {} "
+                           "connections a second come {} for {} s",
+                           players, perSecond, IdleManner(stage), watch.count()),
+               fmt::format("{}", cut), "0", cut == 0});
+}
+
 /// Made in the server's data folder before it starts, as many players would have made them over time.
 void AddPublicGames(const std::filesystem::path& dataFolder, int count) {
     const Json timer = {{"timer_type", 1}, {"data", {{"seconds_per_move", 86'400.0}, {"total_reserve_seconds", 0.0}}}};
@@ -469,6 +549,9 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
     MeasureLobbyMemory(table, program);
     MeasureCodeRequestBesideFullOutbox(table, program);
     MeasureKnownSignInBesideGuessers(table, program);
+    MeasureHandshakeAsGuessersBegin(table, program);
+    MeasureQuietPlayersBesideReconnections(table, program, LingeringClient::Stage::Opened, 150);
+    MeasureQuietPlayersBesideReconnections(table, program, LingeringClient::Stage::Connected, 200);
 }
 
 } // namespace ServerFigures
