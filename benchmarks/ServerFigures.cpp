@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -474,6 +475,42 @@ void MeasureQuietPlayersBesideReconnections(FigureTable& table, const std::files
                fmt::format("{}", cut), "0", cut == 0});
 }
 
+/// Connections that each send a message of 4 MiB at 400 KiB/s, from threads of their own, opened before the timed one.
+void MeasureLongMessageBesideSlowOnes(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int slowConnections = 8;
+    constexpr std::size_t stepBytes = 40 << 10;
+    constexpr auto step = std::chrono::milliseconds(100);
+    Server server(program);
+    std::atomic<bool> isDone = false;
+    std::vector<std::thread> slow;
+    for (int i = 0; i < slowConnections; ++i) {
+        slow.emplace_back([&] {
+            try {
+                LingeringClient client(server.port(), LingeringClient::Stage::Opened);
+                client.SendStartOfMessage(4 << 20, stepBytes);
+                for (std::size_t sent = stepBytes; !isDone && sent < (4 << 20); sent += stepBytes) {
+                    std::this_thread::sleep_for(step);
+                    client.SendMoreOfMessage(stepBytes);
+                }
+            } catch (const std::exception&) {
+                // Cut.
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const LocalServer::Bytes payload = Server::Pack("honest", LongTokens(175));
+    const std::optional<double> seconds = server.TimeAFirstAnswer(payload);
+    isDone = true;
+    for (std::thread& thread : slow) {
+        thread.join();
+    }
+    server.Kill();
+    table.Add({fmt::format("Server: another client's handshake and first answer to a message of {} KiB, beside {} "
+                           "connections opened before it that send messages of 4 MiB at 400 KiB/s",
+                           payload.size() >> 10, slowConnections),
+               Latency(seconds), Measures::Format(newcomerLimit, 1) + " s", seconds && *seconds <= newcomerLimit});
+}
+
 /// Made in the server's data folder before it starts, as many players would have made them over time.
 void AddPublicGames(const std::filesystem::path& dataFolder, int count) {
     const Json timer = {{"timer_type", 1}, {"data", {{"seconds_per_move", 86'400.0}, {"total_reserve_seconds", 0.0}}}};
@@ -546,6 +583,7 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
         MeasureFirstAnswerBesideIdleConnections(table, program, stage);
     }
     MeasureLongMessageBesideStalledOnes(table, program);
+    MeasureLongMessageBesideSlowOnes(table, program);
     MeasureLobbyMemory(table, program);
     MeasureCodeRequestBesideFullOutbox(table, program);
     MeasureKnownSignInBesideGuessers(table, program);
