@@ -511,16 +511,21 @@ void MeasureLongMessageBesideSlowOnes(FigureTable& table, const std::filesystem:
                Latency(seconds), Measures::Format(newcomerLimit, 1) + " s", seconds && *seconds <= newcomerLimit});
 }
 
-/// Made in the server's data folder before it starts, as many players would have made them over time.
+/// Made in the server's data folder before it starts, as many players would have made them over time. Each
+/// configuration is nearly as long as one may be, and random letters make its text pack poorly.
 void AddPublicGames(const std::filesystem::path& dataFolder, int count) {
+    constexpr std::size_t modeLength = 3'700;
     const Json timer = {{"timer_type", 1}, {"data", {{"seconds_per_move", 86'400.0}, {"total_reserve_seconds", 0.0}}}};
-    const Json configuration = {
-        {"timer", timer}, {"max_players", 4}, {"min_players", 4}, {"private", false}, {"game_mode", "base"}};
+    std::mt19937 random(7);
+    std::string mode(modeLength, 'a');
     constexpr double firstCreated = 1'700'000'000.0;
     LocalServer::Services services(
         dataFolder, [](const std::string&) {}, [] { return firstCreated; });
     LocalServer::Database::Transaction transaction(services.database);
     for (int i = 0; i < count; ++i) {
+        std::ranges::generate(mode, [&] { return static_cast<char>('a' + random() % 26); });
+        const Json configuration = {
+            {"timer", timer}, {"max_players", 4}, {"min_players", 4}, {"private", false}, {"game_mode", mode}};
         const double created = firstCreated + i;
         services.games.Save(LocalServer::Game(fmt::format("{:08x}-lobby", i), fmt::format("host-{}", i / 5),
                                               LocalServer::Fields(configuration), created));
@@ -562,7 +567,7 @@ void MeasureLobbyMemory(FigureTable& table, const std::filesystem::path& program
     server.Kill();
 
     table.Add({fmt::format("Server: peak memory while {} connections each ask {} times for the lobby of {} public "
-                           "games; answers that they read",
+                           "games with configurations of nearly 4 KiB; answers that they read",
                            connections, listsEach, games),
                fmt::format("{} MiB; {} of {}", Measures::Format(peak, 0), answers, connections * listsEach),
                Measures::Format(memoryLimitMiB, 0) + " MiB", peak <= memoryLimitMiB});

@@ -184,6 +184,32 @@ TEST_F(ServerMessages, LongAnswersGoToTheTransportBeforeMoreAreBuilt) {
               picture);
 }
 
+TEST_F(ServerMessages, ATurnEndsOnceItsAnswersTakeMuchTextHoweverWellItPacks) {
+    // Each history answer holds the picture, which packs to next to nothing: building it is what takes time.
+    Json state = State(0, ann);
+    state["state"]["data"]["picture"] = std::string(100 << 10, 'p');
+    Ask(ann, "1011", NewGame("g"));
+    Ask(bob, "1012", {{"game_id", "g"}});
+    Ask(ann, "1013", {{"game_id", "g"}, {"initial_game_state", state}});
+    int wakeUps = 0;
+    server->SetWakeUp([&] { ++wakeUps; });
+
+    const Json history = {{"local_game_ids", Json::array()}, {"online_game_ids", {"g"}}};
+    std::vector<Json> requests;
+    for (int i = 0; i < 6; ++i) {
+        requests.push_back(ann.Request("1036", history));
+    }
+    ann.inbox.clear();
+    Deliver(ann, LocalServer::Pack(ann.Message(requests)));
+    EXPECT_GT(ann.inbox.size(), 0u);
+    EXPECT_LT(ann.inbox.size(), 4u);
+    for (int turn = 0; turn < 10 && wakeUps > 0; ++turn) {
+        --wakeUps;
+        Resume();
+    }
+    EXPECT_EQ(ann.inbox.size(), requests.size());
+}
+
 namespace {
 
 std::vector<Json> PushTokens(Peer& peer, int count) {

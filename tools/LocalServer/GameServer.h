@@ -138,6 +138,8 @@ private:
     /// Of what goes wrong with messages and requests.
     LogSummary faults_;
     std::vector<Delivery> outgoing_;
+    /// The text of the answers built in the turn under way.
+    std::size_t turnAnswerText_ = 0;
 };
 
 } // namespace LocalServer
