@@ -25,34 +25,31 @@ public:
     BrokenChannel() : std::runtime_error("a hashing process has gone") {}
 };
 
-void WriteAll(int socket, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = send(socket, bytes, size, MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR) {
+/// Goes on with `transfer`, which moves some of what is left and says how much, until it has moved all of it.
+template <typename Transfer>
+void MoveAll(std::size_t size, Transfer transfer) {
+    for (std::size_t moved = 0; moved < size;) {
+        const ssize_t step = transfer(moved, size - moved);
+        if (step < 0 && errno == EINTR) {
             continue;
         }
-        if (written <= 0) {
+        if (step <= 0) {
             throw BrokenChannel();
         }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
+        moved += static_cast<std::size_t>(step);
     }
 }
 
+void WriteAll(int socket, const void* data, std::size_t size) {
+    MoveAll(size, [&](std::size_t moved, std::size_t left) {
+        return send(socket, static_cast<const char*>(data) + moved, left, MSG_NOSIGNAL);
+    });
+}
+
 void ReadAll(int socket, void* data, std::size_t size) {
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t read = recv(socket, bytes, size, 0);
-        if (read < 0 && errno == EINTR) {
-            continue;
-        }
-        if (read <= 0) {
-            throw BrokenChannel();
-        }
-        bytes += read;
-        size -= static_cast<std::size_t>(read);
-    }
+    MoveAll(size, [&](std::size_t moved, std::size_t left) {
+        return recv(socket, static_cast<char*>(data) + moved, left, 0);
+    });
 }
 
 void WriteText(int socket, std::string_view text) {
