@@ -40,10 +40,11 @@ constexpr std::size_t keptBufferSize = 64 << 10;
 /// while the handler has room, and a few at a time: until then, the rest of it waits in the socket.
 constexpr std::size_t shortMessageSize = 64 << 10;
 constexpr std::size_t maxLongReads = 4;
-/// On loopback a client sends a long message at once, and the server reads it in a few tens of milliseconds. One
-/// that holds its place for longer while another waits for one, and whose socket has nothing more for now, comes
-/// slowly, and is cut: the places go by turns.
+/// On loopback a client sends a long message at once, many mebibytes a second however busy the machine is. One that
+/// has held its place for a turn and has come more slowly than this, while another waits for a place and nothing more
+/// of it waits in the socket, is cut: the places go by turns.
 constexpr auto longReadTurn = std::chrono::milliseconds(250);
+constexpr double slowestLongReadBytesASecond = 1 << 20;
 /// A client pings every 20 s: one that has been silent for longer is no longer there.
 constexpr auto silenceOfTheGone = std::chrono::seconds(30);
 /// How often the deadlines of handshakes and long reads are looked at.
@@ -87,11 +88,14 @@ public:
     bool isHandshakeOverdue(Clock::time_point now, std::chrono::milliseconds wait) const {
         return !isOpen_ && now - startedAt_ > wait;
     }
-    /// Whether its long read has held its place for longer than a turn, and waits for its client. What waits in
-    /// the socket has come, and waits only for this thread.
+    /// Whether its long read has held its place for longer than a turn, comes slowly, and waits for its client.
+    /// What waits in the socket has come, and waits only for this thread.
     bool hasOverstayed(Clock::time_point now) {
+        const std::chrono::duration<double> held = now - longReadBegan_;
+        const auto read = static_cast<double>(buffer_.size() - longReadBeganAt_);
         ErrorCode ignored;
-        return now - longReadBegan_ > longReadTurn && socket_.next_layer().next_layer().available(ignored) == 0;
+        return held > longReadTurn && read < slowestLongReadBytesASecond * held.count() &&
+               socket_.next_layer().next_layer().available(ignored) == 0;
     }
 
     void Send(Bytes payload) {
@@ -160,6 +164,7 @@ private:
 
     void BeginLongRead() {
         longReadBegan_ = now_();
+        longReadBeganAt_ = buffer_.size();
         ReadLong();
     }
 
@@ -229,8 +234,9 @@ private:
     std::deque<Bytes> unsent_;
     Clock::time_point startedAt_;
     Clock::time_point lastActive_;
-    /// When the long message under way was given its place.
+    /// When the long message under way was given its place, and how much of it had been read then.
     Clock::time_point longReadBegan_;
+    std::size_t longReadBeganAt_ = 0;
     /// Whether the WebSocket handshake is done.
     bool isOpen_ = false;
     bool isClosed_ = false;
