@@ -16,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -232,6 +234,48 @@ void MeasureKnownSignInBesideGuessers(FigureTable& table, const std::filesystem:
                Latency(slowest), Measures::Format(accountLimit, 1) + " s", slowest && *slowest <= accountLimit});
 }
 
+/// Seconds from connecting to an open WebSocket; none when it took too long.
+std::optional<double> TimeAHandshake(const Server& server) {
+    const auto start = Measures::Clock::now();
+    const Client client = server.TryToConnect();
+    return client ? std::optional(Measures::SecondsSince(start)) : std::nullopt;
+}
+
+/// The guessers connect first, and then send their queues all at once, which is when the hashers begin. The
+/// newcomers come one after another from that moment on, the first of them at once.
+void MeasureHandshakeAsGuessersBegin(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int guessers = 100;
+    constexpr int guessesEach = 1'000;
+    Server server(program);
+    std::vector<LocalServer::Bytes> queues;
+    for (int guesser = 0; guesser < guessers; ++guesser) {
+        Json requests = Json::array();
+        for (int guess = 0; guess < guessesEach; ++guess) {
+            requests.push_back(
+                Server::Request("1092", fmt::format("{}-{}", guesser, guess),
+                                {{"email", fmt::format("nobody-{}-{}@b.org", guesser, guess)}, {"password", "guess"}}));
+        }
+        queues.push_back(Server::Pack("guesser", std::move(requests)));
+    }
+    std::vector<Client> clients;
+    for (int guesser = 0; guesser < guessers; ++guesser) {
+        clients.push_back(server.Connect());
+    }
+    for (int guesser = 0; guesser < guessers; ++guesser) {
+        (*clients[guesser])->Send(queues[guesser]);
+    }
+    std::optional<double> slowest = 0;
+    for (int newcomer = 0; newcomer < 3 && slowest; ++newcomer) {
+        const std::optional<double> seconds = TimeAHandshake(server);
+        slowest = seconds ? std::max(*slowest, *seconds) : seconds;
+    }
+    server.Kill();
+    table.Add({fmt::format("Server: a newcomer's handshake, slowest of three from the first second on, as {} "
+                           "connections begin to send {} guesses each",
+                           guessers, guessesEach),
+               Latency(slowest), Measures::Format(newcomerLimit, 1) + " s", slowest && *slowest <= newcomerLimit});
+}
+
 /// Each busy connection sends its whole queue of cheap requests at once, as a client does, and the newcomers are
 /// timed once the server has begun to answer. The busy connections are of one device, for new devices are paced. Not
 /// every busy connection has its first answer by then: those whose messages do not fit the server's budget wait until
@@ -396,16 +440,94 @@ void MeasureLongMessageBesideStalledOnes(FigureTable& table, const std::filesyst
                Latency(seconds), Measures::Format(newcomerLimit, 1) + " s", seconds && *seconds <= newcomerLimit});
 }
 
-/// Made in the server's data folder before it starts, as many players would have made them over time.
+/// Players who have each sent their first message and then say nothing, while others connect again and again, each
+/// with a new connection that goes through its handshake and says nothing either: more than the server takes.
+void MeasureQuietPlayersBesideReconnections(FigureTable& table, const std::filesystem::path& program,
+                                            LingeringClient::Stage stage, int perSecond) {
+    constexpr int players = 10;
+    constexpr auto watch = std::chrono::seconds(15);
+    /// What this program keeps open of them: more than the server takes, and below the bound of open files.
+    constexpr std::size_t keptOpen = 1'100;
+    Server server(program);
+    std::vector<Client> quiet;
+    for (int player = 0; player < players; ++player) {
+        quiet.push_back(server.Connect());
+        (*quiet.back())->Send(Server::Pack(fmt::format("player-{}", player), {Server::Request("1000", "init", {})}));
+        quiet.back()->NextMessage();
+    }
+    std::deque<std::unique_ptr<LingeringClient>> others;
+    const auto start = Measures::Clock::now();
+    const auto interval = std::chrono::duration<double>(1.0 / perSecond);
+    for (int i = 0; Measures::Clock::now() - start < watch; ++i) {
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::nanoseconds>(interval * i));
+        try {
+            others.push_back(std::make_unique<LingeringClient>(server.port(), stage));
+        } catch (const std::exception&) {
+            // Turned away, or put out during its handshake.
+        }
+        if (others.size() > keptOpen) {
+            others.pop_front();
+        }
+    }
+    const auto cut = std::ranges::count_if(quiet, [](const Client& client) { return client->hasEvents(); });
+    server.Kill();
+    table.Add({fmt::format("Server: quiet players put out, of {} that each sent a first message, while {} "
+                           "connections a second come {} for {} s",
+                           players, perSecond, IdleManner(stage), watch.count()),
+               fmt::format("{}", cut), "0", cut == 0});
+}
+
+/// Connections that each send a message of 4 MiB at 400 KiB/s, from threads of their own, opened before the timed one.
+void MeasureLongMessageBesideSlowOnes(FigureTable& table, const std::filesystem::path& program) {
+    constexpr int slowConnections = 8;
+    constexpr std::size_t stepBytes = 40 << 10;
+    constexpr auto step = std::chrono::milliseconds(100);
+    Server server(program);
+    std::atomic<bool> isDone = false;
+    std::vector<std::thread> slow;
+    for (int i = 0; i < slowConnections; ++i) {
+        slow.emplace_back([&] {
+            try {
+                LingeringClient client(server.port(), LingeringClient::Stage::Opened);
+                client.SendStartOfMessage(4 << 20, stepBytes);
+                for (std::size_t sent = stepBytes; !isDone && sent < (4 << 20); sent += stepBytes) {
+                    std::this_thread::sleep_for(step);
+                    client.SendMoreOfMessage(stepBytes);
+                }
+            } catch (const std::exception&) {
+                // Cut.
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const LocalServer::Bytes payload = Server::Pack("honest", LongTokens(175));
+    const std::optional<double> seconds = server.TimeAFirstAnswer(payload);
+    isDone = true;
+    for (std::thread& thread : slow) {
+        thread.join();
+    }
+    server.Kill();
+    table.Add({fmt::format("Server: another client's handshake and first answer to a message of {} KiB, beside {} "
+                           "connections opened before it that send messages of 4 MiB at 400 KiB/s",
+                           payload.size() >> 10, slowConnections),
+               Latency(seconds), Measures::Format(newcomerLimit, 1) + " s", seconds && *seconds <= newcomerLimit});
+}
+
+/// Made in the server's data folder before it starts, as many players would have made them over time. Each
+/// configuration is nearly as long as one may be, and random letters make its text pack poorly.
 void AddPublicGames(const std::filesystem::path& dataFolder, int count) {
+    constexpr std::size_t modeLength = 3'700;
     const Json timer = {{"timer_type", 1}, {"data", {{"seconds_per_move", 86'400.0}, {"total_reserve_seconds", 0.0}}}};
-    const Json configuration = {
-        {"timer", timer}, {"max_players", 4}, {"min_players", 4}, {"private", false}, {"game_mode", "base"}};
+    std::mt19937 random(7);
+    std::string mode(modeLength, 'a');
     constexpr double firstCreated = 1'700'000'000.0;
     LocalServer::Services services(
         dataFolder, [](const std::string&) {}, [] { return firstCreated; });
     LocalServer::Database::Transaction transaction(services.database);
     for (int i = 0; i < count; ++i) {
+        std::ranges::generate(mode, [&] { return static_cast<char>('a' + random() % 26); });
+        const Json configuration = {
+            {"timer", timer}, {"max_players", 4}, {"min_players", 4}, {"private", false}, {"game_mode", mode}};
         const double created = firstCreated + i;
         services.games.Save(LocalServer::Game(fmt::format("{:08x}-lobby", i), fmt::format("host-{}", i / 5),
                                               LocalServer::Fields(configuration), created));
@@ -447,7 +569,7 @@ void MeasureLobbyMemory(FigureTable& table, const std::filesystem::path& program
     server.Kill();
 
     table.Add({fmt::format("Server: peak memory while {} connections each ask {} times for the lobby of {} public "
-                           "games; answers that they read",
+                           "games with configurations of nearly 4 KiB; answers that they read",
                            connections, listsEach, games),
                fmt::format("{} MiB; {} of {}", Measures::Format(peak, 0), answers, connections * listsEach),
                Measures::Format(memoryLimitMiB, 0) + " MiB", peak <= memoryLimitMiB});
@@ -511,10 +633,14 @@ void Measure(FigureTable& table, const std::filesystem::path& program) {
         MeasureFirstAnswerBesideIdleConnections(table, program, stage);
     }
     MeasureLongMessageBesideStalledOnes(table, program);
+    MeasureLongMessageBesideSlowOnes(table, program);
     MeasureLobbyMemory(table, program);
     MeasureCodeRequestBesideFullOutbox(table, program);
     MeasureKnownSignInBesideGuessers(table, program);
     MeasureGuessesAtOneAddress(table, program);
+    MeasureHandshakeAsGuessersBegin(table, program);
+    MeasureQuietPlayersBesideReconnections(table, program, LingeringClient::Stage::Opened, 150);
+    MeasureQuietPlayersBesideReconnections(table, program, LingeringClient::Stage::Connected, 200);
 }
 
 } // namespace ServerFigures

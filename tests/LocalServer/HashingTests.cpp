@@ -1,4 +1,5 @@
 #include "LocalServer/Net/TlsListener.h"
+#include "LocalServer/Work/HashingProcesses.h"
 #include "ServerFixture.h"
 #include "Support/Mailbox.h"
 #include "Support/WebSocketProbe.h"
@@ -288,4 +289,16 @@ TEST_F(ServerOverSockets, AnswersOthersWhileAPasswordIsHashed) {
 
     OpenTheGate();
     EXPECT_EQ(LocalServer::Unpack(annsClient.NextMessage())["status"], "0");
+}
+
+TEST(HashingProcesses, AnswerAsTheHashingOfThisProcessDoes) {
+    using LocalServer::PasswordCost;
+    LocalServer::HashingProcesses processes(2);
+    const LocalServer::PasswordHashing hashing = processes.hashing();
+
+    const std::string hash = hashing.hash("easel", PasswordCost::Minimal);
+    EXPECT_TRUE(LocalServer::PasswordMatches("easel", hash));
+    EXPECT_TRUE(hashing.matches("easel", LocalServer::HashPassword("easel", PasswordCost::Minimal)));
+    EXPECT_FALSE(hashing.matches("brush", hash));
+    EXPECT_FALSE(hashing.matchesNothing("easel", PasswordCost::Minimal));
 }

@@ -5,8 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
+#include <set>
 
 using testing::AnyOf;
 using testing::ElementsAre;
@@ -123,7 +126,12 @@ public:
 
     std::vector<LocalServer::Delivery> Receive(LocalServer::ConnectionId connection,
                                                std::span<const std::uint8_t> payload) override {
-        if (std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()) != "flood") {
+        const std::string_view text(reinterpret_cast<const char*>(payload.data()), payload.size());
+        if (text.starts_with("user:")) {
+            const std::scoped_lock lock(mutex_);
+            users_[connection] = text.substr(5);
+        }
+        if (text != "flood") {
             return {{connection, {payload.begin(), payload.end()}}};
         }
         return std::vector<LocalServer::Delivery>(floodAnswers, {connection, LocalServer::Bytes(1 << 20, 'f')});
@@ -143,6 +151,13 @@ public:
         return true;
     }
 
+    /// A message "user:" and a name signs that user in on its connection.
+    std::optional<std::string> UserOf(LocalServer::ConnectionId connection) override {
+        const std::scoped_lock lock(mutex_);
+        const auto found = users_.find(connection);
+        return found == users_.end() ? std::nullopt : std::optional(found->second);
+    }
+
     /// Whether that many long reads have begun, after a long wait at most.
     bool WaitForLongReads(int count) {
         std::unique_lock lock(mutex_);
@@ -160,12 +175,30 @@ private:
     std::condition_variable changed_;
     int disconnected_ = 0;
     int longReads_ = 0;
+    std::map<LocalServer::ConnectionId, std::string> users_;
 };
 
 class EchoingListener : public testing::Test {
 protected:
-    explicit EchoingListener(LocalServer::ListenerBounds bounds = {})
-        : listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0, bounds) {}
+    /// A listener whose time is handed goes on only as the test moves it on.
+    explicit EchoingListener(LocalServer::ListenerBounds bounds = {}, bool isTimeHanded = false)
+        : listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0,
+                   isTimeHanded ? HandTimed(std::move(bounds)) : std::move(bounds)) {}
+
+    LocalServer::ListenerBounds HandTimed(LocalServer::ListenerBounds bounds) {
+        bounds.clock = [this] { return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(handTime)); };
+        return bounds;
+    }
+
+    void MoveTimeOn(std::chrono::milliseconds time) { handTime += std::chrono::nanoseconds(time).count(); }
+
+    /// Connected, and signed in as `user`.
+    std::unique_ptr<WebSocketProbe> SignIn(const std::string& user) const {
+        auto client = Connect();
+        const std::string message = "user:" + user;
+        EXPECT_TRUE(IsAnswered(*client, {message.begin(), message.end()}));
+        return client;
+    }
 
     std::unique_ptr<WebSocketProbe> Connect(std::function<bool()> hasRoom = {}) const {
         return ::Connect(listener, folder, std::move(hasRoom));
@@ -176,6 +209,7 @@ protected:
         return client.NextEvent() == "message";
     }
 
+    std::atomic<std::int64_t> handTime = 0;
     const TemporaryFolder folder;
     EchoingHandler handler;
     const LocalServer::TlsListener listener;
@@ -184,6 +218,16 @@ protected:
 class BoundedListener : public EchoingListener {
 protected:
     BoundedListener() : EchoingListener({.maxConnections = 2}) {}
+};
+
+class CrowdedListener : public EchoingListener {
+protected:
+    CrowdedListener() : EchoingListener({.maxConnections = 3}, /*isTimeHanded=*/true) {}
+};
+
+class HandTimedListener : public EchoingListener {
+protected:
+    HandTimedListener() : EchoingListener({}, /*isTimeHanded=*/true) {}
 };
 
 class ImpatientListener : public EchoingListener {
@@ -239,4 +283,126 @@ TEST_F(EchoingListener, CutsAConnectionThatLetsTooMuchWaitUnsentAndAnswersTheOth
     (*unread)->Send({'f', 'l', 'o', 'o', 'd'});
     EXPECT_TRUE(handler.WaitForADisconnection());
     EXPECT_TRUE(IsAnswered(*other, {'a'}));
+}
+
+TEST_F(CrowdedListener, PutsOutWhatServesNoPlayerAndNeverAPlayerWhoIsThere) {
+    const auto ann = SignIn("ann");
+    const auto bob = SignIn("bob");
+    LingeringClient bare(listener.port(), LingeringClient::Stage::Connected);
+    // Each newcomer beyond the bound takes a place: first that of a handshake not done, then that of a connection
+    // that nobody has signed in on, then that of a player's older connection.
+    LingeringClient opened(listener.port(), LingeringClient::Stage::Opened);
+    EXPECT_TRUE(bare.IsCutWithin(std::chrono::seconds(5)));
+    const auto annAgain = SignIn("ann");
+    EXPECT_TRUE(opened.IsCutWithin(std::chrono::seconds(5)));
+    const auto cat = SignIn("cat");
+    EXPECT_THAT(ann->NextEvent(), AnyOf("closed", StartsWith("error")));
+
+    // Only players who are there are left: a newcomer is turned away, until one of them falls silent.
+    EXPECT_NE(Probe(listener, folder)->Connect(), "opened");
+    MoveTimeOn(std::chrono::seconds(31));
+    EXPECT_TRUE(IsAnswered(*bob, {'b'}));
+    EXPECT_TRUE(IsAnswered(*cat, {'c'}));
+    const auto newcomer = Connect();
+    EXPECT_THAT(annAgain->NextEvent(), AnyOf("closed", StartsWith("error")));
+    EXPECT_TRUE(IsAnswered(*bob, {'b'}));
+    EXPECT_TRUE(IsAnswered(*cat, {'c'}));
+}
+
+TEST_F(HandTimedListener, ALongMessageThatComesSlowlyGivesUpItsPlaceAfterItsTurn) {
+    std::vector<std::unique_ptr<LingeringClient>> slow;
+    for (int i = 0; i < 4; ++i) {
+        slow.push_back(std::make_unique<LingeringClient>(listener.port(), LingeringClient::Stage::Opened));
+        slow.back()->SendStartOfMessage(4 << 20, 70 << 10);
+    }
+    ASSERT_TRUE(handler.WaitForLongReads(4));
+    const auto honest = Connect();
+    (*honest)->Send(LocalServer::Bytes(100 << 10, 'h'));
+    // Never stalled, and far slower than a client on this machine sends.
+    for (int step = 0; step < 10; ++step) {
+        MoveTimeOn(std::chrono::milliseconds(100));
+        for (const auto& client : slow) {
+            client->SendMoreOfMessage(70 << 10);
+        }
+    }
+    MoveTimeOn(std::chrono::seconds(1));
+    EXPECT_EQ(honest->NextEvent(), "message");
+    EXPECT_TRUE(std::ranges::any_of(slow, [](const auto& client) { return client->IsCutWithin({}); }));
+}
+
+namespace {
+
+/// Answers nothing, and lets the listener read on in as many long messages as it is told.
+class RationingHandler final : public LocalServer::IMessageHandler {
+public:
+    std::vector<LocalServer::Delivery> Receive(LocalServer::ConnectionId /*connection*/,
+                                               std::span<const std::uint8_t> payload) override {
+        const std::scoped_lock lock(mutex_);
+        received_.emplace_back(payload.begin(), payload.end());
+        changed_.notify_all();
+        return {};
+    }
+
+    void Disconnect(LocalServer::ConnectionId /*connection*/) override {}
+
+    void SetWakeUp(std::function<void()> wakeUp) override {
+        const std::scoped_lock lock(mutex_);
+        wakeUp_ = std::move(wakeUp);
+    }
+
+    bool MayReadLong(LocalServer::ConnectionId connection) override {
+        const std::scoped_lock lock(mutex_);
+        asked_.insert(connection);
+        changed_.notify_all();
+        return longReads_ > 0 && longReads_-- > 0;
+    }
+
+    void Allow(int longReads) {
+        std::function<void()> wakeUp;
+        {
+            const std::scoped_lock lock(mutex_);
+            longReads_ = longReads;
+            wakeUp = wakeUp_;
+        }
+        wakeUp();
+    }
+
+    /// Whether that many connections have asked to read on in a long message, after a long wait at most.
+    bool WaitForAsking(std::size_t connections) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return asked_.size() >= connections; });
+    }
+
+    /// The first message that comes, after a long wait at most.
+    std::string WaitForAMessage() {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(30), [&] { return !received_.empty(); });
+        return received_.empty() ? "" : received_.front();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::set<LocalServer::ConnectionId> asked_;
+    std::vector<std::string> received_;
+    std::function<void()> wakeUp_;
+    int longReads_ = 0;
+};
+
+} // namespace
+
+TEST(TlsListener, GivesAPlaceForALongMessageToTheConnectionThatHasWaitedLongest) {
+    const TemporaryFolder folder;
+    RationingHandler handler;
+    const LocalServer::TlsListener listener(handler, LocalServer::EnsureLocalhostCertificate(folder.path()), 0);
+    const auto earlier = Connect(listener, folder);
+    const auto later = Connect(listener, folder);
+
+    (*later)->Send(LocalServer::Bytes(100 << 10, 'l'));
+    ASSERT_TRUE(handler.WaitForAsking(1));
+    (*earlier)->Send(LocalServer::Bytes(100 << 10, 'e'));
+    ASSERT_TRUE(handler.WaitForAsking(2));
+
+    handler.Allow(1);
+    EXPECT_EQ(handler.WaitForAMessage(), std::string(100 << 10, 'l'));
 }

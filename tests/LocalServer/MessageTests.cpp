@@ -150,38 +150,48 @@ TEST_F(ServerMessages, ConnectionsWithManyRequestsTakeTurns) {
     EXPECT_EQ(eve.inbox.back()["data"]["user_id"], eve.userId);
 }
 
+/// A turn ends once its answers take a sixteenth of the budget, so that the transport has them before more are built;
+/// or once they take much text, however well it packs, for building it is what takes time.
 TEST_F(ServerMessages, LongAnswersGoToTheTransportBeforeMoreAreBuilt) {
-    messageBudget = 1 << 20;
-    Restart();
+    struct Case {
+        std::string gameId;
+        std::size_t budget;
+        std::string picture;
+    };
     // Random hexadecimal packs to about half its length: each history answer takes over 20 KiB, and a sixteenth of
-    // the budget is a few of them.
+    // a budget of 1 MiB is a few of them.
     std::mt19937 random(7);
-    std::string picture(40 << 10, '0');
-    std::ranges::generate(picture, [&] { return "0123456789abcdef"[random() % 16]; });
-    Json state = State(0, ann);
-    state["state"]["data"]["picture"] = picture;
-    Ask(ann, "1011", NewGame("g"));
-    Ask(bob, "1012", {{"game_id", "g"}});
-    Ask(ann, "1013", {{"game_id", "g"}, {"initial_game_state", state}});
-    int wakeUps = 0;
-    server->SetWakeUp([&] { ++wakeUps; });
+    std::string noise(40 << 10, '0');
+    std::ranges::generate(noise, [&] { return "0123456789abcdef"[random() % 16]; });
+    const std::vector<Case> cases = {{"noisy", 1 << 20, noise}, {"plain", messageBudget, std::string(100 << 10, 'p')}};
+    for (const Case& test : cases) {
+        messageBudget = test.budget;
+        Restart();
+        Json state = State(0, ann);
+        state["state"]["data"]["picture"] = test.picture;
+        Ask(ann, "1011", NewGame(test.gameId));
+        Ask(bob, "1012", {{"game_id", test.gameId}});
+        Ask(ann, "1013", {{"game_id", test.gameId}, {"initial_game_state", state}});
+        int wakeUps = 0;
+        server->SetWakeUp([&] { ++wakeUps; });
 
-    const Json history = {{"local_game_ids", Json::array()}, {"online_game_ids", {"g"}}};
-    std::vector<Json> requests;
-    for (int i = 0; i < 6; ++i) {
-        requests.push_back(ann.Request("1036", history));
+        const Json history = {{"local_game_ids", Json::array()}, {"online_game_ids", {test.gameId}}};
+        std::vector<Json> requests;
+        for (int i = 0; i < 6; ++i) {
+            requests.push_back(ann.Request("1036", history));
+        }
+        ann.inbox.clear();
+        Deliver(ann, LocalServer::Pack(ann.Message(requests)));
+        EXPECT_GT(ann.inbox.size(), 0u) << test.gameId;
+        EXPECT_LT(ann.inbox.size(), 4u) << test.gameId;
+        for (int turn = 0; turn < 10 && wakeUps > 0; ++turn) {
+            --wakeUps;
+            Resume();
+        }
+        ASSERT_EQ(ann.inbox.size(), requests.size()) << test.gameId;
+        EXPECT_EQ(ann.inbox.back()["data"]["online_game_states"][0]["public_game_state"]["state"]["data"]["picture"],
+                  test.picture);
     }
-    ann.inbox.clear();
-    Deliver(ann, LocalServer::Pack(ann.Message(requests)));
-    EXPECT_GT(ann.inbox.size(), 0u);
-    EXPECT_LT(ann.inbox.size(), 4u);
-    for (int turn = 0; turn < 10 && wakeUps > 0; ++turn) {
-        --wakeUps;
-        Resume();
-    }
-    ASSERT_EQ(ann.inbox.size(), requests.size());
-    EXPECT_EQ(ann.inbox.back()["data"]["online_game_states"][0]["public_game_state"]["state"]["data"]["picture"],
-              picture);
 }
 
 namespace {

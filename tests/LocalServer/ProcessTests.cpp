@@ -3,6 +3,22 @@
 #include "Support/WebSocketProbe.h"
 
 #include <csignal>
+#include <fstream>
+
+namespace {
+
+/// The most memory that the process has held at once.
+double PeakMiB(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 TEST(ServerProcess, LosesNothingThatItAnsweredWhenKilled) {
     const TemporaryFolder folder;
@@ -37,6 +53,22 @@ TEST(ServerProcess, LosesNothingThatItAnsweredWhenKilled) {
     EXPECT_THAT(LocalServer::Unpack(client.NextMessage())["data"]["unlocked_achievements"],
                 testing::IsSupersetOf(promised.begin(), promised.end()));
     EXPECT_EQ(second.End(SIGTERM), 0);
+}
+
+/// A hash maps 64 MiB. The serving thread would wait for that mapping whenever its own heap grew.
+TEST(ServerProcess, HashesPasswordsOutsideItsOwnMemory) {
+    const TemporaryFolder folder;
+    Peer ann{"device-of-ann"};
+    const ServerProcess server(folder.path(), "0");
+    WebSocketProbe client(std::stoi(server.port()), folder.path() / "certificate.pem");
+    ASSERT_EQ(client.Connect(), "opened");
+    client->Send(LocalServer::Pack(ann.Message({ann.Request("1000")})));
+    ASSERT_EQ(LocalServer::Unpack(client.NextMessage())["status"], "0");
+    const double before = PeakMiB(server.id());
+
+    client->Send(LocalServer::Pack(ann.Message({ann.Request("1092", {{"email", "a@b.org"}, {"password", "easel"}})})));
+    EXPECT_EQ(LocalServer::Unpack(client.NextMessage())["status"], "105");
+    EXPECT_LT(PeakMiB(server.id()) - before, 32);
 }
 
 TEST(ServerProcess, SaysWhyItCannotStart) {

@@ -73,6 +73,10 @@ void LingeringClient::SendStartOfMessage(std::size_t announcedBytes, std::size_t
     asio::write(state_->socket, asio::buffer(frame));
 }
 
+void LingeringClient::SendMoreOfMessage(std::size_t sentBytes) {
+    asio::write(state_->socket, asio::buffer(std::vector<std::uint8_t>(sentBytes, 'x')));
+}
+
 /// Reads under TLS: what comes is either something the server sent at its handshake, or the end.
 bool LingeringClient::IsCutWithin(std::chrono::milliseconds wait) {
     const int descriptor = state_->socket.next_layer().native_handle();

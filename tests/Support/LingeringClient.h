@@ -24,6 +24,8 @@ public:
 
     /// Of an opened one: the first `sentBytes` of a binary message that says it is `announcedBytes` long.
     void SendStartOfMessage(std::size_t announcedBytes, std::size_t sentBytes);
+    /// The next `sentBytes` of that message.
+    void SendMoreOfMessage(std::size_t sentBytes);
     /// Whether the server closes the connection within `wait`. The client can do nothing else afterwards.
     bool IsCutWithin(std::chrono::milliseconds wait);
 

@@ -20,6 +20,10 @@ constexpr std::size_t maxWaitingMessages = 4;
 /// the server takes up what other connections sent, and a new client's handshake waits for a turn at
 /// each of its steps.
 constexpr std::size_t requestsPerTurn = 16;
+/// Building an answer takes time in proportion to its text, and a list of games whose configurations are as long as
+/// they may be takes a few hundred kilobytes. A turn whose answers take this much text has taken milliseconds, and
+/// ends, however few requests it answered.
+constexpr std::size_t answerTextPerTurn = 256 << 10;
 
 Json Response(std::string_view status, std::string_view type, const std::string& requestId, Json data) {
     return {{"status", status}, {"response_type", type}, {"request_id", requestId}, {"data", std::move(data)}};
@@ -129,13 +133,23 @@ bool GameServer::MayReadLong(ConnectionId /*connection*/) {
     return room_.MayReadLong();
 }
 
+std::optional<std::string> GameServer::UserOf(ConnectionId id) {
+    const auto found = connections_.find(id);
+    if (found == connections_.end() || !found->second.caller) {
+        return std::nullopt;
+    }
+    return found->second.caller->userId;
+}
+
 /// Answers the connection's requests until it has none left or waits for a worker, or for one turn's
 /// worth when other connections can have their turns meanwhile.
 void GameServer::GoOn(ConnectionId id) {
     Connection& connection = connections_.at(id);
+    turnAnswerText_ = 0;
     for (std::size_t answered = 0; !connection.isWaitingForWork && !connection.isWaitingForRoom;) {
         if (!connection.requests.empty()) {
-            if ((answered == requestsPerTurn || room_.hasAnswersToHandOver()) && handback_->WakeUp()) {
+            const bool isTurnOver = answered == requestsPerTurn || turnAnswerText_ >= answerTextPerTurn;
+            if ((isTurnOver || room_.hasAnswersToHandOver()) && handback_->WakeUp()) {
                 turns_.Join(id);
                 return;
             }
@@ -262,7 +276,8 @@ void GameServer::AnswerFirst(ConnectionId id, Connection& connection) {
     if (!connection.postponedWork) {
         TakeOver(id, connection, request.Text("request_id"));
     }
-    PasswordWork work = connection.postponedWork ? *connection.postponedWork : PasswordWork(options_.passwordCost);
+    PasswordWork work =
+        connection.postponedWork ? *connection.postponedWork : PasswordWork(options_.passwordCost, options_.hashing);
     Aftermath aftermath;
     std::optional<Json> answer;
     try {
@@ -395,7 +410,9 @@ void GameServer::Evict(const std::string& tokenDigest, ConnectionId cause) {
 
 void GameServer::Send(ConnectionId id, const Json& response) {
     if (connections_.at(id).isOpen) {
-        outgoing_.push_back({id, Pack(response)});
+        const std::string text = response.dump();
+        turnAnswerText_ += text.size();
+        outgoing_.push_back({id, Gzip(text)});
         room_.HoldAnswer(id, outgoing_.back().payload);
     }
 }

@@ -8,6 +8,7 @@
 #include "LocalServer/Serving/MessageRoom.h"
 #include "LocalServer/Serving/PostponedRequests.h"
 #include "LocalServer/Serving/TurnLine.h"
+#include "LocalServer/Storage/PasswordHashing.h"
 #include "LocalServer/Storage/Secrets.h"
 #include "LocalServer/VersionPolicy.h"
 #include "LocalServer/Work/WorkerPool.h"
@@ -56,6 +57,8 @@ public:
         /// Where passwords are hashed and long messages unpacked. By default at once, on the serving
         /// thread, which suits only tests.
         Offload offload = [](const std::function<void()>& job) { job(); };
+        /// Where the workers have passwords hashed.
+        std::shared_ptr<const PasswordHashing> hashing = std::make_shared<const PasswordHashing>();
         /// What waiting and unpacked messages may take together, in bytes.
         std::size_t messageBudget = 128 << 20;
     };
@@ -71,6 +74,7 @@ public:
     void SetWakeUp(std::function<void()> wakeUp) override;
     bool MayRead(ConnectionId connection) override;
     bool MayReadLong(ConnectionId connection) override;
+    std::optional<std::string> UserOf(ConnectionId connection) override;
 
 private:
     struct Connection {
@@ -134,6 +138,8 @@ private:
     /// Of what goes wrong with messages and requests.
     LogSummary faults_;
     std::vector<Delivery> outgoing_;
+    /// The text of the answers built in the turn under way.
+    std::size_t turnAnswerText_ = 0;
 };
 
 } // namespace LocalServer

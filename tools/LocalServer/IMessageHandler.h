@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace LocalServer {
@@ -43,6 +45,8 @@ public:
     /// Whether the transport may read on in a long message of the connection now, however long it is. When not,
     /// the rest of it waits, and the transport asks again as for MayRead.
     virtual bool MayReadLong(ConnectionId connection) { return MayRead(connection); }
+    /// The player whom the connection's messages are for, once one has signed in on it.
+    virtual std::optional<std::string> UserOf(ConnectionId /*connection*/) { return std::nullopt; }
 };
 
 } // namespace LocalServer

@@ -1,5 +1,6 @@
 #include "LocalServer/GameServer.h"
 #include "LocalServer/Net/TlsListener.h"
+#include "LocalServer/Work/HashingProcesses.h"
 
 #include <sys/stat.h>
 
@@ -81,7 +82,7 @@ void Print(const std::string& line) {
 }
 
 /// Each hash takes 64 MiB and a core for tens of milliseconds; a few at once keep sign-ins quick
-/// without giving the machine away.
+/// without giving the machine away. The workers also unpack long messages, and wait for the hashing processes.
 unsigned HasherCount() {
     return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
 }
@@ -97,9 +98,14 @@ void Serve(std::uint16_t port, const std::filesystem::path& dataFolder) {
     std::signal(SIGPIPE, SIG_IGN);
     umask(S_IRWXG | S_IRWXO);
 
+    // Forked before any thread is started.
+    LocalServer::HashingProcesses hashingProcesses(HasherCount());
     LocalServer::WorkerPool hashers(HasherCount());
     LocalServer::GameServer server(
-        {.dataFolder = dataFolder, .log = Print, .offload = [&hashers](auto job) { hashers.Run(std::move(job)); }});
+        {.dataFolder = dataFolder,
+         .log = Print,
+         .offload = [&hashers](auto job) { hashers.Run(std::move(job)); },
+         .hashing = std::make_shared<const LocalServer::PasswordHashing>(hashingProcesses.hashing())});
     const LocalServer::TlsListener listener(server, LocalServer::EnsureLocalhostCertificate(dataFolder), port);
     Print("Listening on port " + std::to_string(listener.port()));
 

@@ -40,10 +40,13 @@ constexpr std::size_t keptBufferSize = 64 << 10;
 /// while the handler has room, and a few at a time: until then, the rest of it waits in the socket.
 constexpr std::size_t shortMessageSize = 64 << 10;
 constexpr std::size_t maxLongReads = 4;
-/// On loopback a client sends a long message at once. One that sends less than this in that time while another
-/// waits to read a long message has stalled, and is cut, for it holds a place that another needs.
-constexpr std::size_t longReadProgress = 64 << 10;
-constexpr auto longReadStall = std::chrono::milliseconds(250);
+/// On loopback a client sends a long message at once, many mebibytes a second however busy the machine is. One that
+/// has held its place for a turn and has come more slowly than this, while another waits for a place and nothing more
+/// of it waits in the socket, is cut: the places go by turns.
+constexpr auto longReadTurn = std::chrono::milliseconds(250);
+constexpr double slowestLongReadBytesASecond = 1 << 20;
+/// A client pings every 20 s: one that has been silent for longer is no longer there.
+constexpr auto silenceOfTheGone = std::chrono::seconds(30);
 /// How often the deadlines of handshakes and long reads are looked at.
 constexpr auto sweepInterval = std::chrono::milliseconds(50);
 
@@ -60,13 +63,15 @@ public:
         std::function<void()> closed;
     };
 
-    /// `unsentBytes` is what waits to be sent on all connections together.
-    Connection(Tcp::socket socket, asio::ssl::context& tls, Events events, std::size_t& unsentBytes)
-        : socket_(std::move(socket), tls), events_(std::move(events)), allUnsentBytes_(unsentBytes) {
+    /// `unsentBytes` is what waits to be sent on all connections together. `now` outlives the connection.
+    Connection(Tcp::socket socket, asio::ssl::context& tls, Events events, std::size_t& unsentBytes,
+               const std::function<Clock::time_point()>& now)
+        : socket_(std::move(socket), tls), events_(std::move(events)), allUnsentBytes_(unsentBytes), now_(now),
+          startedAt_(now()), lastActive_(startedAt_) {
         socket_.binary(true);
         socket_.read_message_max(maxPayloadSize);
         // Pings are answered within a read, and show that the client is there.
-        socket_.control_callback([this](auto /*kind*/, auto /*payload*/) { lastActive_ = Clock::now(); });
+        socket_.control_callback([this](auto /*kind*/, auto /*payload*/) { lastActive_ = now_(); });
     }
 
     void Start() {
@@ -78,14 +83,19 @@ public:
 
     /// When it last read or wrote anything, its handshake included.
     Clock::time_point lastActive() const { return lastActive_; }
+    /// Whether the WebSocket handshake is done.
+    bool isOpen() const { return isOpen_; }
     bool isHandshakeOverdue(Clock::time_point now, std::chrono::milliseconds wait) const {
         return !isOpen_ && now - startedAt_ > wait;
     }
-    /// Whether its long read has been given too little for a while. What waits in the socket has come, and waits
-    /// only for this thread.
-    bool hasLongReadStalled(Clock::time_point now) {
+    /// Whether its long read has held its place for longer than a turn, comes slowly, and waits for its client.
+    /// What waits in the socket has come, and waits only for this thread.
+    bool hasOverstayed(Clock::time_point now) {
+        const std::chrono::duration<double> held = now - longReadBegan_;
+        const auto read = static_cast<double>(buffer_.size() - longReadBeganAt_);
         ErrorCode ignored;
-        return now - longReadProgressAt_ > longReadStall && socket_.next_layer().next_layer().available(ignored) == 0;
+        return held > longReadTurn && read < slowestLongReadBytesASecond * held.count() &&
+               socket_.next_layer().next_layer().available(ignored) == 0;
     }
 
     void Send(Bytes payload) {
@@ -109,7 +119,7 @@ private:
         void (Connection::*next)();
 
         void operator()(const ErrorCode& error, std::size_t /*transferred*/ = 0) const {
-            connection->lastActive_ = Clock::now();
+            connection->lastActive_ = connection->now_();
             std::invoke(error ? &Connection::Close : next, *connection);
         }
     };
@@ -153,21 +163,14 @@ private:
     }
 
     void BeginLongRead() {
-        NoteLongReadProgress();
+        longReadBegan_ = now_();
+        longReadBeganAt_ = buffer_.size();
         ReadLong();
-    }
-
-    void NoteLongReadProgress() {
-        longReadProgressAt_ = Clock::now();
-        longReadMark_ = buffer_.size();
     }
 
     void ReadLong() { socket_.async_read_some(buffer_, 0, Then(&Connection::TookLongPart)); }
 
     void TookLongPart() {
-        if (buffer_.size() >= longReadMark_ + longReadProgress) {
-            NoteLongReadProgress();
-        }
         if (!socket_.is_message_done()) {
             ReadLong();
         } else if (!isClosed_) {
@@ -224,15 +227,16 @@ private:
     WebSocket socket_;
     Events events_;
     std::size_t& allUnsentBytes_;
+    const std::function<Clock::time_point()>& now_;
     std::size_t unsentBytes_ = 0;
     boost::beast::flat_buffer buffer_;
     http::request<http::empty_body> upgradeRequest_;
     std::deque<Bytes> unsent_;
-    Clock::time_point startedAt_ = Clock::now();
-    Clock::time_point lastActive_ = startedAt_;
-    /// Since when the long message under way has been read, and how much of it there was then.
-    Clock::time_point longReadProgressAt_;
-    std::size_t longReadMark_ = 0;
+    Clock::time_point startedAt_;
+    Clock::time_point lastActive_;
+    /// When the long message under way was given its place, and how much of it had been read then.
+    Clock::time_point longReadBegan_;
+    std::size_t longReadBeganAt_ = 0;
     /// Whether the WebSocket handshake is done.
     bool isOpen_ = false;
     bool isClosed_ = false;
@@ -278,25 +282,55 @@ private:
         port_ = acceptor_.local_endpoint().port();
     }
 
-    /// Beyond the bound, the connection that has been idle longest gives its place to the new one: a client that
-    /// is still there connects again, and one that waits for nothing does not hold the others out.
+    /// Beyond the bound, the new connection takes the place of one that serves no player, or is turned away.
     void Accept() {
         acceptor_.async_accept([this](const ErrorCode& error, Tcp::socket socket) {
-            if (!error) {
-                if (connections_.size() >= bounds_.maxConnections) {
-                    CutIdlest();
-                }
+            if (!error && (connections_.size() < bounds_.maxConnections || PutOneOut())) {
                 Admit(std::move(socket));
             }
             Accept();
         });
     }
 
-    void CutIdlest() {
-        const auto idlest =
-            std::ranges::min_element(connections_, {}, [](const auto& entry) { return entry.second->lastActive(); });
-        std::shared_ptr<Connection> connection = idlest->second;
-        connection->Close();
+    /// Puts out, first, what has not finished its handshake; then what has fallen silent; then what nobody has
+    /// signed in on; then the older connections of a player who has opened another. Among those alike, the one idle
+    /// longest goes. A player who has signed in and is still there is never put out: false when only such are left.
+    bool PutOneOut() {
+        const auto now = bounds_.clock();
+        std::map<std::string, int> connectionsOfUser;
+        std::map<ConnectionId, std::optional<std::string>> users;
+        for (const auto& [id, connection] : connections_) {
+            if (connection->isOpen() && (users[id] = handler_.UserOf(id))) {
+                ++connectionsOfUser[*users[id]];
+            }
+        }
+        const auto rank = [&](ConnectionId id, const Connection& connection) -> std::optional<int> {
+            if (!connection.isOpen()) {
+                return 0;
+            }
+            if (now - connection.lastActive() > silenceOfTheGone) {
+                return 1;
+            }
+            if (!users[id]) {
+                return 2;
+            }
+            return connectionsOfUser[*users[id]] > 1 ? std::optional(3) : std::nullopt;
+        };
+        std::shared_ptr<Connection> chosen;
+        std::pair<int, Clock::time_point> chosenRank;
+        for (const auto& [id, connection] : connections_) {
+            if (const auto found = rank(id, *connection)) {
+                const std::pair candidate(*found, connection->lastActive());
+                if (!chosen || candidate < chosenRank) {
+                    chosen = connection;
+                    chosenRank = candidate;
+                }
+            }
+        }
+        if (chosen) {
+            chosen->Close();
+        }
+        return chosen != nullptr;
     }
 
     /// Cuts the connections whose handshakes take too long, and the long reads that stall while another waits.
@@ -306,7 +340,7 @@ private:
             if (!error) {
                 CutOverdueHandshakes();
                 if (!waitingToReadLong_.empty()) {
-                    CutStalledLongReads();
+                    CutOverstayingLongReads();
                 }
                 Sweep();
             }
@@ -314,7 +348,7 @@ private:
     }
 
     void CutOverdueHandshakes() {
-        const auto now = Clock::now();
+        const auto now = bounds_.clock();
         std::vector<std::shared_ptr<Connection>> overdue;
         for (const auto& [id, connection] : connections_) {
             if (connection->isHandshakeOverdue(now, bounds_.handshakeWait)) {
@@ -326,16 +360,17 @@ private:
         }
     }
 
-    /// When another connection wants a place: a stalled long read keeps its place while nobody else does.
-    void CutStalledLongReads() {
-        const auto now = Clock::now();
-        std::vector<std::shared_ptr<Connection>> stalled;
+    /// When another connection waits for a place: a slow long read keeps its place past its turn only while nobody
+    /// else wants one.
+    void CutOverstayingLongReads() {
+        const auto now = bounds_.clock();
+        std::vector<std::shared_ptr<Connection>> overstaying;
         for (const ConnectionId id : longReads_) {
-            if (const auto& connection = connections_.at(id); connection->hasLongReadStalled(now)) {
-                stalled.push_back(connection);
+            if (const auto& connection = connections_.at(id); connection->hasOverstayed(now)) {
+                overstaying.push_back(connection);
             }
         }
-        for (const auto& connection : stalled) {
+        for (const auto& connection : overstaying) {
             connection->Close();
         }
     }
@@ -350,7 +385,8 @@ private:
                                   .mayReadLong = [this, id] { return MayReadLong(id); },
                                   .longReadEnded = [this, id] { longReads_.erase(id); },
                                   .closed = [this, id] { Forget(id); }};
-        connections_[id] = std::make_shared<Connection>(std::move(socket), tls_, std::move(events), unsentBytes_);
+        connections_[id] =
+            std::make_shared<Connection>(std::move(socket), tls_, std::move(events), unsentBytes_, bounds_.clock);
         connections_[id]->Start();
     }
 
@@ -377,9 +413,32 @@ private:
         connections_.erase(id);
         paused_.erase(id);
         longReads_.erase(id);
-        waitingToReadLong_.erase(id);
+        std::erase(waitingToReadLong_, id);
         handler_.Disconnect(id);
         ReadPaused();
+    }
+
+    /// The places for long reads go to those that have waited longest. Whether `asking`, which is in the middle of
+    /// its read, is given one; the others read on.
+    bool GrantLongReads(std::optional<ConnectionId> asking) {
+        bool isGranted = false;
+        for (auto wait = waitingToReadLong_.begin();
+             wait != waitingToReadLong_.end() && longReads_.size() < maxLongReads;) {
+            const ConnectionId id = *wait;
+            if (!handler_.MayReadLong(id)) {
+                ++wait;
+                continue;
+            }
+            longReads_.insert(id);
+            wait = waitingToReadLong_.erase(wait);
+            if (id == asking) {
+                isGranted = true;
+            } else {
+                const std::shared_ptr<Connection> connection = connections_.at(id);
+                connection->ReadOnLong();
+            }
+        }
+        return isGranted;
     }
 
     /// What the handler holds may be freed by any of its calls.
@@ -391,30 +450,17 @@ private:
         return false;
     }
 
+    /// Behind those that already wait, which go first.
     bool MayReadLong(ConnectionId id) {
+        waitingToReadLong_.push_back(id);
         if (longReads_.size() == maxLongReads) {
-            CutStalledLongReads();
+            CutOverstayingLongReads();
         }
-        if (longReads_.size() < maxLongReads && handler_.MayReadLong(id)) {
-            longReads_.insert(id);
-            return true;
-        }
-        waitingToReadLong_.insert(id);
-        return false;
+        return GrantLongReads(id);
     }
 
     void ReadPaused() {
-        for (auto id = waitingToReadLong_.begin();
-             id != waitingToReadLong_.end() && longReads_.size() < maxLongReads;) {
-            if (handler_.MayReadLong(*id)) {
-                longReads_.insert(*id);
-                const std::shared_ptr<Connection> connection = connections_.at(*id);
-                id = waitingToReadLong_.erase(id);
-                connection->ReadOnLong();
-            } else {
-                ++id;
-            }
-        }
+        GrantLongReads(std::nullopt);
         for (auto id = paused_.begin(); id != paused_.end();) {
             if (handler_.MayRead(*id)) {
                 const std::shared_ptr<Connection> connection = connections_.at(*id);
@@ -436,9 +482,9 @@ private:
     std::map<ConnectionId, std::shared_ptr<Connection>> connections_;
     /// Connections that the handler does not read from, for now.
     std::set<ConnectionId> paused_;
-    /// Connections in the middle of a long message, and those that wait to read on in one.
+    /// Connections in the middle of a long message, and those that wait to read on in one, longest first.
     std::set<ConnectionId> longReads_;
-    std::set<ConnectionId> waitingToReadLong_;
+    std::deque<ConnectionId> waitingToReadLong_;
     std::size_t unsentBytes_ = 0;
     ConnectionId lastId_ = 0;
     std::thread thread_;

@@ -10,9 +10,9 @@ bool PasswordWork::Matches(const std::string& password, const std::optional<std:
         return found->second;
     }
     throw Postpone(
-        [key = std::move(key), cost = cost_](Answers& answers) {
+        [key = std::move(key), cost = cost_, hashing = hashing_](Answers& answers) {
             answers.matches[key] =
-                key.second ? PasswordMatches(key.first, *key.second) : MatchesNothing(key.first, cost);
+                key.second ? hashing->matches(key.first, *key.second) : hashing->matchesNothing(key.first, cost);
         },
         knownAccount);
 }
@@ -22,8 +22,9 @@ std::string PasswordWork::Hash(const std::string& password) const {
     if (const auto found = answers_->hashes.find(password); found != answers_->hashes.end()) {
         return found->second;
     }
-    throw Postpone(
-        [password, cost = cost_](Answers& answers) { answers.hashes[password] = HashPassword(password, cost); });
+    throw Postpone([password, cost = cost_, hashing = hashing_](Answers& answers) {
+        answers.hashes[password] = hashing->hash(password, cost);
+    });
 }
 
 PasswordWork::NewPassword PasswordWork::MakePassword(std::size_t length) const {
@@ -31,9 +32,9 @@ PasswordWork::NewPassword PasswordWork::MakePassword(std::size_t length) const {
     if (answers_->newPassword) {
         return *answers_->newPassword;
     }
-    throw Postpone([length, cost = cost_](Answers& answers) {
+    throw Postpone([length, cost = cost_, hashing = hashing_](Answers& answers) {
         std::string text = RandomText(length, legibleCharacters);
-        std::string hash = HashPassword(text, cost);
+        std::string hash = hashing->hash(text, cost);
         answers.newPassword = {std::move(text), std::move(hash)};
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocalServer/Storage/Secrets.h"
+#include "LocalServer/Storage/PasswordHashing.h"
 
 #include <exception>
 #include <functional>
@@ -32,7 +32,9 @@ public:
         std::string hash;
     };
 
-    explicit PasswordWork(PasswordCost cost) : cost_(cost) {}
+    explicit PasswordWork(PasswordCost cost,
+                          std::shared_ptr<const PasswordHashing> hashing = std::make_shared<const PasswordHashing>())
+        : cost_(cost), hashing_(std::move(hashing)) {}
 
     /// Without a hash, takes as long as with one, and matches nothing. The check for a device that the
     /// account knows goes before the work of others.
@@ -57,6 +59,7 @@ private:
     void RethrowFailure() const;
 
     PasswordCost cost_;
+    std::shared_ptr<const PasswordHashing> hashing_;
     std::shared_ptr<Answers> answers_ = std::make_shared<Answers>();
 };
 
