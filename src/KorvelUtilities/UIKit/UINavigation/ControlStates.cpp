@@ -10,18 +10,21 @@ namespace KorvelUtilities::UIKit {
 
 namespace {
 
-bool HasState(const Node& node) {
-    return node.GetComponent<Platform::TextInput>() || node.GetComponent<Platform::ScrollArea>();
-}
+/// The state-holding components of one node, each looked up once.
+struct Control {
+    Platform::TextInput* input = nullptr;
+    Platform::ScrollArea* scroll = nullptr;
+};
 
 /// Calls `visit` with each node below `node` that stays and has a state to keep.
-void VisitControls(Node& node, const std::function<void(Node&)>& visit) {
+void VisitControls(Node& node, const std::function<void(Node&, const Control&)>& visit) {
     for (const auto& child : node.children()) {
         if (child->isBeingDestroyed()) {
             continue;
         }
-        if (HasState(*child)) {
-            visit(*child);
+        const Control control{child->GetComponent<Platform::TextInput>(), child->GetComponent<Platform::ScrollArea>()};
+        if (control.input || control.scroll) {
+            visit(*child, control);
         }
         VisitControls(*child, visit);
     }
@@ -55,37 +58,39 @@ std::string PathOf(const Node& node, const Node& root) {
 
 ControlStates ControlStates::Of(Node& root) {
     ControlStates states;
-    VisitControls(root, [&states, &root](Node& node) {
+    VisitControls(root, [&states, &root](Node& node, const Control& control) {
         const std::string path = PathOf(node, root);
-        if (const auto* input = node.GetComponent<Platform::TextInput>()) {
-            states.inputs_[path] = {input->text(), input->edit()};
+        if (control.input) {
+            states.inputs_[path] = {control.input->text(), control.input->edit()};
         }
-        if (const auto* scroll = node.GetComponent<Platform::ScrollArea>()) {
-            states.scrolls_[path] = {scroll->normalizedPosition(), {scroll->Overflows(0), scroll->Overflows(1)}};
+        if (control.scroll) {
+            states.scrolls_[path] = {control.scroll->normalizedPosition(),
+                                     {control.scroll->Overflows(0), control.scroll->Overflows(1)}};
         }
     });
     return states;
 }
 
 void ControlStates::ApplyTo(Node& root) const {
-    VisitControls(root, [this, &root](Node& node) {
+    if (inputs_.empty() && scrolls_.empty()) {
+        return;
+    }
+    VisitControls(root, [this, &root](Node& node, const Control& control) {
         const std::string path = PathOf(node, root);
-        if (auto* input = node.GetComponent<Platform::TextInput>(); input && inputs_.contains(path)) {
-            const Input& kept = inputs_.at(path);
-            input->SetText(kept.text);
-            if (kept.edit) {
-                input->ResumeEdit(*kept.edit);
+        if (const auto kept = inputs_.find(path); control.input && kept != inputs_.end()) {
+            control.input->SetText(kept->second.text);
+            if (kept->second.edit) {
+                control.input->ResumeEdit(*kept->second.edit);
             }
         }
-        if (auto* scroll = node.GetComponent<Platform::ScrollArea>(); scroll && scrolls_.contains(path)) {
-            const Scroll& kept = scrolls_.at(path);
-            Vec2 position = scroll->normalizedPosition();
+        if (const auto kept = scrolls_.find(path); control.scroll && kept != scrolls_.end()) {
+            Vec2 position = control.scroll->normalizedPosition();
             for (const int axis : {0, 1}) {
-                if (kept.overflows[axis]) {
-                    position[axis] = kept.position[axis];
+                if (kept->second.overflows[axis]) {
+                    position[axis] = kept->second.position[axis];
                 }
             }
-            scroll->SetNormalizedPosition(position);
+            control.scroll->SetNormalizedPosition(position);
         }
     });
 }
