@@ -16,7 +16,7 @@ void Button::OnPointer(PointerAction action, const PointerEventPtr& event) {
 }
 
 void Button::Awake() {
-    if (!node().drawn().graphic) {
+    if (!node().listed().graphic) {
         node().AddComponent<Image>();
     }
     Control::Awake();

@@ -11,12 +11,18 @@ class Graphic;
 class Group;
 class Mask;
 class Node;
+class ScrollArea;
+class TextInput;
 
-struct DrawnComponents {
+/// The components that are looked up on every node, each entered as it is added: those that drawing and hit-testing
+/// ask for, and the controls whose state screens built anew take over. A node has at most one of each.
+struct ListedComponents {
     DrawingLayer* layer = nullptr;
     Group* group = nullptr;
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
+    TextInput* textInput = nullptr;
+    ScrollArea* scrollArea = nullptr;
 };
 
 /// A piece of behaviour or appearance that lives and ends with its node.
@@ -49,8 +55,8 @@ protected:
     virtual bool LateUpdate(float seconds);
     void RequestLateUpdates();
 
-    /// Lets the platform's drawing components enter themselves in the node's short list.
-    virtual void Register(DrawnComponents&) {}
+    /// Lets the listed kinds of component enter themselves in their node's list.
+    virtual void Register(ListedComponents&) {}
 
 private:
     friend class Node;

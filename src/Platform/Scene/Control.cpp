@@ -33,7 +33,7 @@ void Control::OnPointer(PointerAction action, const PointerEventPtr&) {
 }
 
 void Control::Awake() {
-    targetGraphic = node().drawn().graphic;
+    targetGraphic = node().listed().graphic;
     RequestLateUpdates();
 }
 

@@ -15,7 +15,7 @@ public:
     std::optional<int> sortingOrder;
 
 private:
-    void Register(DrawnComponents& drawn) final { drawn.layer = this; }
+    void Register(ListedComponents& listed) final { listed.layer = this; }
 };
 
 } // namespace Platform

@@ -6,11 +6,11 @@ namespace Platform {
 
 void Graphic::Paint(Painter&, const Rect&) const {}
 
-void Graphic::Register(DrawnComponents& drawn) {
-    if (drawn.graphic) {
+void Graphic::Register(ListedComponents& listed) {
+    if (listed.graphic) {
         throw std::logic_error("The node \"" + node().name + "\" has a graphic already");
     }
-    drawn.graphic = this;
+    listed.graphic = this;
 }
 
 } // namespace Platform

@@ -27,7 +27,7 @@ public:
     const Material* material = nullptr;
 
 private:
-    void Register(DrawnComponents& drawn) final;
+    void Register(ListedComponents& listed) final;
 };
 
 } // namespace Platform

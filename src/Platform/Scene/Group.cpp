@@ -4,7 +4,7 @@ namespace Platform {
 
 bool Group::AllowsInteraction(const Node& node) {
     for (const Node* current = &node; current; current = current->parent()) {
-        const Group* group = current->drawn().group;
+        const Group* group = current->listed().group;
         if (group && (!group->interactable || group->ignoresParentGroups)) {
             return group->interactable;
         }
@@ -15,7 +15,7 @@ bool Group::AllowsInteraction(const Node& node) {
 float Group::AlphaOf(const Node& node) {
     float alpha = 1;
     for (const Node* current = &node; current; current = current->parent()) {
-        if (const Group* group = current->drawn().group) {
+        if (const Group* group = current->listed().group) {
             alpha *= group->alpha;
             if (group->ignoresParentGroups) {
                 break;

@@ -24,7 +24,7 @@ public:
     bool ignoresParentGroups = false;
 
 private:
-    void Register(DrawnComponents& drawn) final { drawn.group = this; }
+    void Register(ListedComponents& listed) final { listed.group = this; }
 };
 
 } // namespace Platform

@@ -23,7 +23,7 @@ public:
     bool showsGraphic = true;
 
 private:
-    void Register(DrawnComponents& drawn) final { drawn.mask = this; }
+    void Register(ListedComponents& listed) final { listed.mask = this; }
 };
 
 } // namespace Platform

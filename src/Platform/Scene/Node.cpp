@@ -151,7 +151,7 @@ bool Node::isActiveInHierarchy() const {
 Component* Node::Adopt(std::unique_ptr<Component> component) {
     Component* added = components_.emplace_back(std::move(component)).get();
     added->node_ = this;
-    added->Register(drawn_);
+    added->Register(listed_);
     added->Awake();
     return added;
 }

@@ -93,8 +93,8 @@ public:
         return existing ? existing : AddComponent<T>();
     }
 
-    /// The components that drawing and hit-testing ask every node for. A node has at most one of each.
-    const DrawnComponents& drawn() const { return drawn_; }
+    /// The kinds of component that are asked for on every node, found without a search.
+    const ListedComponents& listed() const { return listed_; }
 
     // The rectangle
 
@@ -162,7 +162,7 @@ private:
     /// True for the hidden node that owns a scene's parentless nodes.
     bool isHolder_ = false;
 
-    DrawnComponents drawn_;
+    ListedComponents listed_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Node>> children_;
     DisposeBag lifetime_;

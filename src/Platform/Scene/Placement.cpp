@@ -30,7 +30,11 @@ void EnterGroup(const Group& group, Inherited& state) {
 }
 
 void Visit(const Node& node, Inherited state, Placement& placement) {
-    const auto& [layer, group, graphic, mask] = node.drawn();
+    const ListedComponents& listed = node.listed();
+    DrawingLayer* const layer = listed.layer;
+    Group* const group = listed.group;
+    Graphic* const graphic = listed.graphic;
+    Mask* const mask = listed.mask;
     if (!node.isActive() || (layer && !layer->isEnabled)) {
         return;
     }

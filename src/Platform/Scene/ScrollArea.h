@@ -51,6 +51,8 @@ protected:
     bool LateUpdate(float seconds) override;
 
 private:
+    void Register(ListedComponents& listed) final { listed.scrollArea = this; }
+
     /// The viewport and the content, both in the viewport's space.
     struct Bounds {
         Rect view;

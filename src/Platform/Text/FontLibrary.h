@@ -2,6 +2,7 @@
 
 #include "Platform/Text/Font.h"
 #include "Platform/Text/GlyphAtlas.h"
+#include "Platform/Text/ShapingCache.h"
 #include "Platform/Text/SystemFaces.h"
 
 namespace Platform {
@@ -29,6 +30,8 @@ public:
     /// Changes whenever either atlas starts afresh.
     int glyphGeneration() const { return atlas_.generation() + colorAtlas_.generation(); }
 
+    ShapingCache& shapings() { return shapings_; }
+
 private:
     std::optional<Font> Read(std::string_view path);
     const Face* OpenFace(const std::string& fileName);
@@ -43,6 +46,8 @@ private:
 
     /// Emoji are few and four times the bytes.
     GlyphAtlas colorAtlas_{4, 1024};
+
+    ShapingCache shapings_;
 };
 
 } // namespace Platform

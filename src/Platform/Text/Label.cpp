@@ -44,7 +44,7 @@ std::optional<std::pair<Rect, Rect>> Crop(const Rect& drawn, const Rect& source,
 struct Label::Cache {
     std::string text;
     TextStyle style;
-    ShapedText shaped;
+    std::shared_ptr<const ShapedText> shaped;
     Vec2 boxSize;
     std::optional<TextLayout> layout;
 
@@ -52,7 +52,8 @@ struct Label::Cache {
         const TextStyle& style = label;
         auto& cache = label.cache_;
         if (!cache || cache->text != label.text || cache->style != style) {
-            cache = std::make_shared<Cache>(Cache{label.text, style, ShapedText::Shape(label.text, style)});
+            auto shaped = Engine::Current().resources().fonts().shapings().Shape(label.text, style);
+            cache = std::make_shared<Cache>(Cache{label.text, style, std::move(shaped)});
         }
         return *cache;
     }
@@ -67,7 +68,7 @@ float Label::preferredWidth() const {
 }
 
 Vec2 Label::PreferredSize(float wrapWidth) const {
-    return TextLayout::Measure(Cache::For(*this).shaped, *this, wrapWidth);
+    return TextLayout::Measure(*Cache::For(*this).shaped, *this, wrapWidth);
 }
 
 std::string Label::visibleText() const {
@@ -84,7 +85,7 @@ const TextLayout& Label::LayoutFor(Vec2 boxSize) const {
     Cache& cache = Cache::For(*this);
     if (!cache.layout || cache.boxSize != boxSize) {
         cache.boxSize = boxSize;
-        cache.layout = TextLayout::Arrange(cache.shaped, *this, boxSize);
+        cache.layout = TextLayout::Arrange(*cache.shaped, *this, boxSize);
     }
     return *cache.layout;
 }

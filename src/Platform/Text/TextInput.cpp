@@ -186,7 +186,7 @@ void TextInput::Awake() {
     Control::Awake();
 
     // The whole field takes taps, however little text it holds.
-    if (!node().drawn().graphic) {
+    if (!node().listed().graphic) {
         node().AddComponent<Graphic>();
     }
 }

@@ -79,6 +79,7 @@ public:
     int characterLimit = 0;
 
 private:
+    void Register(ListedComponents& listed) final { listed.textInput = this; }
     void Awake() override;
     bool LateUpdate(float seconds) override;
     bool isSelected() const override { return isEditing_; }

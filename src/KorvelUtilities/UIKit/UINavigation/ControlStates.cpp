@@ -10,19 +10,20 @@ namespace KorvelUtilities::UIKit {
 
 namespace {
 
-/// The state-holding components of one node, each looked up once.
+/// The state-holding components of one node.
 struct Control {
     Platform::TextInput* input = nullptr;
     Platform::ScrollArea* scroll = nullptr;
 };
 
-/// Calls `visit` with each node below `node` that stays and has a state to keep.
+/// Calls `visit` with each node below `node` that stays and has a state to keep. The components are listed on their
+/// nodes, so that a large scene is walked without searching each node's components.
 void VisitControls(Node& node, const std::function<void(Node&, const Control&)>& visit) {
     for (const auto& child : node.children()) {
         if (child->isBeingDestroyed()) {
             continue;
         }
-        const Control control{child->GetComponent<Platform::TextInput>(), child->GetComponent<Platform::ScrollArea>()};
+        const Control control{child->listed().textInput, child->listed().scrollArea};
         if (control.input || control.scroll) {
             visit(*child, control);
         }
@@ -31,7 +32,7 @@ void VisitControls(Node& node, const std::function<void(Node&, const Control&)>&
 }
 
 /// The names from below `root` down to `node`; a name that its siblings share has its place among them added. Only
-/// the few controls have one made, so that a large scene is walked cheaply.
+/// the few controls have one made.
 std::string PathOf(const Node& node, const Node& root) {
     std::vector<const Node*> line;
     for (const Node* at = &node; at && at != &root; at = at->parent()) {
