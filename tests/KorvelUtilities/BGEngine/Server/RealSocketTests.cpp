@@ -75,16 +75,26 @@ struct RealSocket : testing::Test {
         return RunFramesUntil(condition, limit, TestEngine::frameSeconds);
     }
 
-    /// Lets that many seconds of the app's clock pass, a quarter at a time. Before each quarter the client's attempt
-    /// under way is given all the real time that it needs to open or fail, with the app's clock standing still, so
-    /// what happens in the app's time does not depend on how fast the machine is.
-    void PassTime(const ClientStack& client, double seconds) {
+    /// Lets that many seconds of the app's clock pass, a quarter at a time, for a client whose attempts are those
+    /// logged after the first `attemptsBefore`. Before each quarter the client's attempt under way is given all the
+    /// real time that it needs to open, or to end and be heard to close, with the app's clock standing still, so what
+    /// happens in the app's time does not depend on how fast the machine is. The client's thread marks an attempt
+    /// closed before the app hears of it, and the app paces the next attempt from the moment it hears.
+    void PassTime(const ClientStack& client, double seconds, std::ptrdiff_t attemptsBefore) {
+        std::ptrdiff_t closesHeard = 0;
+        Platform::DisposeBag counting;
+        client.socket.connectionClosed().Subscribe(counting, [&closesHeard] { ++closesHeard; });
+        // Each attempt ends in one close, and this client connects only when it is neither open nor connecting.
+        const auto hasSettled = [&] { return client.isOpen() || closesHeard == AttemptsLogged() - attemptsBefore; };
         constexpr double quarter = 0.25;
         for (double passed = 0; passed < seconds; passed += quarter) {
-            const auto hasSettled = [&] { return client.socket.state() != Platform::WebSocketState::Connecting; };
             RunFramesUntil(hasSettled, 30s, 0);
             test.RunFor(quarter);
         }
+    }
+
+    std::ptrdiff_t AttemptsLogged() const {
+        return std::ranges::count(test.crashReports.lines(), "Connection establishing");
     }
 
     bool RunFramesUntil(const std::function<bool()>& condition, RealClock::duration limit, double frameSeconds) {
@@ -181,17 +191,16 @@ TEST_F(RealSocket, AServerThatFailsEveryAttemptGetsAtMostTwentyAMinute) {
                              "/varnel/1.0/server"},
                             {"TLS failure", [&] { listener.emplace(*server, impostor, port); }, "/varnel/1.0/server"},
                             {"handshake rejected", [] {}, "/varnel/2.0/server"}};
-    const auto attemptsSoFar = [&] { return std::ranges::count(test.crashReports.lines(), "Connection establishing"); };
     for (const auto& [name, breakServer, path] : faults) {
-        const auto attemptsBefore = attemptsSoFar();
+        const auto attemptsBefore = AttemptsLogged();
         StopServer();
         refusing.reset();
         StartServer();
         breakServer();
         const auto client = Client("device", path);
 
-        PassTime(client, 60);
-        const auto attempts = attemptsSoFar() - attemptsBefore;
+        PassTime(client, 60, attemptsBefore);
+        const auto attempts = AttemptsLogged() - attemptsBefore;
         EXPECT_LE(attempts, 20) << name;
         EXPECT_GE(attempts, 10) << name;
     }
