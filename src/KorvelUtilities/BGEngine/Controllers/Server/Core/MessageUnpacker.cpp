@@ -14,14 +14,12 @@ struct MessageUnpacker::Line {
     Line(Base::DataCompressor compressor, std::function<void(Unpacked)> onUnpacked)
         : compressor(compressor), onUnpacked(std::move(onUnpacked)) {}
 
-    /// Takes the waiting payloads until there are none.
-    void Drain(const std::shared_ptr<Line>& self) {
+    /// Takes the waiting payloads until there are none. `postTo` runs the worker, and waits for it before it ends.
+    void Drain(const std::shared_ptr<Line>& self, Platform::Engine& postTo) {
         for (;;) {
             std::string payload;
-            Platform::Engine* postTo = nullptr;
             {
                 const std::scoped_lock lock(mutex);
-                postTo = engine;
                 if (waiting.empty()) {
                     isDraining = false;
                     return;
@@ -33,7 +31,7 @@ struct MessageUnpacker::Line {
             taken.notify_all();
             auto unpacked = std::make_shared<Unpacked>(UnpackOne(payload));
             payload = {};
-            postTo->Post([self, unpacked] {
+            postTo.Post([self, unpacked] {
                 if (self->onUnpacked) {
                     self->onUnpacked(std::move(*unpacked));
                 }
@@ -54,8 +52,6 @@ struct MessageUnpacker::Line {
     std::function<void(Unpacked)> onUnpacked;
 
     std::mutex mutex;
-    /// The engine of the latest caller: the app may outlive an engine of a test.
-    Platform::Engine* engine = nullptr;
     std::condition_variable taken;
     std::deque<std::string> waiting;
     std::size_t waitingBytes = 0;
@@ -74,14 +70,15 @@ void MessageUnpacker::Unpack(std::string payload) {
         std::unique_lock lock(line_->mutex);
         line_->taken.wait(
             lock, [this] { return line_->waiting.size() < maxWaiting && line_->waitingBytes < maxWaitingBytes; });
-        line_->engine = &Platform::Engine::Current();
         line_->waitingBytes += payload.size();
         line_->waiting.push_back(std::move(payload));
         if (std::exchange(line_->isDraining, true)) {
             return;
         }
     }
-    Platform::Engine::Current().workers().Run([line = line_] { line->Drain(line); });
+    // The app may outlive an engine of a test, so each drain posts to the engine that it runs under.
+    Platform::Engine& engine = Platform::Engine::Current();
+    engine.workers().Run([line = line_, &engine] { line->Drain(line, engine); });
 }
 
 } // namespace KorvelUtilities::Server
