@@ -17,14 +17,14 @@ using testing::StartsWith;
 
 namespace {
 
-/// Takes messages in and answers none. It lets the listener read on only once it is told to.
-class PausingHandler final : public LocalServer::IMessageHandler {
+/// Takes messages in and answers none. What it lets the listener do, a test changes through `ChangeAndWake`.
+class RecordingHandler : public LocalServer::IMessageHandler {
 public:
     std::vector<LocalServer::Delivery> Receive(LocalServer::ConnectionId /*connection*/,
                                                std::span<const std::uint8_t> payload) override {
         const std::scoped_lock lock(mutex_);
         received_.emplace_back(payload.begin(), payload.end());
-        arrived_.notify_all();
+        changed_.notify_all();
         return {};
     }
 
@@ -35,34 +35,52 @@ public:
         wakeUp_ = std::move(wakeUp);
     }
 
-    bool MayRead(LocalServer::ConnectionId /*connection*/) override {
-        const std::scoped_lock lock(mutex_);
-        return mayRead_;
-    }
-
-    /// Which the listener learns at its next call.
-    void LetRead() {
+protected:
+    /// Runs `change` under the lock, then wakes the listener, which learns of it at its next call.
+    void ChangeAndWake(const std::function<void()>& change) {
         std::function<void()> wakeUp;
         {
             const std::scoped_lock lock(mutex_);
-            mayRead_ = true;
+            change();
             wakeUp = wakeUp_;
         }
         wakeUp();
     }
 
+    /// Whether `condition`, checked under the lock, came true within a long wait.
+    bool WaitUntil(const std::function<bool()>& condition) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), condition);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> received_;
+
+private:
+    std::function<void()> wakeUp_;
+};
+
+/// Lets the listener read on only once it is told to.
+class PausingHandler final : public RecordingHandler {
+public:
+    bool MayRead(LocalServer::ConnectionId /*connection*/) override {
+        const std::scoped_lock lock(mutex_);
+        return mayRead_;
+    }
+
+    void LetRead() {
+        ChangeAndWake([this] { mayRead_ = true; });
+    }
+
     /// Waits for that many messages, and gives all that came.
     std::vector<std::string> WaitFor(std::size_t count) {
-        std::unique_lock lock(mutex_);
-        arrived_.wait_for(lock, std::chrono::seconds(30), [&] { return received_.size() >= count; });
+        WaitUntil([&] { return received_.size() >= count; });
+        const std::scoped_lock lock(mutex_);
         return received_;
     }
 
 private:
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::vector<std::string> received_;
-    std::function<void()> wakeUp_;
     bool mayRead_ = false;
 };
 
@@ -332,24 +350,9 @@ TEST_F(HandTimedListener, ALongMessageThatComesSlowlyGivesUpItsPlaceAfterItsTurn
 
 namespace {
 
-/// Answers nothing, and lets the listener read on in as many long messages as it is told.
-class RationingHandler final : public LocalServer::IMessageHandler {
+/// Lets the listener read on in as many long messages as it is told.
+class RationingHandler final : public RecordingHandler {
 public:
-    std::vector<LocalServer::Delivery> Receive(LocalServer::ConnectionId /*connection*/,
-                                               std::span<const std::uint8_t> payload) override {
-        const std::scoped_lock lock(mutex_);
-        received_.emplace_back(payload.begin(), payload.end());
-        changed_.notify_all();
-        return {};
-    }
-
-    void Disconnect(LocalServer::ConnectionId /*connection*/) override {}
-
-    void SetWakeUp(std::function<void()> wakeUp) override {
-        const std::scoped_lock lock(mutex_);
-        wakeUp_ = std::move(wakeUp);
-    }
-
     bool MayReadLong(LocalServer::ConnectionId connection) override {
         const std::scoped_lock lock(mutex_);
         asked_.insert(connection);
@@ -358,34 +361,23 @@ public:
     }
 
     void Allow(int longReads) {
-        std::function<void()> wakeUp;
-        {
-            const std::scoped_lock lock(mutex_);
-            longReads_ = longReads;
-            wakeUp = wakeUp_;
-        }
-        wakeUp();
+        ChangeAndWake([this, longReads] { longReads_ = longReads; });
     }
 
     /// Whether that many connections have asked to read on in a long message, after a long wait at most.
     bool WaitForAsking(std::size_t connections) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return asked_.size() >= connections; });
+        return WaitUntil([&] { return asked_.size() >= connections; });
     }
 
     /// The first message that comes, after a long wait at most.
     std::string WaitForAMessage() {
-        std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, std::chrono::seconds(30), [&] { return !received_.empty(); });
+        WaitUntil([&] { return !received_.empty(); });
+        const std::scoped_lock lock(mutex_);
         return received_.empty() ? "" : received_.front();
     }
 
 private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
     std::set<LocalServer::ConnectionId> asked_;
-    std::vector<std::string> received_;
-    std::function<void()> wakeUp_;
     int longReads_ = 0;
 };
 
